@@ -1,0 +1,178 @@
+#include "QmlMovie.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QVBoxLayout>
+
+#include "AppPaths.h"
+
+QmlMovie::QmlMovie(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_view = new QQuickWidget(this);
+    m_view->setResizeMode(QQuickWidget::SizeViewToRootObject);
+    m_view->setClearColor(Qt::black);
+    m_view->setAttribute(Qt::WA_AcceptTouchEvents, false);
+    m_view->installEventFilter(this);
+    layout->addWidget(m_view);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+QmlMovie::~QmlMovie()
+{
+    clear();
+}
+
+void QmlMovie::clear()
+{
+    if (m_root) {
+        m_root->setParentItem(nullptr);
+        delete m_root.data();
+    }
+    m_root = nullptr;
+}
+
+bool QmlMovie::loadMovie(const QString &path)
+{
+    clear();
+    m_path = path;
+    m_variables.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray source = file.readAll();
+    QQmlEngine *engine = m_view->engine();
+    // A .qml URL in the movie's folder, so movies can import the shared pieces of systxt/qml/.
+    const QFileInfo info(path);
+    const QUrl url = QUrl::fromLocalFile(info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
+                                         + QStringLiteral("_movie.qml"));
+    QQmlComponent component(engine);
+    component.setData(source, url);
+    if (!component.isReady())
+        return false;
+    QObject *object = component.create(engine->rootContext());
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        delete object;
+        return false;
+    }
+    m_root = item;
+    item->setParent(m_view->quickWindow()->contentItem());
+    item->setParentItem(m_view->quickWindow()->contentItem());
+    const int w = qRound(item->width()), h = qRound(item->height());
+    m_stage = QSize(w > 0 ? w : 768, h > 0 ? h : 480);
+    if (item->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0)
+        connect(item, SIGNAL(fsCommand(QString,QString)), this, SLOT(onRootCommand(QString,QString)));
+    placeRoot();
+    return true;
+}
+
+bool QmlMovie::loadDataMovie(const QString &name)
+{
+    return loadMovie(AppPaths::dataFile(QStringLiteral("systxt/") + name));
+}
+
+void QmlMovie::play()
+{
+    // QML animations run as soon as the movie is created; nothing to start.
+}
+
+void QmlMovie::setVariable(const QString &name, const QString &value)
+{
+    m_variables.insert(name, value);
+    if (!m_root)
+        return;
+    const QByteArray key = name.toUtf8();
+    if (m_root->metaObject()->indexOfProperty(key.constData()) >= 0)
+        m_root->setProperty(key.constData(), value);
+}
+
+QString QmlMovie::movieProperty(const QString &name) const
+{
+    if (!m_root)
+        return {};
+    return m_root->property(name.toUtf8().constData()).toString();
+}
+
+void QmlMovie::callFrame()
+{
+    if (!m_root)
+        return;
+    if (m_root->metaObject()->indexOfMethod("frame0()") >= 0)
+        QMetaObject::invokeMethod(m_root, "frame0");
+}
+
+void QmlMovie::sendCommand(const QString &command, const QString &args)
+{
+    emit fsCommand(command, args);
+}
+
+void QmlMovie::onRootCommand(const QString &command, const QString &args)
+{
+    emit fsCommand(command, args);
+}
+
+double QmlMovie::stageScale() const
+{
+    const QSize area = m_view->size();
+    if (m_stage.isEmpty() || area.isEmpty())
+        return 1.0;
+    return qMin(double(area.width()) / m_stage.width(), double(area.height()) / m_stage.height());
+}
+
+QRectF QmlMovie::stageToWidget(const QRectF &r) const
+{
+    const double s = stageScale();
+    const QSize area = m_view->size();
+    const double ox = (area.width() - m_stage.width() * s) / 2.0;
+    const double oy = (area.height() - m_stage.height() * s) / 2.0;
+    return QRectF(ox + r.x() * s, oy + r.y() * s, r.width() * s, r.height() * s);
+}
+
+void QmlMovie::placeRoot()
+{
+    if (!m_root)
+        return;
+    const double s = stageScale();
+    const QSize area = m_view->size();
+    m_root->setTransformOrigin(QQuickItem::TopLeft);
+    m_root->setScale(s);
+    m_root->setX((area.width() - m_stage.width() * s) / 2.0);
+    m_root->setY((area.height() - m_stage.height() * s) / 2.0);
+}
+
+void QmlMovie::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeRoot();
+}
+
+bool QmlMovie::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+                return true;  // right-clicks never reach the movie
+            break;
+        case QEvent::ContextMenu:
+            return true;
+        case QEvent::Resize:
+            QMetaObject::invokeMethod(this, [this] { placeRoot(); }, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,242 @@
+#include "Report.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include <memory>
+
+#include "AppFonts.h"
+
+namespace {
+constexpr double kUnitsPerMm = 96.0 / 25.4;
+const QSizeF kA4Units(210 * kUnitsPerMm, 297 * kUnitsPerMm);
+constexpr double kFooterHeight = 24;
+
+std::unique_ptr<QTextDocument> makeDocument(const QString &html, const QFont &font, double width)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(font);
+    doc->setDocumentMargin(0);
+    doc->setHtml(html);
+    doc->setTextWidth(width);
+    return doc;
+}
+
+QSizeF imageSize(const QImage &image, double width)
+{
+    if (image.isNull())
+        return {};
+    // Pictures are drawn at 96 dpi, shrunk to the column when wider.
+    double w = image.width(), h = image.height();
+    if (w > width) {
+        h = h * width / w;
+        w = width;
+    }
+    return {w, h};
+}
+}
+
+BandedReport::BandedReport()
+    : font(AppFonts::serif(), 12)
+{
+}
+
+void BandedReport::addBand(const QString &html, const QImage &image)
+{
+    bands.append({html, image});
+}
+
+QString BandedReport::escape(const QString &text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")).replace(QLatin1Char('\r'), QString());
+}
+
+BandedReport::Layout BandedReport::layout() const
+{
+    Layout out;
+    const double left = marginsMm.left() * kUnitsPerMm, right = marginsMm.right() * kUnitsPerMm;
+    const double top = marginsMm.top() * kUnitsPerMm, bottom = marginsMm.bottom() * kUnitsPerMm;
+    const double width = kA4Units.width() - left - right;
+    const double bodyBottom = kA4Units.height() - bottom - kFooterHeight;
+    const int cols = qMax(1, columns);
+    const double colWidth = (width - (cols - 1) * 12) / cols;
+
+    if (!titleHtml.isEmpty())
+        out.titleHeight = makeDocument(titleHtml, font, width)->size().height() + bandSpacing;
+
+    int page = 0, column = 0;
+    double pageTop = top + out.titleHeight;
+    double y = pageTop;
+    for (int i = 0; i < bands.size(); ++i) {
+        const ReportBand &b = bands.at(i);
+        double h = 0;
+        if (!b.html.isEmpty())
+            h += makeDocument(b.html, font, colWidth)->size().height();
+        h += imageSize(b.image, colWidth).height();
+        const bool fresh = y <= pageTop + 0.5;
+        if (y + h > bodyBottom && !fresh) {
+            if (++column >= cols) {
+                column = 0;
+                ++page;
+                pageTop = top;
+            }
+            y = pageTop;
+        }
+        out.placed.append({i, page, column, y, h});
+        y += h + bandSpacing;
+        // A band taller than the page is cut at the page bottom.
+    }
+    out.pages = page + 1;
+    return out;
+}
+
+int BandedReport::pageCount() const
+{
+    return layout().pages;
+}
+
+QStringList BandedReport::pageTexts() const
+{
+    const Layout l = layout();
+    QStringList pages(l.pages);
+    if (!titleHtml.isEmpty()) {
+        QTextDocument d;
+        d.setHtml(titleHtml);
+        pages[0] += d.toPlainText() + QLatin1Char('\n');
+    }
+    for (const Placed &p : l.placed) {
+        QTextDocument d;
+        d.setHtml(bands.at(p.band).html);
+        pages[p.page] += d.toPlainText() + QLatin1Char('\n');
+    }
+    for (int i = 0; i < pages.size(); ++i)
+        pages[i] += QString(footerText).replace(QStringLiteral("[PAGE#]"), QString::number(i + 1));
+    return pages;
+}
+
+void BandedReport::paint(QPagedPaintDevice *device) const
+{
+    device->setPageSize(QPageSize(QPageSize::A4));
+    device->setPageOrientation(QPageLayout::Portrait);
+    device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QPainter painter(device);
+    if (!painter.isActive())
+        return;
+    const double scale = device->logicalDpiX() / 96.0;
+    painter.scale(scale, scale);
+    // The device's own origin may sit inside an unprintable edge; our margins are from the paper edge.
+    const Layout l = layout();
+    const double left = marginsMm.left() * kUnitsPerMm, right = marginsMm.right() * kUnitsPerMm;
+    const double top = marginsMm.top() * kUnitsPerMm, bottom = marginsMm.bottom() * kUnitsPerMm;
+    const double width = kA4Units.width() - left - right;
+    const int cols = qMax(1, columns);
+    const double colWidth = (width - (cols - 1) * 12) / cols;
+    const double bodyBottom = kA4Units.height() - bottom - kFooterHeight;
+
+    auto drawFooter = [&](int page) {
+        QFont f = font;
+        f.setPointSizeF(font.pointSizeF() * 0.8);
+        painter.setFont(f);
+        painter.setPen(Qt::black);
+        const QRectF r(left, kA4Units.height() - bottom - kFooterHeight + 4, width, kFooterHeight - 4);
+        painter.drawText(r, Qt::AlignRight | Qt::AlignVCenter,
+                         QString(footerText).replace(QStringLiteral("[PAGE#]"), QString::number(page + 1)));
+    };
+
+    int current = 0;
+    if (!titleHtml.isEmpty()) {
+        auto doc = makeDocument(titleHtml, font, width);
+        painter.save();
+        painter.translate(left, top);
+        doc->drawContents(&painter);
+        painter.restore();
+    }
+    for (const Placed &p : l.placed) {
+        while (current < p.page) {
+            drawFooter(current);
+            device->newPage();
+            ++current;
+        }
+        const ReportBand &b = bands.at(p.band);
+        const double x = left + p.column * (colWidth + 12);
+        painter.save();
+        painter.setClipRect(QRectF(x, p.y, colWidth, bodyBottom - p.y));
+        painter.translate(x, p.y);
+        double h = 0;
+        if (!b.html.isEmpty()) {
+            auto doc = makeDocument(b.html, font, colWidth);
+            doc->drawContents(&painter);
+            h = doc->size().height();
+        }
+        if (!b.image.isNull()) {
+            const QSizeF s = imageSize(b.image, colWidth);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(QPointF(0, h), s), b.image);
+        }
+        painter.restore();
+    }
+    while (current < l.pages - 1) {
+        drawFooter(current);
+        device->newPage();
+        ++current;
+    }
+    drawFooter(current);
+}
+
+bool BandedReport::writePdf(const QString &path) const
+{
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    writer.setTitle(name);
+    writer.setCreator(QStringLiteral("Qorivo"));
+    paint(&writer);
+    return true;
+}
+
+namespace {
+class PreviewBackend : public ReportPreview::Backend
+{
+public:
+    void show(QWidget *parent, const BandedReport &report) override
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setDocName(report.name);
+        QPrintPreviewDialog dialog(&printer, parent);
+        dialog.setWindowTitle(report.name.isEmpty() ? QStringLiteral("打印预览") : report.name + QStringLiteral(" — 打印预览"));
+        dialog.resize(900, 800);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&report](QPrinter *p) { report.paint(p); });
+        dialog.exec();
+    }
+};
+
+ReportPreview::Backend *&currentBackend()
+{
+    static ReportPreview::Backend *backend = nullptr;
+    return backend;
+}
+}
+
+void ReportPreview::show(QWidget *parent, const BandedReport &report)
+{
+    if (Backend *b = currentBackend()) {
+        b->show(parent, report);
+        return;
+    }
+    PreviewBackend preview;
+    preview.show(parent, report);
+}
+
+ReportPreview::Backend *ReportPreview::install(Backend *backend)
+{
+    Backend *previous = currentBackend();
+    currentBackend() = backend;
+    return previous;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QMarginsF>
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+class QWidget;
+
+// One band of a report: a piece of rich text (QTextDocument HTML) and an optional picture below it.
+struct ReportBand
+{
+    QString html;
+    QImage image;
+};
+
+// A small banded report: A4 portrait, margins in millimetres, a title band on the first page,
+// one band per record (never split across pages unless taller than a page), and a page footer
+// whose "[PAGE#]" becomes the page number. Layout is in 1/96-inch units and scaled to the device.
+class BandedReport
+{
+public:
+    QString name;                                   // shown as the preview's title
+    QString titleHtml;                              // the title band, first page only
+    QString footerText = QStringLiteral("第[PAGE#]页");  // right-aligned at the page bottom
+    QMarginsF marginsMm{10, 10, 10, 10};
+    QFont font;                                     // the base font of every band
+    int columns = 1;                                // bands flow down column 1, then column 2
+    double bandSpacing = 6;                         // between bands, in 1/96 inch
+    QList<ReportBand> bands;
+
+    BandedReport();
+    void addBand(const QString &html, const QImage &image = {});
+
+    int pageCount() const;
+    // The plain text of each page, footer included, for tests.
+    QStringList pageTexts() const;
+    // Paints every page onto the device (a QPrinter or QPdfWriter), starting new pages itself.
+    void paint(QPagedPaintDevice *device) const;
+    bool writePdf(const QString &path) const;
+
+    // The report text escaped for use inside a band's HTML.
+    static QString escape(const QString &text);
+
+private:
+    struct Placed { int band; int page; int column; double y; double height; };
+    struct Layout { QList<Placed> placed; double titleHeight = 0; int pages = 1; };
+    Layout layout() const;
+};
+
+// Shows a report in a print preview (which prints and saves PDF). Tests install a recorder.
+class ReportPreview
+{
+public:
+    static void show(QWidget *parent, const BandedReport &report);
+
+    class Backend
+    {
+    public:
+        virtual ~Backend() = default;
+        virtual void show(QWidget *parent, const BandedReport &report) = 0;
+    };
+    static Backend *install(Backend *backend);
+};
+
+class RecordingReports : public ReportPreview::Backend
+{
+public:
+    void show(QWidget *, const BandedReport &report) override { shown.append(report); }
+    QList<BandedReport> shown;
+};

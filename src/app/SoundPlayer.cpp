@@ -1,0 +1,64 @@
+#include "SoundPlayer.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <memory>
+
+#include "AppPaths.h"
+
+namespace {
+class AudioBackend : public SoundPlayer::Backend
+{
+public:
+    void play(const QString &, const QString &absolutePath) override
+    {
+        if (m_effect)
+            m_effect->stop();
+        if (!QFileInfo::exists(absolutePath))
+            return;
+        // A fresh effect each time: the previous one is stopped and freed, as the old player did.
+        m_effect = std::make_unique<QSoundEffect>();
+        m_effect->setSource(QUrl::fromLocalFile(absolutePath));
+        m_effect->setVolume(0.8f);
+        m_effect->play();
+    }
+
+private:
+    std::unique_ptr<QSoundEffect> m_effect;
+};
+
+SoundPlayer::Backend *&current()
+{
+    static SoundPlayer::Backend *backend = nullptr;
+    return backend;
+}
+}
+
+void SoundPlayer::play(const QString &name)
+{
+    try {
+        const QString path = AppPaths::dataFile(QStringLiteral("bgsnd/") + name);
+        if (Backend *b = current()) {
+            b->play(name, path);
+            return;
+        }
+        static AudioBackend audio;
+        audio.play(name, path);
+    } catch (...) {
+        // Sound is never worth a failure.
+    }
+}
+
+SoundPlayer::Backend *SoundPlayer::install(Backend *backend)
+{
+    Backend *previous = current();
+    current() = backend;
+    return previous;
+}
+
+void RecordingSound::play(const QString &name, const QString &)
+{
+    played.append(name);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Plays one short effect at a time from Data/bgsnd/. A new effect stops the previous one.
+// Never throws, never blocks; a missing file or a machine without sound plays nothing.
+class SoundPlayer
+{
+public:
+    // `name` is the path under Data/bgsnd/, e.g. "right.WAV".
+    static void play(const QString &name);
+
+    class Backend
+    {
+    public:
+        virtual ~Backend() = default;
+        virtual void play(const QString &name, const QString &absolutePath) = 0;
+    };
+    // Installs a backend and returns the previous one; nullptr restores the audio backend.
+    static Backend *install(Backend *backend);
+};
+
+// Keeps the names of the effects played, for tests.
+class RecordingSound : public SoundPlayer::Backend
+{
+public:
+    void play(const QString &name, const QString &absolutePath) override;
+    QStringList played;
+    QString last() const { return played.isEmpty() ? QString() : played.last(); }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+// The backdrop: black, alpha-blended at 150 of 255, swallowing mouse input, laid over a window
+// while a small dialog-like screen is open.
+class Tfrmbg : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Tfrmbg(QWidget *parent = nullptr);
+    void cover(QWidget *window, bool fullScreen);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
