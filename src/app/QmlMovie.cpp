@@ -1,6 +1,8 @@
 #include "QmlMovie.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QQmlComponent>
@@ -12,12 +14,23 @@
 
 #include "AppPaths.h"
 
+namespace {
+// One engine for every movie of the run: each screen's movie shares its type cache and memory.
+QQmlEngine *sharedEngine()
+{
+    static QPointer<QQmlEngine> engine;
+    if (!engine)
+        engine = new QQmlEngine(qApp);
+    return engine;
+}
+}
+
 QmlMovie::QmlMovie(QWidget *parent)
     : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new QQuickWidget(this);
+    m_view = new QQuickWidget(sharedEngine(), this);
     m_view->setResizeMode(QQuickWidget::SizeViewToRootObject);
     m_view->setClearColor(Qt::black);
     m_view->setAttribute(Qt::WA_AcceptTouchEvents, false);

@@ -1,2 +1,108 @@
+// Start-up: the splash, every long-lived screen in its fixed order, then the main window.
 #include <QApplication>
-int main(int argc, char *argv[]) { QApplication app(argc, argv); return 0; }
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPaintEvent>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "AppFonts.h"
+#include "QmlMovie.h"
+#include "ScreenRegistry.h"
+#include "Startup.h"
+#include "Tfrm_Main.h"
+#include "Tfrmsplash.h"
+
+namespace {
+QElapsedTimer &startClock()
+{
+    static QElapsedTimer timer;
+    return timer;
+}
+
+// `qorivo --startup-probe` prints when the splash and the main window first paint, then the
+// resident memory after the main window has idled for a second, and quits.
+class PaintProbe : public QObject
+{
+public:
+    PaintProbe(const char *label, QObject *parent) : QObject(parent), m_label(label) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            std::printf("%s %lld\n", m_label, static_cast<long long>(startClock().elapsed()));
+            std::fflush(stdout);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const char *m_label;
+    bool m_done = false;
+};
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines)
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+}
+
+int main(int argc, char *argv[])
+{
+    startClock().start();
+    // Movies draw with Qt Quick's software renderer: no GPU is needed and start-up stays quick.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QApplication app(argc, argv);
+    const bool probe = app.arguments().contains(QStringLiteral("--startup-probe"));
+    AppFonts::install();
+
+    auto *splash = new Tfrmsplash;
+    if (probe)
+        splash->installEventFilter(new PaintProbe("splash-painted", splash));
+    splash->setProgress(10);
+    splash->show();
+    splash->repaint();
+    app.processEvents();
+
+    QApplication::setApplicationName(QStringLiteral("Qorivo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Qorivo"));
+
+    auto *main = new Tfrm_Main;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    if (probe) {
+        main->setAskEdition(false);
+        main->FlashMain()->installEventFilter(new PaintProbe("main-painted", main));
+    }
+    for (const Startup::Step &step : Startup::creationOrder()) {
+        ScreenRegistry::instance(step.screen);
+        if (step.progressAfter > 0) {
+            splash->setProgress(step.progressAfter);
+            app.processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    splash->close();
+    delete splash;
+    main->show();
+
+    if (probe) {
+        QTimer::singleShot(1000, &app, [] {
+            std::printf("rss-kb %ld\n", residentKb());
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+    }
+    const int code = app.exec();
+    ScreenRegistry::destroyAll();
+    return code;
+}

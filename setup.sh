@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Qorivo set-up on Debian 12.
+#   ./setup.sh run    install what is missing, build Qorivo and its Data folder, start Qorivo
+#   ./setup.sh test   install what is missing, build everything, run every test headless
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  build-essential cmake g++ pkg-config
+  qt6-base-dev qt6-declarative-dev qt6-charts-dev qt6-multimedia-dev qt6-qpa-plugins
+  libqt6sql6-sqlite libqt6opengl6-dev libgl-dev libglx-dev libvulkan-dev
+  qml6-module-qtquick qml6-module-qtqml-workerscript qml6-module-qtquick-window
+  qml6-module-qtquick-layouts qml6-module-qtquick-controls qml6-module-qtquick-templates
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-noto-cjk
+  xvfb xauth
+)
+
+mode=${1:-}
+case "$mode" in
+  run|test) ;;
+  *) echo "usage: ./setup.sh run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  if [ "$(id -u)" = 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+  else
+    echo "Some Debian packages are missing. Install them as root, then run this again:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$jobs"
+
+if [ "$mode" = run ]; then
+  if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display found: starting Qorivo on a virtual screen (xvfb-run)." >&2
+    exec xvfb-run -a -s "-screen 0 1280x800x24" build/bin/qorivo
+  fi
+  exec build/bin/qorivo
+fi
+
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600

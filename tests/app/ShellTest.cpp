@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QToolButton>
+#include <QWidget>
+
+#include "MainDispatch.h"
+#include "ScreenRegistry.h"
+#include "Settings.h"
+#include "Shell.h"
+#include "TestSupport.h"
+#include "Tfrm_Main.h"
+
+using testsupport::TempDataRoot;
+
+TEST(Dispatch, TableOfTheNineteenCommands)
+{
+    using MainDispatch::MainMode;
+    struct Case { const char *command; const char *screen; MainMode mode; };
+    const Case cases[] = {
+        {"btn_tbkj", "Tfrm_tbkj", MainMode::Hide}, {"btn_tmcz", "TfrmFind", MainMode::Hide},
+        {"btn_zgl", "Tfrmzgl", MainMode::Hide}, {"btn_aoshu", "Tfrmaszx", MainMode::Hide},
+        {"btn_aoshushijuan", "Tfrmassj", MainMode::Hide}, {"btn_aoshuliti", "Tfrmasliti", MainMode::Hide},
+        {"btn_fkss", "Tfrmfkss", MainMode::Hide}, {"btn_kcb", "Tfrmlesson", MainMode::Stays},
+        {"btn_qwss", "Tfrmqwss", MainMode::Hide}, {"btn_sys", "Tfrm_sys", MainMode::Hide},
+        {"btn_cjpx", "Tfrmcjpx", MainMode::Hide}, {"btn_sxyx", "TfrmNumGames", MainMode::Hide},
+        {"btn_sxgj", "Tfrmmathtool", MainMode::Hide}, {"btn_tmsc", "TfrmFav", MainMode::Hide},
+        {"btn_zstz", "Tfrmzstz", MainMode::Hide}, {"btn_tbcs", "Tfrmtestchoice", MainMode::Backdrop},
+        {"btn_tmdy", "Tfrmtestchoice", MainMode::Backdrop}, {"btn_zhcs", "TFrmUnitTest", MainMode::Backdrop},
+        {"btn_cjqx", "Tfrmstudychart", MainMode::Hide},
+    };
+    EXPECT_EQ(MainDispatch::table().size(), std::size(cases));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        const MainDispatch::Row *row = MainDispatch::find(QString::fromLatin1(c.command));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->screen, QString::fromLatin1(c.screen));
+        EXPECT_EQ(row->mode, c.mode);
+    }
+    EXPECT_EQ(MainDispatch::find(QStringLiteral("BTN_ZGL")), nullptr);  // exact, case-sensitive
+    EXPECT_EQ(MainDispatch::find(QStringLiteral("btn_unknown")), nullptr);
+    EXPECT_EQ(MainDispatch::caption(MainDispatch::Preparation::OlympiadCaption, QStringLiteral("三")), QStringLiteral("三年级奥数"));
+    EXPECT_EQ(MainDispatch::caption(MainDispatch::Preparation::OlympiadPapersCaption, QStringLiteral("六")), QStringLiteral("六年级奥数试卷"));
+    EXPECT_EQ(MainDispatch::caption(MainDispatch::Preparation::OlympiadExamplesCaption, QStringLiteral("一")), QStringLiteral("一年级奥数精品例题"));
+}
+
+TEST(Shell, TwoTogglesReturnToTheStart)
+{
+    Shell::resetParked();
+    QWidget main;
+    main.resize(800, 600);
+    Shell::setMainWindow(&main);
+    main.show();
+    EXPECT_EQ(Shell::mainLeft(), 0);
+    Shell::toggleMainWindow();
+    EXPECT_TRUE(Shell::mainParked());
+    EXPECT_EQ(Shell::mainLeft(), -800);
+    EXPECT_FALSE(main.isVisible());
+    Shell::toggleMainWindow();
+    EXPECT_FALSE(Shell::mainParked());
+    EXPECT_EQ(Shell::mainLeft(), 0);
+    EXPECT_TRUE(main.isVisible());
+    Shell::setMainWindow(nullptr);
+}
+
+TEST(MainWindow, SettingsButtonMovesToTheEndOnNarrowScreens)
+{
+    const QStringList wide = Tfrm_Main::toolbarOrder(1280);
+    EXPECT_EQ(wide.indexOf(QStringLiteral("TB_Set")), 5);
+    EXPECT_EQ(wide.last(), QStringLiteral("TB_Quit"));
+    const QStringList narrow = Tfrm_Main::toolbarOrder(800);
+    EXPECT_EQ(narrow.last(), QStringLiteral("TB_Set"));
+    EXPECT_EQ(narrow.indexOf(QStringLiteral("TB_Quit")), 5);
+}
+
+TEST(MainWindow, ToolbarStatusAndMenus)
+{
+    TempDataRoot root;
+    ASSERT_TRUE(root.writeFile(QStringLiteral("self/Set.ini"), "[BasicSet]\nBanBen=江苏教育出版社\n"));
+    Tfrm_Main main;
+    main.setAskEdition(false);
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Qorivo"));
+    EXPECT_EQ(main.statusPanel(0), QStringLiteral("精心制作，无任何广告"));
+    EXPECT_EQ(main.statusPanel(1), QStringLiteral("教材版本：《江苏教育出版社》"));
+    QToolButton *first = main.toolButton(QStringLiteral("TB_kwxx"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_EQ(first->defaultAction()->text(), QStringLiteral("    同步课堂    "));
+    EXPECT_EQ(main.currentMenu(), QStringLiteral("kczx.dat"));
+    QToolButton *puzzles = main.toolButton(QStringLiteral("tb_wordStudy"));
+    puzzles->click();
+    EXPECT_EQ(main.currentMenu(), QStringLiteral("xxyd.dat"));
+    EXPECT_TRUE(puzzles->isChecked());
+    EXPECT_FALSE(first->isChecked());  // one pressed at a time
+    main.toolButton(QStringLiteral("TB_Szb"))->click();
+    EXPECT_EQ(main.currentMenu(), QStringLiteral("syszs.txt"));
+}
+
+TEST(MainWindow, DispatchOpensRegisteredScreensAndParksTheMainWindow)
+{
+    TempDataRoot root;
+    Shell::resetParked();
+    Tfrm_Main main;
+    main.setAskEdition(false);
+    main.show();
+
+    QWidget *opened = nullptr;
+    int created = 0;
+    ScreenRegistry::add({QStringLiteral("Tfrmzgl"), ScreenLife::LongLived, [&] {
+                             ++created;
+                             opened = new QWidget;
+                             return static_cast<QObject *>(opened);
+                         }, {}});
+    ScreenRegistry::add({QStringLiteral("Tfrmaszx"), ScreenLife::PerUse, [&] {
+                             ++created;
+                             auto *w = new QWidget;
+                             w->setAttribute(Qt::WA_DeleteOnClose);
+                             opened = w;
+                             return static_cast<QObject *>(w);
+                         }, {}});
+
+    // A command whose screen is not there opens nothing and leaves the main window in view.
+    main.FlashMainFSCommand(QStringLiteral("btn_sys"), QString());
+    main.FlashMainFSCommand(QStringLiteral("btn_nothing"), QString());
+    EXPECT_FALSE(Shell::mainParked());
+    EXPECT_EQ(created, 0);
+
+    main.FlashMainFSCommand(QStringLiteral("btn_zgl"), QString());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    QTest::qWait(60);  // the 20 ms park timer runs on the event loop
+    EXPECT_TRUE(Shell::mainParked());
+    Shell::toggleMainWindow();  // the screen's close handler brings it back
+    EXPECT_FALSE(Shell::mainParked());
+
+    // Per-use screens are created anew each time and get their caption from the args.
+    main.FlashMainFSCommand(QStringLiteral("btn_aoshu"), QStringLiteral("三"));
+    EXPECT_EQ(opened->windowTitle(), QStringLiteral("三年级奥数"));
+    QWidget *firstOlympiad = opened;
+    main.FlashMainFSCommand(QStringLiteral("btn_aoshu"), QStringLiteral("四"));
+    EXPECT_NE(opened, firstOlympiad);
+    EXPECT_EQ(created, 3);
+    firstOlympiad->close();
+    opened->close();
+    ScreenRegistry::destroyAll();
+}
+
+TEST(MainWindow, BackdropCommandsSetTheChooserModeAndKeepTheMainWindow)
+{
+    TempDataRoot root;
+    Shell::resetParked();
+    Tfrm_Main main;
+    main.setAskEdition(false);
+    main.show();
+    ScreenRegistry::add({QStringLiteral("Tfrmtestchoice"), ScreenLife::LongLived,
+                         [] { return static_cast<QObject *>(new QWidget); }, {}});
+    main.FlashMainFSCommand(QStringLiteral("btn_tmdy"), QString());
+    EXPECT_TRUE(Shell::sectionChooserPrintMode);
+    EXPECT_TRUE(Shell::backdropVisible());
+    main.FlashMainFSCommand(QStringLiteral("btn_tbcs"), QString());
+    EXPECT_FALSE(Shell::sectionChooserPrintMode);
+    QTest::qWait(60);
+    EXPECT_FALSE(Shell::mainParked());
+    Shell::hideBackdrop();
+    ScreenRegistry::destroyAll();
+}
