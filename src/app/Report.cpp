@@ -74,11 +74,13 @@ BandedReport::Layout BandedReport::layout() const
     double pageTop = top + out.titleHeight;
     double y = pageTop;
     for (int i = 0; i < bands.size(); ++i) {
-        const ReportBand &b = bands.at(i);
-        double h = 0;
-        if (!b.html.isEmpty())
-            h += makeDocument(b.html, font, colWidth)->size().height();
-        h += imageSize(b.image, colWidth).height();
+        const double h = bandGeometry(bands.at(i), colWidth).height;
+        if (bands.at(i).pageBreakBefore && (column > 0 || y > pageTop + 0.5)) {
+            column = 0;
+            ++page;
+            pageTop = top;
+            y = pageTop;
+        }
         const bool fresh = y <= pageTop + 0.5;
         if (y + h > bodyBottom && !fresh) {
             if (++column >= cols) {
@@ -94,6 +96,25 @@ BandedReport::Layout BandedReport::layout() const
     }
     out.pages = page + 1;
     return out;
+}
+
+BandedReport::BandGeometry BandedReport::bandGeometry(const ReportBand &b, double width) const
+{
+    BandGeometry g;
+    g.textWidth = width;
+    if (b.imageBeside && !b.image.isNull()) {
+        g.image = imageSize(b.image, width / 2);
+        g.textWidth = width - g.image.width() - 8;
+        g.imageAt = QPointF(width - g.image.width(), 0);
+        const double text = b.html.isEmpty() ? 0 : makeDocument(b.html, font, g.textWidth)->size().height();
+        g.height = qMax(text, g.image.height());
+        return g;
+    }
+    const double text = b.html.isEmpty() ? 0 : makeDocument(b.html, font, width)->size().height();
+    g.image = imageSize(b.image, width);
+    g.imageAt = QPointF(0, text);
+    g.height = text + g.image.height();
+    return g;
 }
 
 int BandedReport::pageCount() const
@@ -168,16 +189,14 @@ void BandedReport::paint(QPagedPaintDevice *device) const
         painter.save();
         painter.setClipRect(QRectF(x, p.y, colWidth, bodyBottom - p.y));
         painter.translate(x, p.y);
-        double h = 0;
+        const BandGeometry g = bandGeometry(b, colWidth);
         if (!b.html.isEmpty()) {
-            auto doc = makeDocument(b.html, font, colWidth);
+            auto doc = makeDocument(b.html, font, g.textWidth);
             doc->drawContents(&painter);
-            h = doc->size().height();
         }
         if (!b.image.isNull()) {
-            const QSizeF s = imageSize(b.image, colWidth);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QRectF(QPointF(0, h), s), b.image);
+            painter.drawImage(QRectF(g.imageAt, g.image), b.image);
         }
         painter.restore();
     }

@@ -10,11 +10,14 @@
 class QPagedPaintDevice;
 class QWidget;
 
-// One band of a report: a piece of rich text (QTextDocument HTML) and an optional picture below it.
+// One band of a report: a piece of rich text (QTextDocument HTML) and an optional picture below
+// it, or at its right when `imageBeside` is set (then at most half the column wide).
 struct ReportBand
 {
     QString html;
     QImage image;
+    bool imageBeside = false;
+    bool pageBreakBefore = false;  // starts a new page (in its first column), e.g. an answer key
 };
 
 // A small banded report: A4 portrait, margins in millimetres, a title band on the first page,
@@ -49,6 +52,9 @@ private:
     struct Placed { int band; int page; int column; double y; double height; };
     struct Layout { QList<Placed> placed; double titleHeight = 0; int pages = 1; };
     Layout layout() const;
+    // The band's text width, its picture's size and place, and its height in a column of `width`.
+    struct BandGeometry { double textWidth = 0; QSizeF image; QPointF imageAt; double height = 0; };
+    BandGeometry bandGeometry(const ReportBand &band, double width) const;
 };
 
 // Shows a report in a print preview (which prints and saves PDF). Tests install a recorder.

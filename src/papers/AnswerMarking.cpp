@@ -53,4 +53,59 @@ int scoreFixedPaper(int right, int total)
     return total > 0 ? right * 100 / total : 0;
 }
 
+QString choiceAnswer(int checkedOption)
+{
+    if (checkedOption < 0 || checkedOption > 3)
+        return {};
+    return QString(QChar(u'A' + checkedOption));
+}
+
+QString trueFalseAnswer(bool rightChecked, bool wrongChecked)
+{
+    if (rightChecked)
+        return QStringLiteral("√");
+    if (wrongChecked)
+        return QStringLiteral("×");
+    return {};
+}
+
+int choiceIndex(const QString &stored)
+{
+    if (stored.size() != 1)
+        return -1;
+    const char16_t c = stored.at(0).unicode();
+    return c >= u'A' && c <= u'D' ? int(c - u'A') : -1;
+}
+
+void appendWrongNumber(QString &text, int wrongSoFar, int number)
+{
+    if (wrongSoFar > 1 && wrongSoFar % 6 == 1)
+        text += QLatin1Char('\r');
+    if (number > 9)
+        text += QString::number(number) + QLatin1Char(',');
+    else
+        text += QLatin1Char(' ') + QString::number(number) + QLatin1Char(',');
+}
+
+MarkedPaper markPaper(PaperKind kind, const QStringList &answers, const QStringList &solutions, const QList<int> &points)
+{
+    MarkedPaper out;
+    const qsizetype n = solutions.size();
+    int pointSum = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const bool ok = IsRight(answers.value(i), solutions.at(i));
+        out.right.append(ok);
+        if (ok) {
+            ++out.rightCount;
+            if (kind == PaperKind::WholeSection)
+                pointSum += points.value(i);
+        } else {
+            ++out.wrongCount;
+            appendWrongNumber(out.wrongNumbers, out.wrongCount, int(i + 1));
+        }
+    }
+    out.score = kind == PaperKind::WholeSection ? pointSum : scoreFixedPaper(out.rightCount, int(n));
+    return out;
+}
+
 }

@@ -1,0 +1,79 @@
+#include "PaperReports.h"
+
+#include "Dataset.h"
+
+namespace PaperReports {
+
+namespace {
+const char *const kOptionFields[4] = {"题目A", "题目B", "题目C", "题目D"};
+
+// Walks every row with a question, restoring the current record afterwards.
+template <typename F>
+void eachQuestion(Dataset &rows, F &&f)
+{
+    if (!rows.isOpen())
+        return;
+    const int keep = rows.recNo();
+    int line = 0;
+    for (int n = 1; n <= rows.recordCount(); ++n) {
+        rows.setRecNo(n);
+        if (rows.text(QStringLiteral("题目")).isEmpty())
+            continue;
+        f(++line);
+    }
+    if (keep >= 1 && keep <= rows.recordCount())
+        rows.setRecNo(keep);
+}
+
+QString numbered(const QString &number, const QString &body)
+{
+    return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                          "<td width=\"52\" valign=\"top\"><b>")
+        + number + QStringLiteral("</b></td><td valign=\"top\">") + body + QStringLiteral("</td></tr></table>");
+}
+}
+
+QString titleHtml(const QString &title)
+{
+    return QStringLiteral("<p align=\"center\" style=\"font-size:20pt; font-weight:bold;\">") + BandedReport::escape(title)
+        + QStringLiteral("</p>");
+}
+
+BandedReport fr_ceshi(Dataset &questions, const QString &title)
+{
+    BandedReport report;
+    report.name = QStringLiteral("fr_ceshi");
+    report.titleHtml = titleHtml(title);
+    eachQuestion(questions, [&](int line) {
+        QStringList lines{BandedReport::escape(questions.text(QStringLiteral("题目")))};
+        for (const char *field : kOptionFields) {
+            const QString option = questions.text(QString::fromUtf8(field));
+            if (!option.trimmed().isEmpty())
+                lines.append(BandedReport::escape(option));
+        }
+        QImage picture;
+        try {
+            picture = questions.picture(QStringLiteral("题目用图"));
+        } catch (...) {
+            picture = QImage();
+        }
+        report.addBand(numbered(QString::number(line) + QLatin1Char('.'), lines.join(QStringLiteral("<br>"))), picture);
+        if (!picture.isNull())
+            report.bands.last().imageBeside = true;
+    });
+    return report;
+}
+
+BandedReport fr_ceshikey(Dataset &questions, const QString &title)
+{
+    BandedReport report;
+    report.name = QStringLiteral("fr_ceshikey");
+    report.titleHtml = titleHtml(title);
+    eachQuestion(questions, [&](int line) {
+        report.addBand(numbered(QStringLiteral("第") + QString::number(line) + QStringLiteral("题."),
+                                BandedReport::escape(questions.text(QStringLiteral("解答")))));
+    });
+    return report;
+}
+
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QImage>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+#include "Report.h"
+#include "TestSupport.h"
+
+class TDMMath;
+
+// One question row of a fixture bank.
+struct BankRow
+{
+    int volume = 1;
+    QString unit = QStringLiteral("1");
+    QString section = QStringLiteral("1");
+    QString text;
+    QStringList options;  // up to four
+    QString answer;
+    int type = 0;
+    int points = 10;
+    QString category = QStringLiteral("1");
+    QString paper = QStringLiteral("1");
+    int difficulty = 1;
+    QString note;
+    QImage picture;
+    QByteArray rawPicture;  // stored as is (an unreadable picture)
+};
+
+// A temporary Data folder with a small catalogue, a question bank and a pupil's database, the
+// recorders, the papers screens registered and a data module opened on them.
+class PapersFixture
+{
+public:
+    explicit PapersFixture(bool withMovies = false);
+    ~PapersFixture();
+
+    // Adds a row (before or after the data module is opened); returns its 编号.
+    int addQuestion(const BankRow &row);
+    // Opens the data module over the files as they stand.
+    TDMMath *openDataModule();
+
+    // Reads the pupil's database or the bank directly.
+    QVariant selfValue(const QString &sql, const QVariantList &bindings = {});
+    int selfCount(const QString &table);
+    bool selfExec(const QString &sql, const QVariantList &bindings = {});
+    QVariant bankValue(const QString &sql, const QVariantList &bindings = {});
+    bool bankExec(const QString &sql);
+
+    // A picture drawn for the fixture.
+    static QImage picture(int width, int height);
+
+    testsupport::TempDataRoot root;
+    testsupport::ScopedRecorders recorders;
+    RecordingReports reports;
+    std::unique_ptr<TDMMath> dm;
+
+private:
+    QSqlDatabase m_bank;
+    QSqlDatabase m_self;
+    ReportPreview::Backend *m_previousReports = nullptr;
+    int m_nextNumber = 1;
+};

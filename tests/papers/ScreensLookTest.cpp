@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QQuickItem>
+#include <QTest>
+
+#include "AppPaths.h"
+#include "PapersFixture.h"
+#include "QmlMovie.h"
+#include "QuestionPanel.h"
+#include "ScreenRegistry.h"
+#include "Shell.h"
+#include "TFrmUnitTest.h"
+#include "TestState.h"
+#include "Tfrm_LessonTest.h"
+#include "Tfrmceshigo.h"
+#include "Tfrmstudychart.h"
+#include "Tfrmtestchoice.h"
+
+namespace {
+
+// Every movie of the synchronised tests loads and declares the variables its screen writes.
+TEST(PapersMovies, LoadAndDeclareTheirVariables)
+{
+    PapersFixture f(true);
+    const struct
+    {
+        const char *movie;
+        QSize stage;
+        QStringList variables;
+    } movies[] = {
+        {"sysbasic.dat", {768, 497}, {"txt_title", "txt_time", "str_second", "str_minute", "txt_total", "txt_cur"}},
+        {"sysall.dat", {768, 497}, {"txt_title", "txt_time", "str_second", "str_minute", "txt_total", "txt_cur"}},
+        {"baschoice.dat", {630, 423}, {"bprint", "bRemTestSection"}},
+        {"baszhcs.dat", {630, 423}, {}},
+        {"myshow.txt", {768, 480}, {"txt_title", "txtright", "txtwrong", "txttotal", "txt_time", "txtscore"}},
+        {"Mybasic.dat", {768, 480}, {"txttitle", "cmbtest", "lblbook", "lblchapter", "lblsection", "lblnandu", "lbldate",
+                                     "lbltime", "lblscore", "lblwrong", "label2", "label5", "label6", "label3", "label8",
+                                     "label11"}},
+    };
+    for (const auto &m : movies) {
+        QmlMovie movie;
+        ASSERT_TRUE(movie.loadDataMovie(QString::fromLatin1(m.movie))) << m.movie;
+        EXPECT_EQ(movie.stageSize(), m.stage) << m.movie;
+        for (const QString &name : m.variables)
+            EXPECT_GE(movie.rootItem()->metaObject()->indexOfProperty(name.toUtf8().constData()), 0) << m.movie << " " << name.toStdString();
+        EXPECT_GE(movie.rootItem()->metaObject()->indexOfMethod("frame0()"), 0) << m.movie;
+    }
+
+    // The test movie starts its clock from the variables and hands it in with "btnjiaojuan".
+    QmlMovie test;
+    ASSERT_TRUE(test.loadDataMovie(QStringLiteral("sysbasic.dat")));
+    test.setVariable(QStringLiteral("str_minute"), QStringLiteral("2"));
+    test.setVariable(QStringLiteral("str_second"), QStringLiteral("5"));
+    test.callFrame();
+    EXPECT_EQ(test.movieProperty(QStringLiteral("txt_time")), QStringLiteral("2 分 5 秒"));
+}
+
+// Renders the screens over their movies at 1024 x 768. With QORIVO_SCREENSHOTS set to a folder
+// the pictures are written there (after the movies' opening animations have run).
+class ScreenShots
+{
+public:
+    ScreenShots()
+        : m_folder(qEnvironmentVariable("QORIVO_SCREENSHOTS"))
+    {
+    }
+
+    void take(QWidget *w, const QString &name)
+    {
+        if (!m_folder.isEmpty())
+            QTest::qWait(900);
+        QCoreApplication::processEvents();
+        const QPixmap shot = w->grab();
+        EXPECT_FALSE(shot.isNull()) << name.toStdString();
+        EXPECT_EQ(shot.size(), w->size()) << name.toStdString();
+        if (!m_folder.isEmpty()) {
+            QDir().mkpath(m_folder);
+            shot.save(m_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
+    }
+
+private:
+    QString m_folder;
+};
+
+TEST(PapersMovies, ScreensRenderOverTheirMovies)
+{
+    PapersFixture f(true);
+    BankRow fill;
+    fill.text = QStringLiteral("小明有 3 块饼干，每块平均分给 4 个小朋友。每人分到多少块？（用除法算式写出结果）");
+    fill.answer = QStringLiteral("3÷4");
+    fill.difficulty = 1;
+    f.addQuestion(fill);
+    BankRow fraction;
+    fraction.type = 1;
+    fraction.text = QStringLiteral("把一块蛋糕平均切成 4 份，吃掉 1 份，吃掉的是这块蛋糕的几分之几？");
+    fraction.options = {QStringLiteral("  1\n───\n  2"), QStringLiteral("  1\n───\n  3"), QStringLiteral("  1\n───\n  4"),
+                        QStringLiteral("  3\n───\n  4")};
+    fraction.answer = QStringLiteral("C");
+    fraction.difficulty = 2;
+    f.addQuestion(fraction);
+    BankRow judge;
+    judge.type = 2;
+    judge.text = QStringLiteral("看图判断：图中一共有 3 个圆。");
+    judge.answer = QStringLiteral("√");
+    judge.picture = PapersFixture::picture(260, 130);
+    judge.difficulty = 3;
+    f.addQuestion(judge);
+    BankRow choice;
+    choice.type = 1;
+    choice.text = QStringLiteral("下面哪个数最大？");
+    choice.options = {QStringLiteral("(A):12"), QStringLiteral("(B):21"), QStringLiteral("(C):19"), QStringLiteral("(D):9")};
+    choice.answer = QStringLiteral("B");
+    choice.difficulty = 4;
+    f.addQuestion(choice);
+    f.openDataModule();
+    ScreenShots shots;
+
+    auto *c = ScreenRegistry::instanceAs<Tfrmtestchoice>(QStringLiteral("Tfrmtestchoice"));
+    c->show();
+    c->cmbgrade->setCurrentIndex(0);
+    EXPECT_TRUE(c->flashbg->isLoaded());
+    shots.take(c, QStringLiteral("papers-chooser"));
+    c->flashbg->sendCommand(QStringLiteral("btnok"));
+
+    auto *t = ScreenRegistry::instanceAs<Tfrm_LessonTest>(QStringLiteral("Tfrm_LessonTest"));
+    ASSERT_TRUE(t->isVisible());
+    t->resize(1024, 768);
+    EXPECT_TRUE(t->flashbg->isLoaded());
+    EXPECT_TRUE(t->pnl_main->isCompact());
+    t->pnl_main->txtkey->setPlainText(QStringLiteral("3÷4"));
+    shots.take(t, QStringLiteral("papers-fillin"));
+    t->flashbg->sendCommand(QStringLiteral("btnnext"));
+    EXPECT_EQ(t->pnl_main->kind(), QuestionPresentation::Kind::FractionChoice);
+    QTest::mouseClick(t->pnl_main->pnlc, Qt::LeftButton);
+    shots.take(t, QStringLiteral("papers-fraction"));
+    t->flashbg->sendCommand(QStringLiteral("btnnext"));
+    EXPECT_EQ(t->pnl_main->kind(), QuestionPresentation::Kind::TrueFalse);
+    QTest::mouseClick(t->pnl_main->rbright, Qt::LeftButton);
+    shots.take(t, QStringLiteral("papers-truefalse"));
+    t->flashbg->sendCommand(QStringLiteral("btnnext"));
+    QTest::mouseClick(t->pnl_main->pnlA, Qt::LeftButton);
+
+    f.recorders.messages.answers = {Messages::Answer::Ok};
+    t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("3 分 12 秒"));
+    auto *r = ScreenRegistry::instanceAs<Tfrmceshigo>(QStringLiteral("Tfrmceshigo"));
+    ASSERT_TRUE(r->isVisible());
+    EXPECT_TRUE(r->flashbg->isLoaded());
+    shots.take(r, QStringLiteral("papers-review"));
+    r->close();
+
+    // A few earlier results for the chart.
+    const int scores[] = {60, 75, 90, 55, 85, 100};
+    for (int i = 0; i < 6; ++i)
+        f.selfExec(QStringLiteral("insert into ceshi (书籍, 第几章, 第几节, 试卷范围, 做题日期, 做题时间, 本节得分, 错题) "
+                                  "values ('book1', '1', '1', '1', '2024-05-1' || ?, ?, ?, ' 2, 5,')"),
+                   {i, QStringLiteral("%1 分 %2 秒").arg(2 + i).arg(10 * i), scores[i]});
+    auto *chart = ScreenRegistry::instanceAs<Tfrmstudychart>(QStringLiteral("Tfrmstudychart"));
+    chart->show();
+    EXPECT_EQ(chart->pointCount(), 7);
+    EXPECT_TRUE(chart->flashbg->isLoaded());
+    shots.take(chart, QStringLiteral("papers-chart"));
+    chart->close();
+
+    auto *u = ScreenRegistry::instanceAs<TFrmUnitTest>(QStringLiteral("TFrmUnitTest"));
+    u->show();
+    EXPECT_TRUE(u->flashbg->isLoaded());
+    shots.take(u, QStringLiteral("papers-finalchooser"));
+    u->close();
+}
+
+}
