@@ -49,11 +49,16 @@ public:
     // 1-based; 0 when there is no current row.
     int recNo() const;
     // Makes row n current (1..recordCount()); setting the current number again does nothing;
-    // a number outside the rows throws DatasetError.
+    // a number outside the rows throws DatasetError. Moving away from a row being edited or
+    // appended posts it first.
     void setRecNo(int n);
 
+    // first() makes record 1 current; next() moves on, and past the last row sets eof() while the
+    // last row stays current. On an empty or closed set eof() and bof() are both true.
     void first();
     void next();
+    void prior();
+    void last();
     bool eof() const;
     bool bof() const;
 
@@ -69,7 +74,8 @@ public:
     // edit(); setField(...); post();  updates the current row on disk when post() returns.
     // append(); setField(...); post(); inserts a row (an INTEGER PRIMARY KEY such as 序号 is
     // assigned by the database) and makes it the current, last row.
-    // post() throws DatasetError when the database refuses the write; cancel() drops the changes.
+    // post() throws DatasetError when the database refuses the write, and the changes are dropped;
+    // cancel() drops them without writing.
     void edit();
     void append();
     void setField(const QString &field, const QVariant &value);
@@ -91,6 +97,9 @@ private:
     };
 
     int fieldIndex(const QString &field) const;
+    bool run(QList<Row> &rows, QStringList &fields, QString &error, bool &withIds) const;
+    void requireTable(const char *what) const;
+    void setCurrent(int index);
 
     QSqlDatabase m_db;
     QString m_sql;
@@ -101,6 +110,9 @@ private:
     QList<Row> m_rows;
     int m_current = -1;  // 0-based index of the current row
     bool m_open = false;
+    bool m_eof = true;
+    bool m_bof = true;
+    bool m_editable = false;  // the rows carry their rowid
     enum class Mode { Browse, Edit, Insert } m_mode = Mode::Browse;
     QVariantMap m_pending;
 };

@@ -1,0 +1,19 @@
+#include <QPointer>
+
+#include "EditionChange.h"
+#include "ScreenRegistry.h"
+#include "TDMMath.h"
+
+// The data module is created with the long-lived screens at start-up, after the main window has
+// loaded the settings; from then on it answers the edition prompt's notification by reopening the
+// question bank of the chosen edition.
+static ScreenRegistration reg{{QStringLiteral("TDMMath"), ScreenLife::LongLived,
+                               [] {
+                                   auto *dm = new TDMMath;
+                                   QPointer<TDMMath> module(dm);
+                                   EditionChange::setListener([module](const QString &tiku) {
+                                       return module ? module->onEditionChanged(tiku) : true;
+                                   });
+                                   return static_cast<QObject *>(dm);
+                               },
+                               {}}};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+// Writes that belong together (a result row and the selfinfo update of one hand-in) in one
+// transaction: begun on construction, rolled back on destruction unless commit() succeeded.
+//
+//     DbTransaction t(dm->adoconself);
+//     ... ADOQueself.append(); ...; post(); ...
+//     t.commit();
+class DbTransaction
+{
+public:
+    explicit DbTransaction(QSqlDatabase db);
+    ~DbTransaction();
+    DbTransaction(const DbTransaction &) = delete;
+    DbTransaction &operator=(const DbTransaction &) = delete;
+
+    bool active() const { return m_active; }
+    // False (and rolled back) when the database refuses the commit.
+    bool commit();
+    void rollback();
+
+private:
+    QSqlDatabase m_db;
+    bool m_active = false;
+};
