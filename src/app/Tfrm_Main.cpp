@@ -119,7 +119,6 @@ Tfrm_Main::Tfrm_Main(QWidget *parent)
     m_editionTimer->setInterval(100);
     m_editionTimer->setSingleShot(true);
     connect(m_editionTimer, &QTimer::timeout, this, &Tfrm_Main::editionTimerFired);
-    m_editionTimer->start();
 
     showEdition(SettingsStore::values().BanBen);
 }
@@ -244,6 +243,17 @@ void Tfrm_Main::openSettings()
 void Tfrm_Main::showEdition(const QString &editionName)
 {
     m_panel1->setText(QStringLiteral("教材版本：《") + editionName + QStringLiteral("》"));
+}
+
+void Tfrm_Main::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The prompt waits until the main window is in view: a message box shown while the screens
+    // are created (a missing question bank) must not let it open underneath.
+    if (!m_editionAsked) {
+        m_editionAsked = true;
+        m_editionTimer->start();
+    }
 }
 
 void Tfrm_Main::editionTimerFired()

@@ -43,6 +43,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -57,5 +58,6 @@ private:
     QLabel *m_panel1 = nullptr;
     QTimer *m_editionTimer = nullptr;
     bool m_askEdition = true;
+    bool m_editionAsked = false;
     QString m_menu;
 };

@@ -59,8 +59,19 @@ bool writeOutput(const QString &path, const QByteArray &bytes)
 }
 }
 
+namespace {
+// The tool speaks for itself on stderr; Qt's own chatter (a missing runtime folder under a
+// headless session, font notes) would only confuse a script reading it.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        QTextStream(stderr) << message << '\n';
+}
+}
+
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(quietMessages);
     // PDF output draws text, which needs a GUI application; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
