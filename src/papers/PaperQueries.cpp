@@ -9,7 +9,7 @@
 namespace PaperQueries {
 
 namespace {
-const QString kEligible = QStringLiteral(" where 题目<>'' and 归类<>'0'");
+const QString kEligible = QStringLiteral(" where 题目<>'' and ifnull(归类, '')<>'0'");
 }
 
 bool isVolumeTable(const QString &table)
@@ -23,7 +23,7 @@ Query sectionPaper(const QString &table, const QString &unit, const QString &sec
         return {};
     Query q;
     q.sql = QStringLiteral("select * from ") + table
-        + QStringLiteral(" where 第几章=? and 第几节=? and 题目<>'' and 归类<>'0'");
+        + QStringLiteral(" where 第几章=? and 第几节=? and 题目<>'' and ifnull(归类, '')<>'0'");
     q.bindings = {unit, section};
     if (paperCode != QLatin1String("0")) {
         q.sql += QStringLiteral(" and 试卷范围=?");

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include "Schema.h"
 
 #include "PaperQueries.h"
 #include "Random.h"
@@ -70,4 +74,40 @@ TEST(PaperQueries, ChartViewsBindTheirVolume)
     EXPECT_EQ(chartHeading(7), QStringLiteral("你第6册最后10次的测试成绩"));
 }
 
+}
+
+namespace {
+TEST(PaperQueries, RowsWithoutAClassAreTestedAndClassZeroIsNot)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("class-rule"));
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(Schema::createQuestionBank(db));
+    QSqlQuery insert(db);
+    // 归类 missing (NULL), empty, "0" and "1"; one row with an empty question.
+    const QVariantList classes = {QVariant(QMetaType(QMetaType::QString)), QString(""), QString("0"), QString("1")};
+    int number = 1;
+    for (const QVariant &c : classes) {
+        insert.prepare(QStringLiteral("insert into book2 (编号, 第几章, 第几节, 题目, 解答, 题目类型, 试卷范围, 难度, 归类) "
+                                      "values (?, '1', '1', ?, '1', 0, '1', 1, ?)"));
+        insert.addBindValue(number);
+        insert.addBindValue(QStringLiteral("题%1").arg(number));
+        insert.addBindValue(c);
+        ASSERT_TRUE(insert.exec());
+        ++number;
+    }
+    ASSERT_TRUE(insert.exec(QStringLiteral("insert into book2 (编号, 第几章, 第几节, 题目, 试卷范围, 难度) values (9, '1', '1', '', '1', 1)")));
+    for (const Query &q : {sectionPaper(QStringLiteral("book2"), "1", "1", "0"), finalEligible(QStringLiteral("book2"))}) {
+        QSqlQuery select(db);
+        select.prepare(q.sql);
+        for (const QVariant &b : q.bindings)
+            select.addBindValue(b);
+        ASSERT_TRUE(select.exec()) << q.sql.toStdString();
+        QStringList numbers;
+        while (select.next())
+            numbers << select.value(QStringLiteral("编号")).toString();
+        numbers.sort();
+        EXPECT_EQ(numbers, QStringList({"1", "2", "4"})) << q.sql.toStdString();
+    }
+}
 }
