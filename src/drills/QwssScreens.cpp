@@ -1,0 +1,4 @@
+#include "ScreenRegistry.h"
+#include "Tfrmqwss.h"
+
+static ScreenRegistration qwssScreen{{QStringLiteral("Tfrmqwss"), ScreenLife::LongLived, [] { return new Tfrmqwss; }, {}}};
