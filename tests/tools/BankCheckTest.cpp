@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "BankCheck.h"
+#include "BankModel.h"
+
+using namespace bank;
+
+namespace {
+
+// One section (volume 1, unit 1, section 1) with two papers of five clean questions each.
+struct Fixture
+{
+    EditionSections sections;
+    Bank bank;
+
+    Fixture()
+    {
+        sections.edition = QStringLiteral("测试版");
+        sections.tiku = QStringLiteral("test");
+        sections.sections << SectionInfo{1, 1, 1, QStringLiteral("单元"), QStringLiteral("加法"), 2};
+        bank.edition = sections.edition;
+        bank.tables << BankTable{1, {}};
+        int number = 0;
+        for (int paper = 1; paper <= 2; ++paper) {
+            for (int i = 0; i < 5; ++i) {
+                BankRow row;
+                row.number = ++number;
+                row.unit = QStringLiteral("1");
+                row.section = QStringLiteral("1");
+                row.paper = QString::number(paper);
+                row.difficulty = i + 1;
+                row.points = 10;
+                row.text = QString::number(paper) + QStringLiteral("＋") + QString::number(i) + QStringLiteral("＝") + blank();
+                row.answer = QString::number(paper + i);
+                row.type = FillIn;
+                bank.tables[0].rows << row;
+            }
+        }
+        // One choice and one true/false question keep every kind in the fixture.
+        BankRow &choice = bank.tables[0].rows[1];
+        choice.type = Choice;
+        choice.options = {QStringLiteral("(A):3"), QStringLiteral("(B):2"), QString(), QString()};
+        choice.answer = QStringLiteral("B");
+        BankRow &judge = bank.tables[0].rows[2];
+        judge.type = TrueFalse;
+        judge.text = QStringLiteral("判断：1＋2＝3");
+        judge.answer = QStringLiteral("√");
+    }
+    BankRow &row(int number) { return bank.tables[0].rows[number - 1]; }
+};
+
+bool hasFault(const QList<BankFault> &faults, int number, const QString &reason)
+{
+    for (const BankFault &f : faults)
+        if (f.number == number && f.reason.contains(reason))
+            return true;
+    return false;
+}
+
+}
+
+TEST(BankCheck, CleanFixtureHasNoFault)
+{
+    Fixture f;
+    const QList<BankFault> faults = checkBank(f.bank, f.sections);
+    for (const BankFault &x : faults)
+        ADD_FAILURE() << x.toLine().toStdString();
+}
+
+// Each row breaks the fixture in one way; the check must name that row and the reason.
+TEST(BankCheck, EachFaultIsReportedWithItsRowAndReason)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Fixture &)> breakIt;
+        int number;
+        const char16_t *reason;
+    };
+    const Case cases[] = {
+        {"empty text", [](Fixture &f) { f.row(4).text.clear(); }, 4, u"empty 题目"},
+        {"ascii comma in a fill-in answer", [](Fixture &f) { f.row(4).answer = QStringLiteral("1,2"); }, 4, u"canonical"},
+        {"full-width digit in a fill-in answer", [](Fixture &f) { f.row(4).answer = QStringLiteral("５"); }, 4, u"canonical"},
+        {"choice answer outside its options", [](Fixture &f) { f.row(2).answer = QStringLiteral("C"); }, 2, u"outside its options"},
+        {"choice option without its label", [](Fixture &f) { f.row(2).options[0] = QStringLiteral("3"); }, 2, u"without its label"},
+        {"true/false answer other than the two marks", [](Fixture &f) { f.row(3).answer = QStringLiteral("对"); }, 3, u"other than √ or ×"},
+        {"wrong sum", [](Fixture &f) { f.row(5).answer = QStringLiteral("6"); }, 5, u"differs from the computed"},
+        {"wrong choice", [](Fixture &f) { f.row(2).answer = QStringLiteral("A"); }, 2, u"differs from the computed"},
+        {"wrong judgement", [](Fixture &f) { f.row(3).answer = QStringLiteral("×"); }, 3, u"computed truth"},
+        {"duplicate in a paper", [](Fixture &f) { f.row(5) = f.row(4), f.row(5).number = 5, f.row(5).difficulty = 5; }, 5, u"duplicate question"},
+        {"difficulty falling", [](Fixture &f) { f.row(4).difficulty = 1; }, 4, u"难度 falls"},
+        {"favourite flag set", [](Fixture &f) { f.row(1).favourite = QStringLiteral("1"); }, 1, u"收藏 not empty"},
+        {"paper outside the section", [](Fixture &f) { f.row(1).paper = QStringLiteral("3"); }, 1, u"not a paper"},
+        {"section not in the catalogue", [](Fixture &f) { f.row(1).section = QStringLiteral("9"); }, 1, u"not in the catalogue"},
+        {"number used twice", [](Fixture &f) { f.row(6).number = 1; }, 1, u"编号 used twice"},
+        {"points not adding up", [](Fixture &f) { f.row(1).points = 11; }, 0, u"points add up to 101"},
+        {"paper too short", [](Fixture &f) { f.bank.tables[0].rows.removeLast(); f.row(6).points += 10; }, 0, u"paper 2 has 4 questions"},
+        {"paper missing", [](Fixture &f) { for (int i = 6; i <= 10; ++i) f.row(i).paper = QStringLiteral("1"); }, 0, u"paper 2 missing"},
+    };
+    for (const Case &c : cases) {
+        Fixture f;
+        c.breakIt(f);
+        const QList<BankFault> faults = checkBank(f.bank, f.sections);
+        EXPECT_TRUE(hasFault(faults, c.number, QString::fromUtf16(c.reason))) << c.name;
+        for (const BankFault &x : faults)
+            EXPECT_EQ(x.edition, QStringLiteral("测试版")) << c.name;
+    }
+}
+
+TEST(BankCheck, ArithmeticIsComputedIndependently)
+{
+    struct Case
+    {
+        const char16_t *text;
+        const char16_t *answer;
+        int type;
+        bool right;
+    };
+    const Case cases[] = {
+        {u"37＋45＝（　　）", u"82", FillIn, true},
+        {u"（　　）＋25＝60", u"35", FillIn, true},
+        {u"（12＋8）×3＝（　　）", u"60", FillIn, true},
+        {u"12＋8×3＝（　　）", u"60", FillIn, false},
+        {u"3/4＋1/8＝（　　）", u"7÷8", FillIn, true},
+        {u"3/4＋1/8＝（　　）", u"4÷12", FillIn, false},
+        {u"1/2÷1/4＝（　　）", u"2", FillIn, true},
+        {u"2/3×3/4＝（　　）", u"1÷2", FillIn, true},
+        {u"0.35＝（　　）%", u"35", FillIn, true},
+        {u"2.5×0.4＝（　　）", u"1", FillIn, true},
+        {u"3∶4＝（　　）∶20", u"15", FillIn, true},
+        {u"17÷5＝（　　）……（　　）", u"3，2", FillIn, true},
+        {u"17÷5＝（　　）……（　　）", u"2，7", FillIn, false},
+        {u"在（　　）里填上“＞”“＜”或“＝”：－3（　　）－5", u"＞", FillIn, true},
+        {u"在（　　）里填上“＞”“＜”或“＝”：1/3（　　）1/2", u"＞", FillIn, false},
+        {u"3x＋5＝20，x＝（　　）", u"5", FillIn, true},
+        {u"3x＋5＝20，x＝（　　）", u"6", FillIn, false},
+        {u"判断：125×8＝1000", u"√", TrueFalse, true},
+        {u"判断：125×8＝100", u"√", TrueFalse, false},
+    };
+    for (const Case &c : cases) {
+        BankRow row;
+        row.text = QString::fromUtf16(c.text);
+        row.answer = QString::fromUtf16(c.answer);
+        row.type = c.type;
+        const auto fault = arithmeticFault(row);
+        ASSERT_TRUE(fault.has_value()) << row.text.toStdString();
+        EXPECT_EQ(fault->isEmpty(), c.right) << row.text.toStdString() << " = " << row.answer.toStdString() << ": " << fault->toStdString();
+    }
+    // Word problems are not plain arithmetic and are left to their own checks.
+    BankRow words;
+    words.text = QStringLiteral("树上有5只小鸟，飞走了2只，还剩（　　）只。");
+    words.answer = QStringLiteral("3");
+    EXPECT_FALSE(arithmeticFault(words).has_value());
+}
+
+TEST(BankCheck, ChoiceWithTwoRightOptionsIsAFault)
+{
+    BankRow row;
+    row.text = QStringLiteral("6÷3＝（　　）");
+    row.type = Choice;
+    row.options = {QStringLiteral("(A):2"), QStringLiteral("(B):4÷2"), QStringLiteral("(C):3"), QString()};
+    row.answer = QStringLiteral("A");
+    const auto fault = arithmeticFault(row);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_TRUE(fault->contains(QStringLiteral("option B is right too"))) << fault->toStdString();
+    // A stacked fraction option is read as the fraction it shows.
+    row.text = QStringLiteral("1/2＋1/4＝（　　）");
+    row.options = {QStringLiteral("(A):3\n──\n4"), QStringLiteral("(B):2\n──\n6"), QString(), QString()};
+    EXPECT_EQ(arithmeticFault(row), QString());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "BankModel.h"
+
+// The checks a question bank must pass before it is written (content builder) or shipped
+// (qorivo-cli bank check). Each fault names its edition, table, 编号 (0 for a fault of a whole
+// section) and reason.
+namespace bank {
+
+struct BankFault
+{
+    QString edition;
+    QString table;
+    int number = 0;
+    QString reason;
+
+    QString toLine() const;  // tab-separated: edition, table, 编号, reason
+};
+
+// Every fault of `bank` against its catalogue sections.
+QList<BankFault> checkBank(const Bank &bank, const EditionSections &sections);
+
+// The faults of one row on its own (empty answer, answer forms, options, plain arithmetic).
+QStringList rowFaults(const BankRow &row);
+
+// For a question that is plain arithmetic (an expression with blanks, or a comparison to judge):
+// an empty text when its answer agrees with the value computed here, independently of the
+// generator that wrote it, otherwise the reason. Nothing when the question is not plain
+// arithmetic.
+std::optional<QString> arithmeticFault(const BankRow &row);
+
+// Per volume of a bank: sections with rows, questions, fill-in / choice / true-false, pictures.
+struct VolumeStats
+{
+    int volume = 0;
+    int catalogueSections = 0;
+    int sections = 0;
+    int questions = 0;
+    int fillIn = 0;
+    int choice = 0;
+    int trueFalse = 0;
+    int pictures = 0;
+};
+QList<VolumeStats> bankStats(const Bank &bank, const EditionSections &sections);
+
+}

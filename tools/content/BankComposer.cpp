@@ -1,0 +1,288 @@
+#include "BankComposer.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <numeric>
+
+#include "TopicRouter.h"
+
+namespace bank {
+
+int questionsPerPaper(int papers)
+{
+    return papers >= 3 ? 6 : 7;
+}
+
+quint64 sectionSeed(const QString &tiku, int volume, int unit, int section)
+{
+    // FNV-1a over the UTF-8 key: stable across runs and platforms, unlike qHash.
+    const QByteArray key = (tiku + QStringLiteral("|%1|%2|%3").arg(volume).arg(unit).arg(section)).toUtf8();
+    quint64 h = 1469598103934665603ull;
+    for (char c : key) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+QString optionText(const QString &value, bool fraction)
+{
+    static const QRegularExpression fractionForm(QStringLiteral("^(－?\\d+)[÷/](\\d+)$"));
+    if (fraction) {
+        const auto m = fractionForm.match(value);
+        if (m.hasMatch())
+            return m.captured(1) + QStringLiteral("\n──\n") + m.captured(2);
+    }
+    return value;
+}
+
+namespace {
+
+QString inlineValue(const QString &value, bool fraction)
+{
+    if (!fraction)
+        return value;
+    QString v = value;
+    return v.replace(QStringLiteral("÷"), QStringLiteral("/"));
+}
+
+QString withBlanks(const QString &stem)
+{
+    QString t = stem;
+    return t.replace(QStringLiteral("{}"), blank());
+}
+
+}
+
+bool renderFact(const Fact &fact, int type, bool truth, Random &r, BankRow &row)
+{
+    row.note = fact.hint;
+    row.picture = fact.picture;
+    row.type = type;
+    row.options = {};
+    const int blanks = int(fact.stem.count(QStringLiteral("{}")));
+    if (type == FillIn) {
+        if (!(fact.forms & FormFill))
+            return false;
+        row.text = withBlanks(fact.stem);
+        row.answer = fact.answer;
+        return true;
+    }
+    // Wrong answers that repeat each other or the right one never make an option or a false sentence.
+    QStringList wrong;
+    for (const QString &w : fact.wrong)
+        if (!w.isEmpty() && w != fact.answer && !wrong.contains(w))
+            wrong << w;
+    if (wrong.isEmpty() || blanks != 1)
+        return false;
+    if (type == Choice) {
+        if (!(fact.forms & FormChoice))
+            return false;
+        QStringList values{fact.answer};
+        while (values.size() < 4 && !wrong.isEmpty())
+            values << wrong.takeAt(r.below(int(wrong.size())));
+        // Shuffle, then find where the right answer went.
+        for (int i = int(values.size()) - 1; i > 0; --i)
+            values.swapItemsAt(i, r.below(i + 1));
+        const int right = int(values.indexOf(fact.answer));
+        for (int i = 0; i < values.size(); ++i)
+            row.options[i] = optionLabel(i) + optionText(values[i], fact.fraction);
+        row.text = withBlanks(fact.choiceStem.isEmpty() ? fact.stem : fact.choiceStem);
+        row.answer = letter(right);
+        return true;
+    }
+    if (!(fact.forms & FormJudge))
+        return false;
+    const QString value = truth ? fact.answer : wrong.at(r.below(int(wrong.size())));
+    QString sentence = fact.judgeStem.isEmpty() ? fact.stem : fact.judgeStem;
+    sentence.replace(QStringLiteral("{}"), inlineValue(value, fact.fraction));
+    row.text = QStringLiteral("判断：") + sentence;
+    row.answer = truth ? QStringLiteral("√") : QStringLiteral("×");
+    return true;
+}
+
+BankRow renderHand(const HandQuestion &q)
+{
+    BankRow row;
+    row.type = q.type;
+    row.text = q.text;
+    row.answer = q.answer;
+    row.note = q.hint;
+    if (q.type == TrueFalse && !row.text.startsWith(QStringLiteral("判断")))
+        row.text = QStringLiteral("判断：") + row.text;
+    if (q.type == Choice) {
+        // Fractions written "a/b" in a file are shown over the fraction bar.
+        bool anyFraction = false;
+        static const QRegularExpression fractionForm(QStringLiteral("^－?\\d+/\\d+$"));
+        for (const QString &o : q.options)
+            anyFraction = anyFraction || fractionForm.match(o).hasMatch();
+        for (int i = 0; i < q.options.size(); ++i)
+            row.options[i] = optionLabel(i) + optionText(q.options[i], anyFraction);
+    }
+    if (!q.picture.isEmpty())
+        row.picture = pictureFor(q.picture);
+    return row;
+}
+
+namespace {
+
+struct Candidate
+{
+    BankRow row;
+    int level = 1;
+};
+
+QString rowKey(const BankRow &row)
+{
+    QString key = row.text + QLatin1Char('|') + row.answer;
+    for (const QString &o : row.options)
+        key += QLatin1Char('|') + o;
+    if (!row.picture.isEmpty())
+        key += QLatin1Char('|') + QString::fromLatin1(QCryptographicHash::hash(row.picture, QCryptographicHash::Md5).toHex());
+    return key;
+}
+
+// The type a paper still needs most, among those the fact allows.
+int pickType(const Fact &f, const int want[3], const int have[3])
+{
+    const bool single = f.stem.count(QStringLiteral("{}")) == 1 && !f.wrong.isEmpty();
+    const bool allowed[3] = {bool(f.forms & FormFill), single && (f.forms & FormChoice), single && (f.forms & FormJudge)};
+    int best = -1, bestGap = -100;
+    for (int t = 0; t < 3; ++t) {
+        if (!allowed[t])
+            continue;
+        const int gap = want[t] - have[t];
+        if (gap > bestGap) {
+            best = t;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+}
+
+QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &files, quint64 seed)
+{
+    Random r(seed);
+    const TopicChoice choice = topicsFor(s.volume, s.unitName, s.sectionName);
+    const TopicContext ctx{s.volume, s.sectionName, s.unitName};
+
+    // Hand-written questions: files naming the section itself come before those naming its unit.
+    QList<HandQuestion> pool;
+    for (const QuestionFile &f : files)
+        if (f.servesBySection(s.volume, s.sectionName))
+            pool += f.questions;
+    const bool poolBySection = !pool.isEmpty();
+    if (pool.isEmpty())
+        for (const QuestionFile &f : files)
+            if (f.serves(s.volume, s.unitName, s.sectionName))
+                pool += f.questions;
+    for (int i = int(pool.size()) - 1; i > 0; --i)
+        pool.swapItemsAt(i, r.below(i + 1));
+
+    const int perPaper = questionsPerPaper(s.papers);
+    // How many of a paper's questions come from the hand-written pool.
+    // A section whose name only its hand-written questions understand takes all it can from them.
+    int handPerPaper = 0;
+    if (!pool.isEmpty()) {
+        const bool generatorsFit = choice.matchedBy == QStringLiteral("section") || (choice.matchedBy == QStringLiteral("unit") && !poolBySection);
+        handPerPaper = generatorsFit ? perPaper * 2 / 5 : (choice.matchedBy == QStringLiteral("volume") ? perPaper : perPaper * 5 / 7);
+        handPerPaper = qMin<int>(handPerPaper, int(pool.size()) / s.papers);
+    }
+
+    QSet<QString> seen;
+    QList<BankRow> rows;
+    int poolAt = 0;
+    const QStringList fallback = volumeTopics(s.volume);
+    for (int paper = 1; paper <= s.papers; ++paper) {
+        QList<Candidate> chosen;
+        int have[3] = {0, 0, 0};
+        const int want[3] = {(perPaper * 45 + 50) / 100, (perPaper * 30 + 50) / 100, perPaper - (perPaper * 45 + 50) / 100 - (perPaper * 30 + 50) / 100};
+        for (int k = 0; k < handPerPaper && poolAt < pool.size(); ++poolAt) {
+            const HandQuestion &q = pool[poolAt];
+            BankRow row = renderHand(q);
+            const QString key = rowKey(row);
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            ++have[q.type];
+            chosen << Candidate{row, q.level};
+            ++k;
+        }
+        int topicAt = paper - 1;
+        int attempts = 0;
+        while (chosen.size() < perPaper && attempts < 600) {
+            ++attempts;
+            const QStringList &topics = attempts > 80 ? fallback : choice.topics;
+            const TopicGenerator gen = topicGenerator(topics.at(topicAt++ % topics.size()));
+            if (!gen)
+                continue;
+            const Fact f = gen(r, ctx);
+            if (!f.valid())
+                continue;
+            const int type = pickType(f, want, have);
+            if (type < 0)
+                continue;
+            BankRow row;
+            if (!renderFact(f, type, r.below(2) == 0, r, row))
+                continue;
+            const QString key = rowKey(row);
+            // A generated fact appears once per section, in whatever form.
+            const QString factKey = f.stem + QLatin1Char('|') + f.answer
+                                    + (f.picture.isEmpty() ? QString() : QString::fromLatin1(QCryptographicHash::hash(f.picture, QCryptographicHash::Md5).toHex()));
+            if (seen.contains(key) || seen.contains(factKey))
+                continue;
+            seen.insert(key);
+            seen.insert(factKey);
+            ++have[type];
+            chosen << Candidate{row, f.level};
+        }
+        std::stable_sort(chosen.begin(), chosen.end(), [](const Candidate &a, const Candidate &b) { return a.level < b.level; });
+        const int n = int(chosen.size());
+        for (int i = 0; i < n; ++i) {
+            BankRow row = chosen[i].row;
+            row.unit = QString::number(s.unit);
+            row.section = QString::number(s.section);
+            row.paper = QString::number(paper);
+            // Difficulty rises through the paper from 1 to 5.
+            row.difficulty = n > 1 ? 1 + (i * 4 + (n - 2)) / (n - 1) : 1;
+            row.difficulty = qBound(1, row.difficulty, 5);
+            rows << row;
+        }
+    }
+    // Points: the whole section is worth 100; the harder questions take the remainder.
+    const int total = int(rows.size());
+    if (total > 0) {
+        const int base = 100 / total, extra = 100 % total;
+        QList<int> order(total);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rows[a].difficulty > rows[b].difficulty; });
+        for (int i = 0; i < total; ++i)
+            rows[order[i]].points = base + (i < extra ? 1 : 0);
+    }
+    return rows;
+}
+
+Bank composeBank(const EditionSections &edition, const QList<QuestionFile> &files)
+{
+    Bank bank;
+    bank.edition = edition.edition;
+    bank.tiku = edition.tiku;
+    for (int v = 1; v <= 12; ++v)
+        bank.tables << BankTable{v, {}};
+    for (const SectionInfo &s : edition.sections) {
+        if (s.volume < 1 || s.volume > 12)
+            continue;
+        const QList<BankRow> rows = composeSection(s, files, sectionSeed(edition.tiku, s.volume, s.unit, s.section));
+        bank.tables[s.volume - 1].rows += rows;
+    }
+    for (BankTable &t : bank.tables)
+        for (int i = 0; i < t.rows.size(); ++i)
+            t.rows[i].number = i + 1;
+    return bank;
+}
+
+}

@@ -1,0 +1,845 @@
+#include "Picture.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace bank::picture {
+namespace {
+
+const QColor ink(0x33, 0x33, 0x44);
+const QColor palette[] = {QColor(0xff, 0x6b, 0x6b), QColor(0x4d, 0x96, 0xff), QColor(0x6b, 0xcb, 0x77),
+                          QColor(0xff, 0xc9, 0x3c), QColor(0xb3, 0x8c, 0xff), QColor(0xff, 0x9f, 0x43)};
+const QColor fill(0xcf, 0xe8, 0xff);
+
+// A white canvas with an anti-aliasing painter; png() ends the painting and encodes.
+class Canvas
+{
+public:
+    Canvas(int w, int h) : m_image(qMin(w, 700), h, QImage::Format_RGB32)
+    {
+        m_image.fill(Qt::white);
+        p.begin(&m_image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(QPen(ink, 2));
+    }
+    QByteArray png()
+    {
+        p.end();
+        // 24-bit colour keeps gradients and anti-aliased edges true; the drawings are simple
+        // enough that PNG stays a few kilobytes.
+        const QImage rgb = m_image.convertToFormat(QImage::Format_RGB888);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        rgb.save(&buffer, "PNG");
+        return bytes;
+    }
+    void font(int px, bool bold = false)
+    {
+        QFont f(QStringLiteral("Noto Sans CJK SC"));
+        f.setPixelSize(px);
+        f.setBold(bold);
+        p.setFont(f);
+    }
+    void text(const QRectF &r, const QString &s, int flags = Qt::AlignCenter) { p.drawText(r, flags, s); }
+    void textAt(QPointF c, const QString &s, int px = 18)
+    {
+        font(px);
+        p.drawText(QRectF(c.x() - 80, c.y() - px, 160, 2 * px), Qt::AlignCenter, s);
+    }
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+
+    QPainter p;
+
+private:
+    QImage m_image;
+};
+
+void drawThing(QPainter &p, Thing t, QPointF c, double r)
+{
+    p.save();
+    p.translate(c);
+    switch (t) {
+    case Thing::Apple: {
+        p.setPen(QPen(QColor(0x8b, 0x5a, 0x2b), 2.5));
+        p.drawLine(QPointF(0, -r * 0.7), QPointF(r * 0.1, -r * 1.05));
+        p.setPen(QPen(QColor(0xc0, 0x30, 0x30), 1.5));
+        p.setBrush(QColor(0xff, 0x55, 0x55));
+        p.drawEllipse(QPointF(0, 0.05 * r), r * 0.9, r * 0.82);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x5c, 0xb8, 0x5c));
+        p.drawEllipse(QPointF(r * 0.35, -r * 0.85), r * 0.3, r * 0.14);
+        break;
+    }
+    case Thing::Pear: {
+        p.setPen(QPen(QColor(0xa0, 0x90, 0x20), 1.5));
+        p.setBrush(QColor(0xe8, 0xd8, 0x4a));
+        p.drawEllipse(QPointF(0, r * 0.3), r * 0.75, r * 0.65);
+        p.drawEllipse(QPointF(0, -r * 0.3), r * 0.45, r * 0.5);
+        p.setPen(QPen(QColor(0x8b, 0x5a, 0x2b), 2.5));
+        p.drawLine(QPointF(0, -r * 0.8), QPointF(r * 0.1, -r * 1.05));
+        break;
+    }
+    case Thing::Star: {
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 5;
+            const double rr = i % 2 ? r * 0.42 : r;
+            star << QPointF(rr * std::cos(a), rr * std::sin(a));
+        }
+        p.setPen(QPen(QColor(0xe0, 0xa0, 0x00), 1.5));
+        p.setBrush(QColor(0xff, 0xd2, 0x3f));
+        p.drawPolygon(star);
+        break;
+    }
+    case Thing::Flower: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xff, 0x8f, 0xc8));
+        for (int i = 0; i < 5; ++i) {
+            const double a = i * 2 * M_PI / 5;
+            p.drawEllipse(QPointF(r * 0.5 * std::cos(a), r * 0.5 * std::sin(a)), r * 0.42, r * 0.42);
+        }
+        p.setBrush(QColor(0xff, 0xd2, 0x3f));
+        p.drawEllipse(QPointF(0, 0), r * 0.3, r * 0.3);
+        break;
+    }
+    case Thing::Balloon: {
+        p.setPen(QPen(ink, 1.2));
+        p.drawLine(QPointF(0, r * 0.75), QPointF(r * 0.1, r * 1.15));
+        p.setPen(QPen(QColor(0x30, 0x70, 0xd0), 1.5));
+        p.setBrush(QColor(0x6a, 0xb0, 0xff));
+        p.drawEllipse(QPointF(0, -r * 0.1), r * 0.65, r * 0.85);
+        break;
+    }
+    case Thing::Fish: {
+        p.setPen(QPen(QColor(0xd0, 0x70, 0x10), 1.5));
+        p.setBrush(QColor(0xff, 0xa5, 0x3c));
+        QPolygonF tail;
+        tail << QPointF(r * 0.5, 0) << QPointF(r * 1.0, -r * 0.45) << QPointF(r * 1.0, r * 0.45);
+        p.drawPolygon(tail);
+        p.drawEllipse(QPointF(-r * 0.1, 0), r * 0.7, r * 0.45);
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(-r * 0.45, -r * 0.08), r * 0.08, r * 0.08);
+        break;
+    }
+    }
+    p.restore();
+}
+
+}
+
+QString thingName(Thing t)
+{
+    switch (t) {
+    case Thing::Apple: return QStringLiteral("苹果");
+    case Thing::Star: return QStringLiteral("五角星");
+    case Thing::Flower: return QStringLiteral("花");
+    case Thing::Balloon: return QStringLiteral("气球");
+    case Thing::Fish: return QStringLiteral("小鱼");
+    case Thing::Pear: return QStringLiteral("梨");
+    }
+    return {};
+}
+
+QString thingMeasure(Thing t)
+{
+    switch (t) {
+    case Thing::Flower: return QStringLiteral("朵");
+    case Thing::Fish: return QStringLiteral("条");
+    default: return QStringLiteral("个");
+    }
+}
+
+QByteArray clock(int hour, int minute)
+{
+    Canvas c(240, 240);
+    QPainter &p = c.p;
+    const QPointF o(120, 120);
+    p.setPen(QPen(QColor(0x4d, 0x96, 0xff), 6));
+    p.setBrush(QColor(0xf4, 0xf9, 0xff));
+    p.drawEllipse(o, 108, 108);
+    for (int i = 0; i < 60; ++i) {
+        const double a = i * M_PI / 30;
+        const double r1 = i % 5 ? 98 : 92;
+        p.setPen(QPen(ink, i % 5 ? 1.2 : 3));
+        p.drawLine(o + QPointF(r1 * std::sin(a), -r1 * std::cos(a)), o + QPointF(102 * std::sin(a), -102 * std::cos(a)));
+    }
+    c.font(20, true);
+    p.setPen(ink);
+    for (int n = 1; n <= 12; ++n) {
+        const double a = n * M_PI / 6;
+        const QPointF at = o + QPointF(76 * std::sin(a), -76 * std::cos(a));
+        p.drawText(QRectF(at.x() - 16, at.y() - 14, 32, 28), Qt::AlignCenter, QString::number(n));
+    }
+    const double ha = ((hour % 12) + minute / 60.0) * M_PI / 6;
+    const double ma = minute * M_PI / 30;
+    p.setPen(QPen(QColor(0xe0, 0x40, 0x40), 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(o, o + QPointF(50 * std::sin(ha), -50 * std::cos(ha)));
+    p.setPen(QPen(ink, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(o, o + QPointF(82 * std::sin(ma), -82 * std::cos(ma)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(o, 7, 7);
+    return c.png();
+}
+
+QByteArray counting(Thing thing, int count)
+{
+    const int perRow = qMin(count, 10);
+    const int rows = (count + 9) / 10;
+    const int w = 40 + perRow * 44 + (perRow > 5 ? 20 : 0);
+    Canvas c(qMax(w, 120), 30 + rows * 54);
+    for (int i = 0; i < count; ++i) {
+        const int col = i % 10, r = i / 10;
+        const double x = 42 + col * 44 + (col >= 5 ? 20 : 0);
+        drawThing(c.p, thing, QPointF(x, 44 + r * 54), 17);
+    }
+    return c.png();
+}
+
+QByteArray twoRows(Thing a, int countA, Thing b, int countB)
+{
+    const int n = qMax(countA, countB);
+    Canvas c(110 + n * 46, 140);
+    c.font(18);
+    c.p.setPen(ink);
+    c.text(QRectF(6, 22, 80, 40), thingName(a));
+    c.text(QRectF(6, 84, 80, 40), thingName(b));
+    for (int i = 0; i < countA; ++i)
+        drawThing(c.p, a, QPointF(112 + i * 46, 42), 17);
+    for (int i = 0; i < countB; ++i)
+        drawThing(c.p, b, QPointF(112 + i * 46, 104), 17);
+    return c.png();
+}
+
+QByteArray row(const QList<Thing> &things)
+{
+    Canvas c(60 + things.size() * 62, 130);
+    c.font(16);
+    c.p.setPen(ink);
+    c.text(QRectF(4, 4, 60, 24), QStringLiteral("左"), Qt::AlignLeft);
+    c.text(QRectF(c.width() - 64, 4, 60, 24), QStringLiteral("右"), Qt::AlignRight);
+    for (int i = 0; i < things.size(); ++i) {
+        const QPointF at(60 + i * 62, 62);
+        drawThing(c.p, things[i], at, 20);
+        c.font(15);
+        c.p.setPen(ink);
+        c.text(QRectF(at.x() - 30, 92, 60, 24), thingName(things[i]));
+    }
+    return c.png();
+}
+
+QByteArray numberLine(int from, int to, int step, const QList<int> &labelled, int ask)
+{
+    const int ticks = (to - from) / step;
+    const double gap = qMin(56.0, 560.0 / qMax(ticks, 1));
+    Canvas c(int(60 + ticks * gap + 40), 120);
+    QPainter &p = c.p;
+    const double y = 70, x0 = 40;
+    p.setPen(QPen(ink, 2.5));
+    p.drawLine(QPointF(x0 - 15, y), QPointF(x0 + ticks * gap + 25, y));
+    p.drawLine(QPointF(x0 + ticks * gap + 25, y), QPointF(x0 + ticks * gap + 15, y - 6));
+    p.drawLine(QPointF(x0 + ticks * gap + 25, y), QPointF(x0 + ticks * gap + 15, y + 6));
+    c.font(16);
+    for (int i = 0; i <= ticks; ++i) {
+        const int v = from + i * step;
+        const double x = x0 + i * gap;
+        p.setPen(QPen(ink, 2));
+        p.drawLine(QPointF(x, y - 8), QPointF(x, y + 8));
+        if (labelled.contains(v))
+            c.text(QRectF(x - 30, y + 10, 60, 24), v < 0 ? QStringLiteral("－") + QString::number(-v) : QString::number(v));
+        if (v == ask) {
+            p.setPen(QPen(QColor(0xe0, 0x40, 0x40), 3));
+            p.drawLine(QPointF(x, y - 44), QPointF(x, y - 14));
+            p.drawLine(QPointF(x, y - 14), QPointF(x - 6, y - 24));
+            p.drawLine(QPointF(x, y - 14), QPointF(x + 6, y - 24));
+            c.font(18, true);
+            c.text(QRectF(x - 20, 2, 40, 24), QStringLiteral("?"));
+            c.font(16);
+        }
+    }
+    return c.png();
+}
+
+namespace {
+QPolygonF regular(QPointF o, double r, int n)
+{
+    QPolygonF poly;
+    for (int i = 0; i < n; ++i) {
+        const double a = -M_PI / 2 + i * 2 * M_PI / n;
+        poly << o + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    return poly;
+}
+}
+
+QByteArray planeShape(const QString &name)
+{
+    Canvas c(260, 200);
+    QPainter &p = c.p;
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3));
+    p.setBrush(fill);
+    if (name == QStringLiteral("三角形")) {
+        p.drawPolygon(QPolygonF{QPointF(40, 170), QPointF(220, 170), QPointF(150, 30)});
+    } else if (name == QStringLiteral("正方形")) {
+        p.drawRect(QRectF(60, 30, 140, 140));
+    } else if (name == QStringLiteral("长方形")) {
+        p.drawRect(QRectF(30, 50, 200, 110));
+    } else if (name == QStringLiteral("圆")) {
+        p.drawEllipse(QPointF(130, 100), 75, 75);
+    } else if (name == QStringLiteral("平行四边形")) {
+        p.drawPolygon(QPolygonF{QPointF(20, 160), QPointF(180, 160), QPointF(240, 50), QPointF(80, 50)});
+    } else if (name == QStringLiteral("梯形")) {
+        p.drawPolygon(QPolygonF{QPointF(20, 160), QPointF(240, 160), QPointF(180, 50), QPointF(70, 50)});
+    } else if (name == QStringLiteral("五边形")) {
+        p.drawPolygon(regular(QPointF(130, 105), 80, 5));
+    } else if (name == QStringLiteral("六边形")) {
+        p.drawPolygon(regular(QPointF(130, 100), 80, 6));
+    }
+    return c.png();
+}
+
+QByteArray solid(const QString &name)
+{
+    Canvas c(260, 220);
+    QPainter &p = c.p;
+    const QColor front(0xa8, 0xd4, 0xff), top(0xd8, 0xec, 0xff), side(0x7f, 0xb8, 0xf0);
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 2.5));
+    auto box = [&](double x, double y, double w, double h, double d) {
+        p.setBrush(front);
+        p.drawRect(QRectF(x, y, w, h));
+        p.setBrush(top);
+        p.drawPolygon(QPolygonF{QPointF(x, y), QPointF(x + d, y - d * 0.7), QPointF(x + w + d, y - d * 0.7), QPointF(x + w, y)});
+        p.setBrush(side);
+        p.drawPolygon(QPolygonF{QPointF(x + w, y), QPointF(x + w + d, y - d * 0.7), QPointF(x + w + d, y + h - d * 0.7), QPointF(x + w, y + h)});
+    };
+    if (name == QStringLiteral("长方体")) {
+        box(30, 80, 150, 100, 50);
+    } else if (name == QStringLiteral("正方体")) {
+        box(55, 80, 110, 110, 50);
+    } else if (name == QStringLiteral("圆柱") || name == QStringLiteral("圆锥")) {
+        QLinearGradient g(60, 0, 200, 0);
+        g.setColorAt(0, side);
+        g.setColorAt(0.45, top);
+        g.setColorAt(1, side);
+        p.setBrush(g);
+        if (name == QStringLiteral("圆柱")) {
+            QPainterPath body;
+            body.moveTo(60, 50);
+            body.lineTo(60, 180);
+            body.arcTo(QRectF(60, 160, 140, 40), 180, 180);
+            body.lineTo(200, 50);
+            body.closeSubpath();
+            p.drawPath(body);
+            p.setBrush(top);
+            p.drawEllipse(QRectF(60, 30, 140, 40));
+        } else {
+            QPainterPath body;
+            body.moveTo(130, 20);
+            body.lineTo(60, 180);
+            body.arcTo(QRectF(60, 160, 140, 40), 180, 180);
+            body.closeSubpath();
+            p.drawPath(body);
+            p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 1.5, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(60, 160, 140, 40), 0, 180 * 16);
+        }
+    } else if (name == QStringLiteral("球")) {
+        QRadialGradient g(QPointF(105, 85), 110);
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, side);
+        p.setBrush(g);
+        p.drawEllipse(QPointF(130, 110), 85, 85);
+    }
+    return c.png();
+}
+
+namespace {
+void label(Canvas &c, QPointF at, const QString &s)
+{
+    c.font(18);
+    c.p.setPen(ink);
+    c.p.drawText(QRectF(at.x() - 70, at.y() - 14, 140, 28), Qt::AlignCenter, s);
+}
+void dashed(QPainter &p, QPointF a, QPointF b)
+{
+    p.save();
+    p.setPen(QPen(QColor(0xe0, 0x40, 0x40), 2, Qt::DashLine));
+    p.drawLine(a, b);
+    p.restore();
+}
+void rightMark(QPainter &p, QPointF foot, int dir)
+{
+    p.save();
+    p.setPen(QPen(QColor(0xe0, 0x40, 0x40), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{foot + QPointF(dir * 10, 0), foot + QPointF(dir * 10, -10), foot + QPointF(0, -10)});
+    p.restore();
+}
+}
+
+QByteArray rectangle(const QString &width, const QString &height, bool square)
+{
+    Canvas c(380, 220);
+    QPainter &p = c.p;
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3));
+    p.setBrush(fill);
+    const QRectF r = square ? QRectF(90, 30, 140, 140) : QRectF(40, 45, 220, 120);
+    p.drawRect(r);
+    label(c, QPointF(r.center().x(), r.bottom() + 22), width);
+    if (!height.isEmpty()) {
+        // The side label starts just right of the shape, so long texts stay inside the picture.
+        c.font(18);
+        p.setPen(ink);
+        p.drawText(QRectF(r.right() + 8, r.center().y() - 14, c.width() - r.right() - 10, 28), Qt::AlignLeft | Qt::AlignVCenter, height);
+    }
+    return c.png();
+}
+
+QByteArray parallelogram(const QString &base, const QString &height)
+{
+    Canvas c(340, 210);
+    QPainter &p = c.p;
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3));
+    p.setBrush(fill);
+    p.drawPolygon(QPolygonF{QPointF(30, 160), QPointF(230, 160), QPointF(300, 40), QPointF(100, 40)});
+    dashed(p, QPointF(130, 40), QPointF(130, 160));
+    rightMark(p, QPointF(130, 160), 1);
+    label(c, QPointF(130, 184), base);
+    label(c, QPointF(175, 100), height);
+    return c.png();
+}
+
+QByteArray triangle(const QString &base, const QString &height)
+{
+    Canvas c(320, 210);
+    QPainter &p = c.p;
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3));
+    p.setBrush(fill);
+    p.drawPolygon(QPolygonF{QPointF(30, 160), QPointF(290, 160), QPointF(120, 30)});
+    dashed(p, QPointF(120, 30), QPointF(120, 160));
+    rightMark(p, QPointF(120, 160), 1);
+    label(c, QPointF(160, 184), base);
+    label(c, QPointF(80, 100), height);
+    return c.png();
+}
+
+QByteArray trapezoid(const QString &top, const QString &bottom, const QString &height)
+{
+    Canvas c(340, 220);
+    QPainter &p = c.p;
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3));
+    p.setBrush(fill);
+    p.drawPolygon(QPolygonF{QPointF(30, 170), QPointF(310, 170), QPointF(230, 50), QPointF(100, 50)});
+    dashed(p, QPointF(160, 50), QPointF(160, 170));
+    rightMark(p, QPointF(160, 170), 1);
+    label(c, QPointF(165, 28), top);
+    label(c, QPointF(170, 194), bottom);
+    label(c, QPointF(205, 110), height);
+    return c.png();
+}
+
+QByteArray circle(const QString &text, bool diameter)
+{
+    Canvas c(260, 240);
+    QPainter &p = c.p;
+    const QPointF o(130, 120);
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3));
+    p.setBrush(fill);
+    p.drawEllipse(o, 95, 95);
+    p.setPen(QPen(QColor(0xe0, 0x40, 0x40), 2.5));
+    if (diameter)
+        p.drawLine(o - QPointF(95, 0), o + QPointF(95, 0));
+    else
+        p.drawLine(o, o + QPointF(95, 0));
+    p.setBrush(ink);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(o, 4, 4);
+    label(c, o + QPointF(diameter ? 0 : 48, -18), text);
+    return c.png();
+}
+
+QByteArray cuboid(const QString &length, const QString &width, const QString &height)
+{
+    Canvas c(380, 240);
+    QPainter &p = c.p;
+    const double x = 80, y = 90, w = 190, h = 110, d = 70;
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 2.5));
+    p.setBrush(QColor(0xa8, 0xd4, 0xff));
+    p.drawRect(QRectF(x, y, w, h));
+    p.setBrush(QColor(0xd8, 0xec, 0xff));
+    p.drawPolygon(QPolygonF{QPointF(x, y), QPointF(x + d, y - d * 0.7), QPointF(x + w + d, y - d * 0.7), QPointF(x + w, y)});
+    p.setBrush(QColor(0x7f, 0xb8, 0xf0));
+    p.drawPolygon(QPolygonF{QPointF(x + w, y), QPointF(x + w + d, y - d * 0.7), QPointF(x + w + d, y + h - d * 0.7), QPointF(x + w, y + h)});
+    label(c, QPointF(x + w / 2, y + h + 20), length);
+    // The width along the lower right edge, the height left of the front face.
+    c.font(18);
+    p.setPen(ink);
+    p.drawText(QRectF(x + w + d / 2 + 4, y + h - d * 0.35 - 4, 110, 28), Qt::AlignLeft | Qt::AlignVCenter, width);
+    p.drawText(QRectF(0, y + h / 2 - 14, x - 6, 28), Qt::AlignRight | Qt::AlignVCenter, height);
+    return c.png();
+}
+
+QByteArray cylinder(const QString &radius, const QString &height, bool cone)
+{
+    Canvas c(340, 268);
+    QPainter &p = c.p;
+    const QColor side(0x7f, 0xb8, 0xf0), top(0xd8, 0xec, 0xff);
+    QLinearGradient g(70, 0, 230, 0);
+    g.setColorAt(0, side);
+    g.setColorAt(0.45, top);
+    g.setColorAt(1, side);
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 2.5));
+    p.setBrush(g);
+    const QRectF base(70, 190, 160, 44);
+    QPainterPath body;
+    if (cone) {
+        body.moveTo(150, 30);
+        body.lineTo(70, 212);
+        body.arcTo(base, 180, 180);
+        body.closeSubpath();
+    } else {
+        body.moveTo(70, 52);
+        body.lineTo(70, 212);
+        body.arcTo(base, 180, 180);
+        body.lineTo(230, 52);
+        body.closeSubpath();
+    }
+    p.drawPath(body);
+    if (!cone) {
+        p.setBrush(top);
+        p.drawEllipse(QRectF(70, 30, 160, 44));
+    }
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 1.5, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(base, 0, 180 * 16);
+    p.setPen(QPen(QColor(0xe0, 0x40, 0x40), 2.5));
+    p.drawLine(QPointF(150, 212), QPointF(230, 212));
+    dashed(p, QPointF(150, cone ? 30 : 52), QPointF(150, 212));
+    label(c, QPointF(190, 252), radius);
+    c.font(18);
+    c.p.setPen(ink);
+    c.p.drawText(QRectF(cone ? 216 : 238, 110, 120, 28), Qt::AlignLeft | Qt::AlignVCenter, height);
+    return c.png();
+}
+
+QByteArray angle(int degrees)
+{
+    Canvas c(300, 220);
+    QPainter &p = c.p;
+    const double a = qDegreesToRadians(double(degrees));
+    const QPointF o = degrees > 90 ? QPointF(170, 170) : QPointF(60, 170);
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(o, o + QPointF(degrees > 90 ? 110 : 210, 0));
+    const double len = 140;
+    p.drawLine(o, o + QPointF(len * std::cos(a), -len * std::sin(a)));
+    p.setPen(QPen(QColor(0xe0, 0x40, 0x40), 2));
+    p.setBrush(Qt::NoBrush);
+    if (degrees == 90)
+        p.drawPolyline(QPolygonF{o + QPointF(22, 0), o + QPointF(22, -22), o + QPointF(0, -22)});
+    else
+        p.drawArc(QRectF(o.x() - 28, o.y() - 28, 56, 56), 0, degrees * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(o, 4, 4);
+    return c.png();
+}
+
+QByteArray triangleAngles(int a, int b)
+{
+    Canvas c(340, 220);
+    QPainter &p = c.p;
+    // Place the apex so the drawing shows the angles roughly as labelled.
+    const double base = 260, x0 = 40, y0 = 180;
+    const double ta = std::tan(qDegreesToRadians(double(a))), tb = std::tan(qDegreesToRadians(double(b)));
+    double ax = base * tb / (ta + tb), ay = ax * ta;
+    const double scale = ay > 150 ? 150 / ay : 1.0;
+    ax *= 1;
+    ay *= scale;
+    const QPointF A(x0, y0), B(x0 + base, y0), C(x0 + ax, y0 - ay);
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3));
+    p.setBrush(fill);
+    p.drawPolygon(QPolygonF{A, B, C});
+    c.font(17);
+    p.setPen(ink);
+    p.drawText(QRectF(A.x() + 16, A.y() - 30, 60, 26), Qt::AlignLeft | Qt::AlignVCenter, QString::number(a) + QStringLiteral("°"));
+    p.drawText(QRectF(B.x() - 76, B.y() - 30, 60, 26), Qt::AlignRight | Qt::AlignVCenter, QString::number(b) + QStringLiteral("°"));
+    c.font(20, true);
+    p.drawText(QRectF(C.x() - 20, C.y() + 8, 40, 28), Qt::AlignCenter, QStringLiteral("?"));
+    return c.png();
+}
+
+QByteArray barChart(const QString &title, const QStringList &labels, const QList<int> &values, const QString &unit)
+{
+    const int n = labels.size();
+    const int barGap = 70;
+    Canvas c(qMin(700, 90 + n * barGap + 20), 280);
+    QPainter &p = c.p;
+    int top = 1;
+    for (int v : values)
+        top = qMax(top, v);
+    int step = 1;
+    for (int s : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000})
+        if (top / s <= 8) { step = s; break; }
+    const int ticks = (top + step - 1) / step + (top % step == 0 ? 1 : 0);
+    const double x0 = 70, y0 = 230, h = 170;
+    const double unitH = h / (ticks * step);
+    c.font(18, true);
+    p.setPen(ink);
+    c.text(QRectF(0, 2, c.width(), 28), title);
+    c.font(14);
+    c.text(QRectF(4, 30, 70, 20), unit, Qt::AlignLeft);
+    for (int i = 0; i <= ticks; ++i) {
+        const double y = y0 - i * step * unitH;
+        p.setPen(QPen(QColor(0xdd, 0xdd, 0xe6), 1));
+        p.drawLine(QPointF(x0, y), QPointF(x0 + n * barGap + 10, y));
+        p.setPen(ink);
+        p.drawText(QRectF(x0 - 50, y - 10, 44, 20), Qt::AlignRight | Qt::AlignVCenter, QString::number(i * step));
+    }
+    p.setPen(QPen(ink, 2));
+    p.drawLine(QPointF(x0, y0), QPointF(x0 + n * barGap + 10, y0));
+    p.drawLine(QPointF(x0, y0), QPointF(x0, y0 - h - 8));
+    for (int i = 0; i < n; ++i) {
+        const double x = x0 + 18 + i * barGap;
+        const double bh = values[i] * unitH;
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette[i % 6]);
+        p.drawRoundedRect(QRectF(x, y0 - bh, 36, bh), 3, 3);
+        p.setPen(ink);
+        c.font(14);
+        p.drawText(QRectF(x - 10, y0 - bh - 20, 56, 18), Qt::AlignCenter, QString::number(values[i]));
+        c.font(15);
+        p.drawText(QRectF(x - 17, y0 + 4, 70, 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, labels[i]);
+    }
+    return c.png();
+}
+
+QByteArray lineChart(const QString &title, const QStringList &labels, const QList<int> &values, const QString &unit)
+{
+    const int n = labels.size();
+    const int gap = 64;
+    Canvas c(qMin(700, 100 + n * gap), 280);
+    QPainter &p = c.p;
+    int top = 1;
+    for (int v : values)
+        top = qMax(top, v);
+    int step = 1;
+    for (int s : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000})
+        if (top / s <= 8) { step = s; break; }
+    const int ticks = top / step + 1;
+    const double x0 = 70, y0 = 230, h = 170, unitH = h / (ticks * step);
+    c.font(18, true);
+    p.setPen(ink);
+    c.text(QRectF(0, 2, c.width(), 28), title);
+    c.font(14);
+    c.text(QRectF(4, 30, 70, 20), unit, Qt::AlignLeft);
+    for (int i = 0; i <= ticks; ++i) {
+        const double y = y0 - i * step * unitH;
+        p.setPen(QPen(QColor(0xdd, 0xdd, 0xe6), 1));
+        p.drawLine(QPointF(x0, y), QPointF(x0 + n * gap, y));
+        p.setPen(ink);
+        p.drawText(QRectF(x0 - 50, y - 10, 44, 20), Qt::AlignRight | Qt::AlignVCenter, QString::number(i * step));
+    }
+    p.setPen(QPen(ink, 2));
+    p.drawLine(QPointF(x0, y0), QPointF(x0 + n * gap, y0));
+    p.drawLine(QPointF(x0, y0), QPointF(x0, y0 - h - 8));
+    QPolygonF line;
+    for (int i = 0; i < n; ++i)
+        line << QPointF(x0 + 32 + i * gap, y0 - values[i] * unitH);
+    p.setPen(QPen(palette[1], 3));
+    p.drawPolyline(line);
+    for (int i = 0; i < n; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette[0]);
+        p.drawEllipse(line[i], 5, 5);
+        p.setPen(ink);
+        c.font(13);
+        p.drawText(QRectF(line[i].x() - 28, line[i].y() - 26, 56, 18), Qt::AlignCenter, QString::number(values[i]));
+        c.font(14);
+        p.drawText(QRectF(line[i].x() - 32, y0 + 4, 64, 36), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, labels[i]);
+    }
+    return c.png();
+}
+
+QByteArray table(const QStringList &header, const QList<QStringList> &rows)
+{
+    const int cols = header.size();
+    const int cw = qMin(120, 660 / qMax(cols, 1));
+    const int rh = 38;
+    Canvas c(20 + cols * cw, 20 + (rows.size() + 1) * rh);
+    QPainter &p = c.p;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xdb, 0xea, 0xff));
+    p.drawRect(QRectF(10, 10, cols * cw, rh));
+    p.setPen(QPen(ink, 1.5));
+    p.setBrush(Qt::NoBrush);
+    for (int r = 0; r <= rows.size() + 1; ++r)
+        p.drawLine(QPointF(10, 10 + r * rh), QPointF(10 + cols * cw, 10 + r * rh));
+    for (int col = 0; col <= cols; ++col)
+        p.drawLine(QPointF(10 + col * cw, 10), QPointF(10 + col * cw, 10 + (rows.size() + 1) * rh));
+    c.font(16, true);
+    for (int col = 0; col < cols; ++col)
+        c.text(QRectF(10 + col * cw, 10, cw, rh), header[col]);
+    c.font(16);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int col = 0; col < cols && col < rows[r].size(); ++col)
+            c.text(QRectF(10 + col * cw, 10 + (r + 1) * rh, cw, rh), rows[r][col]);
+    return c.png();
+}
+
+QByteArray grid(int cols, int rows, const QList<GridItem> &items, bool axes)
+{
+    const int cell = axes ? 44 : 70;
+    const int left = axes ? 40 : 16;
+    Canvas c(left + cols * cell + 20, 20 + rows * cell + (axes ? 36 : 16));
+    QPainter &p = c.p;
+    const double top = 14;
+    p.setPen(QPen(QColor(0xbb, 0xc4, 0xd6), 1.5));
+    for (int i = 0; i <= cols; ++i)
+        p.drawLine(QPointF(left + i * cell, top), QPointF(left + i * cell, top + rows * cell));
+    for (int j = 0; j <= rows; ++j)
+        p.drawLine(QPointF(left, top + j * cell), QPointF(left + cols * cell, top + j * cell));
+    c.font(14);
+    p.setPen(ink);
+    if (axes) {
+        for (int i = 0; i <= cols; ++i)
+            p.drawText(QRectF(left + i * cell - 15, top + rows * cell + 4, 30, 20), Qt::AlignCenter, QString::number(i));
+        for (int j = 0; j <= rows; ++j)
+            p.drawText(QRectF(left - 34, top + (rows - j) * cell - 10, 26, 20), Qt::AlignRight | Qt::AlignVCenter, QString::number(j));
+    }
+    for (int k = 0; k < items.size(); ++k) {
+        const GridItem &it = items[k];
+        QPointF at = axes ? QPointF(left + it.col * cell, top + (rows - it.row) * cell)
+                          : QPointF(left + (it.col - 0.5) * cell, top + (rows - it.row + 0.5) * cell);
+        const double r = axes ? 17 : 28;
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette[k % 6]);
+        p.drawEllipse(at, r, r);
+        p.setPen(Qt::white);
+        c.font(axes ? 13 : 17, true);
+        p.drawText(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), Qt::AlignCenter, it.label);
+    }
+    return c.png();
+}
+
+QByteArray compass(const QString &centre, const QList<CompassItem> &items)
+{
+    Canvas c(370, 300);
+    QPainter &p = c.p;
+    const QPointF o(170, 155);
+    // A north arrow in the corner, clear of the place to the north-east.
+    p.setPen(QPen(ink, 2));
+    p.drawLine(QPointF(345, 50), QPointF(345, 12));
+    p.drawLine(QPointF(345, 12), QPointF(338, 24));
+    p.drawLine(QPointF(345, 12), QPointF(352, 24));
+    c.font(15, true);
+    p.drawText(QRectF(330, 50, 30, 20), Qt::AlignCenter, QStringLiteral("北"));
+    auto badge = [&](QPointF at, const QString &s, QColor col) {
+        c.font(15, true);
+        const double w = qMax(56.0, 18.0 * s.size() + 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(col);
+        p.drawRoundedRect(QRectF(at.x() - w / 2, at.y() - 16, w, 32), 10, 10);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(at.x() - w / 2, at.y() - 16, w, 32), Qt::AlignCenter, s);
+    };
+    for (int k = 0; k < items.size(); ++k) {
+        const double a = items[k].direction * M_PI / 4;
+        const QPointF at = o + QPointF(115 * std::sin(a), -118 * std::cos(a));
+        p.setPen(QPen(QColor(0xbb, 0xc4, 0xd6), 2, Qt::DashLine));
+        p.drawLine(o, at);
+        badge(at, items[k].label, palette[(k + 1) % 6]);
+    }
+    badge(o, centre, palette[0]);
+    return c.png();
+}
+
+QByteArray fractionShape(int parts, int shaded, bool round)
+{
+    Canvas c(round ? 220 : 340, round ? 220 : 120);
+    QPainter &p = c.p;
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 2.5));
+    if (round) {
+        const QRectF r(20, 20, 180, 180);
+        for (int i = 0; i < parts; ++i) {
+            p.setBrush(i < shaded ? QColor(0xff, 0x9f, 0x43) : QColor(Qt::white));
+            p.drawPie(r, int((90 - i * 360.0 / parts) * 16), int(-360.0 / parts * 16));
+        }
+    } else {
+        const double w = 300.0 / parts;
+        for (int i = 0; i < parts; ++i) {
+            p.setBrush(i < shaded ? QColor(0xff, 0x9f, 0x43) : QColor(Qt::white));
+            p.drawRect(QRectF(20 + i * w, 30, w, 60));
+        }
+    }
+    return c.png();
+}
+
+QByteArray money(const QStringList &items)
+{
+    Canvas c(qMin(700, 20 + int(items.size()) * 110), 120);
+    QPainter &p = c.p;
+    double x = 14;
+    for (const QString &v : items) {
+        const bool coin = v.endsWith(QStringLiteral("角")) || v.endsWith(QStringLiteral("分")) || v == QStringLiteral("1元");
+        if (coin) {
+            p.setPen(QPen(QColor(0xb0, 0x90, 0x20), 2.5));
+            p.setBrush(QColor(0xf6, 0xe0, 0x7a));
+            p.drawEllipse(QPointF(x + 40, 60), 38, 38);
+            c.font(19, true);
+            p.setPen(ink);
+            p.drawText(QRectF(x, 40, 80, 40), Qt::AlignCenter, v);
+            x += 90;
+        } else {
+            p.setPen(QPen(QColor(0x3c, 0x8c, 0x50), 2.5));
+            p.setBrush(QColor(0xc8, 0xf0, 0xcf));
+            p.drawRoundedRect(QRectF(x, 30, 100, 60), 6, 6);
+            c.font(21, true);
+            p.setPen(ink);
+            p.drawText(QRectF(x, 30, 100, 60), Qt::AlignCenter, v);
+            x += 110;
+        }
+    }
+    return c.png();
+}
+
+QByteArray ruler(int length, int start, int span)
+{
+    const double cm = qMin(40.0, 560.0 / length);
+    Canvas c(int(60 + length * cm + 20), 150);
+    QPainter &p = c.p;
+    const double x0 = 40, y0 = 70;
+    // The pencil above the ruler.
+    p.setPen(QPen(QColor(0x90, 0x70, 0x10), 1.5));
+    p.setBrush(QColor(0xff, 0xd2, 0x3f));
+    const double a = x0 + start * cm, b = x0 + (start + span) * cm;
+    p.drawRect(QRectF(a, 30, (b - a) - 18, 22));
+    p.setBrush(QColor(0xf0, 0xd0, 0xa0));
+    p.drawPolygon(QPolygonF{QPointF(b - 18, 30), QPointF(b, 41), QPointF(b - 18, 52)});
+    p.setBrush(QColor(0xff, 0x8f, 0xc8));
+    p.drawRect(QRectF(a, 30, 10, 22));
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 2));
+    p.setBrush(QColor(0xf0, 0xf7, 0xff));
+    p.drawRect(QRectF(x0 - 14, y0, length * cm + 28, 60));
+    c.font(13);
+    for (int i = 0; i <= length * 10; ++i) {
+        const double x = x0 + i * cm / 10;
+        const double h = i % 10 == 0 ? 20 : (i % 5 == 0 ? 13 : 8);
+        if (cm < 20 && i % 10 != 0 && i % 5 != 0)
+            continue;
+        p.setPen(QPen(ink, i % 10 == 0 ? 1.8 : 1));
+        p.drawLine(QPointF(x, y0), QPointF(x, y0 + h));
+        if (i % 10 == 0)
+            p.drawText(QRectF(x - 12, y0 + 24, 24, 18), Qt::AlignCenter, QString::number(i / 10));
+    }
+    p.drawText(QRectF(x0 + length * cm - 30, y0 + 40, 40, 18), Qt::AlignRight, QStringLiteral("厘米"));
+    return c.png();
+}
+
+}

@@ -1,0 +1,827 @@
+// Decimals, fractions, percentages, ratio and proportion, negative numbers, letters and simple
+// equations. Decimals are kept as scaled integers so that every answer is exact.
+#include "TopicSupport.h"
+
+#include "Picture.h"
+
+namespace bank {
+namespace {
+
+QString cmpSym(long long l, long long r) { return l > r ? QStringLiteral("＞") : (l < r ? QStringLiteral("＜") : QStringLiteral("＝")); }
+
+Fact compareText(const QString &left, const QString &right, long long l, long long r, int level, const QString &hint)
+{
+    Fact f;
+    f.stem = QStringLiteral("在（　　）里填上“＞”“＜”或“＝”：") + left + QStringLiteral("{}") + right;
+    f.judgeStem = left + QStringLiteral("{}") + right;
+    f.answer = cmpSym(l, r);
+    for (const QString &s : {QStringLiteral("＞"), QStringLiteral("＜"), QStringLiteral("＝")})
+        if (s != f.answer)
+            f.wrong << s;
+    f.level = level;
+    f.hint = hint;
+    return f;
+}
+
+QStringList decWrongs(Random &r, long long v, int scale)
+{
+    QStringList out;
+    for (long long d : {v * 10, v + 1, v - 1, v / 10, v + 10, v - 10}) {
+        if (d > 0 && d != v && !out.contains(dec(d, scale)))
+            out << dec(d, scale);
+    }
+    QStringList picked;
+    while (picked.size() < 3 && !out.isEmpty())
+        picked << out.takeAt(r.below(int(out.size())));
+    return picked;
+}
+
+Fact decimalIntro(Random &r, const TopicContext &)
+{
+    Fact f;
+    switch (r.below(5)) {
+    case 0: {
+        const int yuan = r.rnd(1, 20), jiao = r.rnd(1, 10);
+        f.stem = num(yuan) + QStringLiteral("元") + num(jiao) + QStringLiteral("角＝{}元");
+        f.answer = dec(yuan * 10 + jiao, 1);
+        f.wrong = {num(yuan) + QStringLiteral(".0") + num(jiao), num(yuan * 10 + jiao), dec(jiao * 10 + yuan, 1)};
+        f.hint = QStringLiteral("1角是十分之一元，写成0.1元。");
+        f.level = 2;
+        break;
+    }
+    case 1: {
+        const int dm = r.rnd(1, 10);
+        f.stem = num(dm) + QStringLiteral("分米＝{}米");
+        f.answer = dec(dm, 1);
+        f.wrong = {dec(dm, 2), num(dm * 10), num(dm)};
+        f.hint = QStringLiteral("1分米是十分之一米，也就是0.1米。");
+        f.level = 2;
+        break;
+    }
+    case 2: {
+        const int a = r.rnd(1, 10), b = r.rnd(1, 10);
+        if (a + b < 10 && r.below(2)) {
+            f.stem = QStringLiteral("0.") + num(a) + QStringLiteral("＋0.") + num(b) + QStringLiteral("＝{}");
+            f.answer = dec(a + b, 1);
+        } else {
+            const int hi = qMax(a, b), lo = qMin(a, b);
+            f.stem = QStringLiteral("0.") + num(hi) + QStringLiteral("－0.") + num(lo) + QStringLiteral("＝{}");
+            f.answer = dec(hi - lo, 1);
+        }
+        f.wrong = {f.answer + QStringLiteral("1"), QStringLiteral("1.") + num(a), num(a + b)};
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("想一想几个0.1加减几个0.1。");
+        f.level = 3;
+        break;
+    }
+    case 3: {
+        const int a = r.rnd(1, 100), b = r.rnd(1, 100);
+        return compareText(dec(a, 1), dec(b, 1), a, b, 2, QStringLiteral("先比整数部分，整数部分相同再比十分位。"));
+    }
+    default: {
+        const int tenths = r.rnd(1, 10);
+        f.picture = picture::fractionShape(10, tenths, false);
+        f.stem = QStringLiteral("把一个长方形平均分成10份，涂色部分用小数表示是{}。");
+        f.answer = dec(tenths, 1);
+        f.wrong = {num(tenths), dec(10 - tenths, 1), dec(tenths, 2)};
+        f.wrong.removeAll(f.answer);
+        f.wrong.removeDuplicates();
+        f.hint = QStringLiteral("十分之几可以写成零点几。");
+        f.level = 1;
+    }
+    }
+    return f;
+}
+
+Fact decimalMeaning(Random &r, const TopicContext &)
+{
+    Fact f;
+    const long long v = r.rnd(1001, 99999);  // hundredths or thousandths
+    switch (r.below(6)) {
+    case 0: {
+        const int k = pick(r, QList<int>{10, 100, 1000});
+        const bool up = r.below(2);
+        const int shift = k == 10 ? 1 : (k == 100 ? 2 : 3);
+        f.stem = dec(v, 2) + (up ? QStringLiteral("×") : QStringLiteral("÷")) + num(k) + QStringLiteral("＝{}");
+        f.answer = up ? dec(v, 2 - shift < 0 ? 0 : 2 - shift) : dec(v, 2 + shift);
+        if (up && shift > 2)
+            f.answer = num(v * 10);
+        f.wrong = {up ? dec(v, 2 + shift) : dec(v, qMax(0, 2 - shift)), dec(v, up ? 1 : 3), dec(v * 10, 2)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("乘") + num(k) + QStringLiteral("，小数点向右移动") + num(shift) + QStringLiteral("位；除以") + num(k) + QStringLiteral("，小数点向左移动") + num(shift) + QStringLiteral("位。");
+        f.level = 3;
+        break;
+    }
+    case 1: {
+        const long long w = r.rnd(100, 100000);
+        const long long rounded = (w + 5) / 10;
+        f.stem = dec(w, 3) + QStringLiteral("保留两位小数约是{}。");
+        QString a = dec(rounded, 2);
+        if (rounded % 10 == 0)
+            a += rounded % 100 == 0 ? QStringLiteral(".00") : QStringLiteral("0");
+        f.answer = a;
+        f.wrong = {dec(w / 10, 2), dec(rounded, 1)};
+        f.wrong.removeAll(f.answer);
+        f.forms = FormFill | FormChoice;
+        f.hint = QStringLiteral("看千分位上的数，用“四舍五入”法；末尾的0要保留。");
+        f.level = 4;
+        if (rounded % 100 == 0)
+            return decimalMeaning(r, {});
+        break;
+    }
+    case 2: {
+        const long long a = r.rnd(100, 1000), b = a + (r.below(2) ? 1 : -1) * r.rnd(1, 50);
+        return compareText(dec(a, 3), dec(b, 3), a, b, 2, QStringLiteral("从高位起，依次比较相同数位上的数。"));
+    }
+    case 3: {
+        const int ones = r.rnd(1, 10), t = r.rnd(1, 10), h = r.rnd(1, 10);
+        f.stem = num(ones) + QStringLiteral("个一、") + num(t) + QStringLiteral("个0.1和") + num(h) + QStringLiteral("个0.01组成的数是{}。");
+        f.answer = dec(ones * 100 + t * 10 + h, 2);
+        f.wrong = {dec(ones * 100 + h * 10 + t, 2), dec(ones * 1000 + t * 10 + h, 3), dec(t * 100 + ones * 10 + h, 2)};
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("0.1在十分位，0.01在百分位。");
+        f.level = 2;
+        break;
+    }
+    case 4: {
+        const int g = r.rnd(1, 100), kg = r.rnd(1, 10);
+        if (r.below(2)) {
+            f.stem = num(kg) + QStringLiteral("千克") + num(g * 10) + QStringLiteral("克＝{}千克");
+            f.answer = dec(kg * 100 + g, 2);
+            f.wrong = {dec(kg * 1000 + g, 3) == f.answer ? dec(kg * 10 + g, 1) : dec(kg * 1000 + g, 3), dec(kg * 100 + g, 3), num(kg * 1000 + g * 10)};
+        } else {
+            f.stem = num(g) + QStringLiteral("厘米＝{}米");
+            f.answer = dec(g, 2);
+            f.wrong = {dec(g, 1), dec(g, 3), num(g * 100)};
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("低级单位换成高级单位，除以进率。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const long long a = r.rnd(11, 999);
+        f.stem = QStringLiteral("把") + dec(a * 10, 3) + QStringLiteral("化简后是{}。");
+        f.answer = dec(a, 2);
+        f.wrong = {dec(a, 3), dec(a * 10, 2), dec(a, 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.forms = FormFill | FormChoice;
+        f.hint = QStringLiteral("小数的末尾去掉0，小数的大小不变。");
+        f.level = 1;
+        if (a % 10 == 0)
+            return decimalMeaning(r, {});
+    }
+    }
+    return f;
+}
+
+Fact decimalAddSub(Random &r, const TopicContext &c)
+{
+    const int scale = c.volume <= 6 ? 1 : 2;
+    const long long a = r.rnd(10, scale == 1 ? 200 : 2000), b = r.rnd(10, scale == 1 ? 200 : 2000);
+    const int sa = r.below(2) ? scale : 1, sb = scale;
+    // a has sa decimals, b has sb: bring both to `scale` digits.
+    const long long av = sa == scale ? a : a * (scale == 2 ? 10 : 1);
+    const bool plus = r.below(2) || av < b;
+    Fact f;
+    if (r.below(6) == 0) {
+        const long long price1 = r.rnd(150, 2000), price2 = r.rnd(150, 2000);
+        f.stem = QStringLiteral("一本笔记本") + dec(price1, 2) + QStringLiteral("元，一支钢笔") + dec(price2, 2) + QStringLiteral("元，买这两样一共要{}元。");
+        f.answer = dec(price1 + price2, 2);
+        f.wrong = decWrongs(r, price1 + price2, 2);
+        f.hint = QStringLiteral("小数点对齐，再从最低位加起。");
+        f.level = 4;
+        return f;
+    }
+    f.stem = dec(av, scale) + (plus ? QStringLiteral("＋") : QStringLiteral("－")) + dec(b, sb) + QStringLiteral("＝{}");
+    const long long v = plus ? av + b : av - b;
+    f.answer = dec(v, scale);
+    f.wrong = decWrongs(r, v, scale);
+    f.hint = QStringLiteral("小数加减法：小数点对齐（相同数位对齐），再按整数加减法计算，得数末尾的0可以去掉。");
+    f.level = plus ? 2 : 3;
+    return f;
+}
+
+Fact decimalMultiply(Random &r, const TopicContext &)
+{
+    Fact f;
+    const int kind = r.below(5);
+    long long a, b;
+    int sa, sb;
+    if (kind == 0) {
+        a = r.rnd(11, 100); sa = 1; b = r.rnd(2, 10); sb = 0;
+    } else if (kind == 1) {
+        a = r.rnd(1, 10) * 25; sa = 2; b = 4; sb = 0;
+    } else {
+        a = r.rnd(11, 100); sa = 1; b = r.rnd(2, 100); sb = r.below(2) ? 1 : 2;
+    }
+    const long long v = a * b;
+    const QString left = dec(a, sa), right = dec(b, sb);
+    if (kind == 4 && b > 10) {
+        f.stem = QStringLiteral("每千克苹果") + left + QStringLiteral("元，买") + dec(b, sb) + QStringLiteral("千克需要{}元。");
+        f.hint = QStringLiteral("单价×数量＝总价，积的小数位数等于两个因数小数位数之和。");
+        f.level = 4;
+    } else {
+        f.stem = left + QStringLiteral("×") + right + QStringLiteral("＝{}");
+        f.hint = QStringLiteral("先按整数乘法算出积，再看因数中一共有几位小数，就从积的右边起数出几位点上小数点。");
+        f.level = 2 + (sb > 0) + (sa + sb > 2);
+    }
+    f.answer = dec(v, sa + sb);
+    f.wrong = decWrongs(r, v, sa + sb);
+    if (f.answer.contains(QLatin1Char('.')) && r.below(2))
+        f.wrong.prepend(dec(v, sa + sb + 1));
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    while (f.wrong.size() > 3)
+        f.wrong.removeLast();
+    return f;
+}
+
+Fact decimalDivide(Random &r, const TopicContext &)
+{
+    Fact f;
+    // quotient q (tenths or hundredths) times divisor d gives the dividend.
+    const long long q = r.rnd(11, 400);
+    const int sq = r.below(2) ? 1 : 2;
+    long long d;
+    int sd;
+    if (r.below(2)) {
+        d = r.rnd(2, 13); sd = 0;
+    } else {
+        d = r.rnd(2, 40); sd = 1;
+    }
+    const long long product = q * d;  // scale sq + sd
+    f.stem = dec(product, sq + sd) + QStringLiteral("÷") + dec(d, sd) + QStringLiteral("＝{}");
+    f.answer = dec(q, sq);
+    f.wrong = decWrongs(r, q, sq);
+    f.hint = sd ? QStringLiteral("除数是小数的，先把除数变成整数，被除数的小数点也向右移动相同的位数。")
+                : QStringLiteral("商的小数点要和被除数的小数点对齐。");
+    f.level = 3 + sd;
+    if (r.below(5) == 0) {
+        f.stem = QStringLiteral("妈妈用") + dec(product, sq + sd) + QStringLiteral("元买了") + dec(d, sd) + QStringLiteral("千克橘子，每千克{}元。");
+        f.level = 4;
+    }
+    return f;
+}
+
+// A fraction option or value is written a÷b in answers; pictures show parts of a whole.
+Fact fractionIntro(Random &r, const TopicContext &)
+{
+    Fact f;
+    const int parts = r.rnd(2, 10), shaded = r.rnd(1, parts);
+    switch (r.below(5)) {
+    case 0:
+    case 1: {
+        f.picture = picture::fractionShape(parts, shaded, r.below(2));
+        f.stem = QStringLiteral("图中涂色部分占整个图形的{}。");
+        f.answer = frac(shaded, parts);
+        if (gcd(shaded, parts) != 1)
+            return fractionIntro(r, {});
+        f.wrong = {frac(parts - shaded, parts), frac(shaded, parts + 1), frac(parts, shaded + parts)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.fraction = true;
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("平均分成几份，分母就是几；涂色的有几份，分子就是几。");
+        f.level = 1;
+        break;
+    }
+    case 2: {
+        const int d = r.rnd(3, 10), a = r.rnd(1, d), b = r.rnd(1, d);
+        if (a + b > d || gcd(a + b, d) != 1 || a == b)
+            return fractionIntro(r, {});
+        f.stem = fracInline(a, d) + QStringLiteral("＋") + fracInline(b, d) + QStringLiteral("＝{}");
+        f.answer = frac(a + b, d);
+        f.wrong = {frac(a + b, d + d), frac(a + b + 1, d)};
+        f.wrong.removeAll(f.answer);
+        f.fraction = true;
+        f.hint = QStringLiteral("同分母分数相加，分母不变，分子相加。分数用“/”输入，如3/5。");
+        f.level = 3;
+        break;
+    }
+    case 3: {
+        const int d1 = r.rnd(2, 10), d2 = r.rnd(2, 10);
+        if (d1 == d2)
+            return fractionIntro(r, {});
+        return compareText(QStringLiteral("1/") + num(d1), QStringLiteral("1/") + num(d2), d2, d1, 2,
+                           QStringLiteral("分子都是1的分数，分母越大，分数反而越小。"));
+    }
+    default: {
+        const int d = r.rnd(3, 10), eaten = r.rnd(1, d);
+        if (gcd(eaten, d) != 1)
+            return fractionIntro(r, {});
+        f.stem = QStringLiteral("把一个蛋糕平均分成") + num(d) + QStringLiteral("块，") + childName(r) + QStringLiteral("吃了") + num(eaten)
+                 + QStringLiteral("块，吃了这个蛋糕的{}。");
+        f.answer = frac(eaten, d);
+        f.wrong = {frac(d - eaten, d), frac(eaten, d + 1)};
+        f.wrong.removeAll(f.answer);
+        f.wrong.removeDuplicates();
+        f.fraction = true;
+        f.hint = QStringLiteral("平均分成") + num(d) + QStringLiteral("份，每份是它的几分之一。分数用“/”输入。");
+        f.level = 2;
+    }
+    }
+    return f;
+}
+
+Fact fractionMeaning(Random &r, const TopicContext &c)
+{
+    Fact f;
+    f.fraction = true;
+    int kind = r.below(6);
+    // A section about one idea asks mostly about it.
+    if (r.below(10) < 7) {
+        if (c.sectionAbout({u"约分", u"最简分数"}))
+            kind = 0;
+        else if (c.sectionAbout({u"基本性质"}))
+            kind = 1;
+        else if (c.sectionAbout({u"小数的互化", u"分数和小数", u"分数与小数"}))
+            kind = 2;
+        else if (c.sectionAbout({u"通分", u"分数的大小", u"比较"}))
+            kind = 3;
+        else if (c.sectionAbout({u"分数与除法", u"分饼", u"真分数", u"假分数"}))
+            kind = 4;
+    }
+    switch (kind) {
+    case 0: {
+        const int a = r.rnd(1, 9), b = r.rnd(a + 1, 13), k = r.rnd(2, 7);
+        if (gcd(a, b) != 1)
+            return fractionMeaning(r, c);
+        f.stem = QStringLiteral("把") + fracInline(a * k, b * k) + QStringLiteral("化成最简分数是{}。");
+        f.answer = frac(a, b);
+        f.wrong = {QString(num(a * k / (k > 2 ? 2 : 1)) + QStringLiteral("÷") + num(b * k / (k > 2 ? 2 : 1))), frac(a + 1, b), frac(b - a, b)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("分子和分母同时除以它们的最大公因数。分数用“/”输入。");
+        f.level = 3;
+        if (k == 2)
+            f.wrong.removeAt(0);
+        break;
+    }
+    case 1: {
+        const int a = r.rnd(1, 9), b = r.rnd(a + 1, 13), k = r.rnd(2, 8);
+        f.stem = fracInline(a, b) + QStringLiteral("＝{}/") + num(b * k);
+        f.fraction = false;
+        f.answer = num(a * k);
+        f.wrong = {num(a + k), num(a * k + 1), num(b * k)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("分数的基本性质：分子、分母同时乘相同的数（0除外），分数大小不变。");
+        f.level = 2;
+        break;
+    }
+    case 2: {
+        const int n = r.rnd(1, 20);
+        const int d = pick(r, QList<int>{2, 4, 5, 10, 20, 25});
+        if (gcd(n, d) != 1 || n >= d)
+            return fractionMeaning(r, c);
+        const long long scaled = n * (100 / d);
+        f.stem = dec(scaled, 2) + QStringLiteral("化成分数是{}。");
+        f.answer = frac(n, d);
+        f.wrong = {frac(scaled, 10) == f.answer ? frac(scaled, 1000) : frac(scaled, 10), frac(n + 1, d)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("两位小数就是百分之几，再约分成最简分数。");
+        f.level = 3;
+        break;
+    }
+    case 3: {
+        const int d1 = r.rnd(3, 10), d2 = r.rnd(3, 10), a1 = r.rnd(1, d1), a2 = r.rnd(1, d2);
+        if (d1 == d2 || a1 * d2 == a2 * d1)
+            return fractionMeaning(r, c);
+        f.fraction = false;
+        return compareText(fracInline(a1, d1), fracInline(a2, d2), a1 * d2, a2 * d1, 4, QStringLiteral("先通分，再比较分子的大小。"));
+    }
+    case 4: {
+        const int d = r.rnd(2, 10), whole = r.rnd(1, 5), a = r.rnd(1, d);
+        f.stem = QStringLiteral("把") + num(whole * d + a) + QStringLiteral("个饼平均分给") + num(d) + QStringLiteral("个人，每人分到{}个饼。");
+        f.answer = frac(whole * d + a, d);
+        f.wrong = {frac(d, whole * d + a), frac(a, d), num(whole)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("被除数÷除数＝被除数/除数，填假分数。分数用“/”输入。");
+        f.level = 4;
+        break;
+    }
+    default: {
+        const int d = r.rnd(5, 13), a = r.rnd(1, d);
+        f.stem = fracInline(a, d) + QStringLiteral("的分数单位是{}，它有{}个这样的分数单位。");
+        f.answer = frac(1, d) + QStringLiteral("，") + num(a);
+        f.forms = FormFill;
+        f.fraction = false;
+        f.hint = QStringLiteral("分母是几，分数单位就是几分之一。两个空用逗号隔开，分数用“/”输入。");
+        f.level = 2;
+    }
+    }
+    return f;
+}
+
+struct Fr { long long n, d; };
+Fr reduce(long long n, long long d) { const long long g = gcd(n, d); return {n / g, d / g}; }
+
+Fact fractionArithmetic(Random &r, const TopicContext &c)
+{
+    Fact f;
+    f.fraction = true;
+    const bool mul = c.about({u"分数乘法", u"分数乘", u"连乘"}) && !c.about({u"除法"});
+    const bool div = c.about({u"分数除法", u"分数除"});
+    const int d1 = r.rnd(2, 10), d2 = r.rnd(2, 10), a1 = r.rnd(1, d1), a2 = r.rnd(1, d2);
+    if (gcd(a1, d1) != 1 || gcd(a2, d2) != 1)
+        return fractionArithmetic(r, c);
+    Fr v;
+    QString op;
+    if (mul) {
+        if (r.below(3) == 0) {
+            const int whole = d1 * r.rnd(2, 12);
+            f.stem = num(whole) + QStringLiteral("的") + fracInline(a1, d1) + QStringLiteral("是{}。");
+            f.answer = num(whole / d1 * a1);
+            f.wrong = {num(whole / d1), num(whole * d1 / a1 > 0 ? whole * d1 / qMax(1, a1) : 1), num(whole / d1 * a1 + d1)};
+            f.wrong.removeDuplicates();
+            f.wrong.removeAll(f.answer);
+            f.fraction = false;
+            f.hint = QStringLiteral("求一个数的几分之几是多少，用乘法。");
+            f.level = 3;
+            return f;
+        }
+        v = reduce(a1 * a2, d1 * d2);
+        op = QStringLiteral("×");
+        f.hint = QStringLiteral("分数乘分数，分子相乘的积作分子，分母相乘的积作分母，能约分的先约分。");
+    } else if (div) {
+        v = reduce(a1 * d2, d1 * a2);
+        op = QStringLiteral("÷");
+        f.hint = QStringLiteral("除以一个不为0的数，等于乘这个数的倒数。");
+    } else {
+        const bool plus = r.below(2) || a1 * d2 <= a2 * d1;
+        if (plus) {
+            v = reduce(a1 * d2 + a2 * d1, d1 * d2);
+            op = QStringLiteral("＋");
+        } else {
+            v = reduce(a1 * d2 - a2 * d1, d1 * d2);
+            op = QStringLiteral("－");
+        }
+        f.hint = QStringLiteral("异分母分数相加减，先通分，再按同分母分数加减；结果化成最简分数。分数用“/”输入。");
+    }
+    f.stem = fracInline(a1, d1) + op + fracInline(a2, d2) + QStringLiteral("＝{}");
+    f.answer = frac(v.n, v.d);
+    f.wrong = {frac(v.n + 1, v.d), frac(v.n, v.d + 1)};
+    if (op == QStringLiteral("＋"))
+        f.wrong << frac(a1 + a2, d1 + d2);
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    f.level = 2 + (d1 != d2) + (op == QStringLiteral("÷"));
+    return f;
+}
+
+Fact percent(Random &r, const TopicContext &c)
+{
+    Fact f;
+    const bool money = c.about({u"百分数（二）", u"折扣", u"成数", u"税率", u"利率", u"百分数(二)", u"纳税", u"利息", u"应用（"});
+    int kind = money ? 4 + r.below(4) : r.below(6);
+    // A section about one kind of problem asks mostly that kind.
+    if (r.below(10) < 7) {
+        if (c.sectionAbout({u"折扣"}))
+            kind = 4;
+        else if (c.sectionAbout({u"利率", u"利息"}))
+            kind = 5;
+        else if (c.sectionAbout({u"税率", u"纳税"}))
+            kind = 6;
+        else if (c.sectionAbout({u"成数"}))
+            kind = 7;
+    }
+    switch (kind) {
+    case 0: {
+        const int p = r.rnd(1, 200);
+        f.stem = dec(p, 2) + QStringLiteral("＝{}%");
+        f.answer = num(p);
+        f.wrong = {dec(p, 1) == num(p) ? num(p * 10) : dec(p, 1), num(p * 10), dec(p, 2)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("小数化成百分数，把小数点向右移动两位，添上百分号。");
+        f.level = 1;
+        break;
+    }
+    case 1: {
+        const int d = pick(r, QList<int>{2, 4, 5, 10, 20, 25, 50}), a = r.rnd(1, d);
+        if (gcd(a, d) != 1)
+            return percent(r, c);
+        f.stem = QStringLiteral("把") + fracInline(a, d) + QStringLiteral("化成百分数是{}。");
+        f.answer = num(a * 100 / d) + QStringLiteral("%");
+        f.wrong = {num(a * 10 / qMax(1, d)) + QStringLiteral("%"), dec(a * 100 / d, 2), num(a * 100 / d + 10) + QStringLiteral("%")};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("先把分数化成分母是100的分数（或先化成小数），再写成百分数。");
+        f.level = 2;
+        break;
+    }
+    case 2: {
+        const int p = pick(r, QList<int>{10, 20, 25, 30, 40, 50, 60, 75, 80}), base = r.rnd(1, 20) * 20;
+        f.stem = num(base) + QStringLiteral("的") + num(p) + QStringLiteral("%是{}。");
+        f.answer = num(base * p / 100);
+        f.wrong = nearWrongs(r, base * p / 100, 2, 1);
+        f.wrong << num(base * 100 / p);
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("求一个数的百分之几是多少，用乘法。");
+        f.level = 3;
+        break;
+    }
+    case 3: {
+        // Class sizes of 20, 25, 40 or 50 give whole percentages for many counts.
+        const int total = pick(r, QList<int>{20, 25, 40, 50});
+        int passed = r.rnd(total / 2, total + 1);
+        while ((passed * 100) % total != 0)
+            --passed;
+        f.stem = QStringLiteral("一次测验，全班") + num(total) + QStringLiteral("人中有") + num(passed) + QStringLiteral("人得了优秀，优秀率是{}。");
+        f.answer = num(passed * 100 / total) + QStringLiteral("%");
+        f.wrong = {num(passed) + QStringLiteral("%"), num((total - passed) * 100 / total) + QStringLiteral("%"), num(passed * 100 / total + 5) + QStringLiteral("%")};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("优秀率＝优秀人数÷总人数×100%。");
+        f.level = 4;
+        break;
+    }
+    case 4: {
+        const int price = r.rnd(2, 50) * 10, off = r.rnd(5, 10);
+        f.stem = QStringLiteral("一件衣服原价") + num(price) + QStringLiteral("元，打") + chineseNumber(off) + QStringLiteral("折出售，现价是{}元。");
+        f.answer = num(price * off / 10);
+        f.wrong = {num(price - price * off / 10), num(price - off), num(price * off / 100)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("打") + chineseNumber(off) + QStringLiteral("折就是按原价的") + num(off * 10) + QStringLiteral("%出售。");
+        f.level = 3;
+        break;
+    }
+    case 5: {
+        const int money = r.rnd(1, 11) * 1000, rate = pick(r, QList<int>{150, 175, 200, 225, 275}), years = r.rnd(1, 4);
+        const long long interest = static_cast<long long>(money) * rate * years;  // scaled by 10000
+        if (interest % 100 != 0)
+            return percent(r, c);
+        f.stem = QStringLiteral("把") + num(money) + QStringLiteral("元存入银行，定期") + chineseNumber(years) + QStringLiteral("年，年利率是") + dec(rate, 2)
+                 + QStringLiteral("%，到期可得利息{}元。");
+        f.answer = dec(interest / 100, 2);
+        f.wrong = {dec(interest / 100 / years, 2), dec(interest / 100 + static_cast<long long>(money) * 100, 2), dec(interest / 10, 2)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("利息＝本金×利率×存期。");
+        f.level = 5;
+        break;
+    }
+    case 6: {
+        const int income = r.rnd(1, 10) * 1000 + 5000, rate = pick(r, QList<int>{3, 5, 10});
+        f.stem = QStringLiteral("某商店一个月的营业额是") + num(income) + QStringLiteral("元，按营业额的") + num(rate) + QStringLiteral("%缴纳税款，应缴税{}元。");
+        f.answer = num(income * rate / 100);
+        f.wrong = {num(income * rate / 10), num(income - income * rate / 100), num(income * rate / 1000 > 0 ? income * rate / 1000 : 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("应纳税额＝营业额×税率。");
+        f.level = 4;
+        break;
+    }
+    default: {
+        const int last = r.rnd(5, 50) * 10, tenths = r.rnd(1, 4);
+        f.stem = QStringLiteral("去年收小麦") + num(last) + QStringLiteral("吨，今年比去年增产") + chineseNumber(tenths) + QStringLiteral("成，今年收小麦{}吨。");
+        f.answer = num(last + last * tenths / 10);
+        f.wrong = {num(last * tenths / 10), num(last + tenths), num(last * (10 - tenths) / 10)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("几成就是十分之几，也就是百分之几十。");
+        f.level = 4;
+    }
+    }
+    return f;
+}
+
+Fact ratio(Random &r, const TopicContext &)
+{
+    Fact f;
+    int a = r.rnd(1, 10), b = r.rnd(1, 10);
+    while (gcd(a, b) != 1 || a == b)
+        b = r.rnd(1, 10);
+    const int k = r.rnd(2, 13);
+    switch (r.below(4)) {
+    case 0:
+        f.stem = num(a * k) + QStringLiteral("∶") + num(b * k) + QStringLiteral("化成最简整数比是{}。");
+        f.answer = num(a) + QStringLiteral("∶") + num(b);
+        f.wrong = {num(b) + QStringLiteral("∶") + num(a), frac(a, b), num(a * 2) + QStringLiteral("∶") + num(b * 2)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("比的前项和后项同时除以它们的最大公因数。比号可以用英文冒号“:”输入。");
+        f.level = 2;
+        break;
+    case 1:
+        f.stem = num(a * k) + QStringLiteral("∶") + num(b * k) + QStringLiteral("的比值是{}。");
+        f.answer = frac(a, b);
+        f.wrong = {frac(b, a), num(a) + QStringLiteral("∶") + num(b)};
+        f.wrong.removeAll(f.answer);
+        f.fraction = true;
+        f.hint = QStringLiteral("比值＝前项÷后项，结果可以是整数、分数或小数。分数用“/”输入。");
+        f.level = 3;
+        break;
+    case 2: {
+        const int total = (a + b) * k;
+        f.stem = QStringLiteral("把") + num(total) + QStringLiteral("本书按") + num(a) + QStringLiteral("∶") + num(b)
+                 + QStringLiteral("分给甲、乙两个班，甲班分到{}本。");
+        f.answer = num(a * k);
+        f.wrong = {num(b * k), num(total / qMax(1, a)), num(a * k + k)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("先求一共有几份：") + num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("＝") + num(a + b) + QStringLiteral("份，再求每份是多少。");
+        f.level = 4;
+        break;
+    }
+    default:
+        f.stem = num(a) + QStringLiteral("∶") + num(b) + QStringLiteral("＝") + num(a * k) + QStringLiteral("∶{}");
+        f.answer = num(b * k);
+        f.wrong = {num(b + k), num(b * k + 1), num(a * k)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("比的基本性质：前项和后项同时乘相同的数（0除外），比值不变。");
+        f.level = 2;
+    }
+    return f;
+}
+
+Fact proportion(Random &r, const TopicContext &)
+{
+    Fact f;
+    switch (r.below(3)) {
+    case 0: {
+        int a = r.rnd(1, 10), b = r.rnd(2, 10);
+        const int k = r.rnd(2, 9);
+        f.stem = num(a) + QStringLiteral("∶") + num(b) + QStringLiteral("＝{}∶") + num(b * k);
+        f.answer = num(a * k);
+        f.wrong = {num(a + k), num(b * k), num(a * k + 1)};
+        f.hint = QStringLiteral("比例中，两个外项的积等于两个内项的积。");
+        f.level = 2;
+        break;
+    }
+    case 1: {
+        const int scale = pick(r, QList<int>{1000, 10000, 100000, 1000000, 2000000, 5000000}), cm = r.rnd(1, 20);
+        const long long metres = static_cast<long long>(scale) * cm / 100;
+        if (metres >= 1000 && metres % 1000 == 0) {
+            f.stem = QStringLiteral("在比例尺是1∶") + num(scale) + QStringLiteral("的地图上，量得两地相距") + num(cm) + QStringLiteral("厘米，两地实际相距{}千米。");
+            f.answer = num(metres / 1000);
+            f.wrong = {num(metres / 100), num(metres), num(metres / 10000 > 0 ? metres / 10000 : metres / 1000 + 1)};
+        } else {
+            f.stem = QStringLiteral("在比例尺是1∶") + num(scale) + QStringLiteral("的平面图上，量得一段距离是") + num(cm) + QStringLiteral("厘米，实际距离是{}米。");
+            f.answer = num(metres);
+            f.wrong = {num(metres * 10), num(metres / 10 > 0 ? metres / 10 : metres + 1), num(scale * cm)};
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("实际距离＝图上距离÷比例尺，注意换算单位：1千米＝100000厘米。");
+        f.level = 4;
+        break;
+    }
+    default: {
+        const int per = r.rnd(2, 20), n1 = r.rnd(2, 9), n2 = r.rnd(2, 15);
+        if (n1 == n2)
+            return proportion(r, {});
+        f.stem = QStringLiteral("买") + num(n1) + QStringLiteral("本同样的笔记本用了") + num(per * n1) + QStringLiteral("元，照这样计算，买") + num(n2)
+                 + QStringLiteral("本需要{}元。");
+        f.answer = num(per * n2);
+        f.wrong = {num(per * n1 + n2), num(per * n2 + per), num(per)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("单价一定，总价和数量成正比例。");
+        f.level = 3;
+    }
+    }
+    return f;
+}
+
+Fact negative(Random &r, const TopicContext &)
+{
+    Fact f;
+    switch (r.below(4)) {
+    case 0: {
+        const int t = r.rnd(1, 20);
+        f.stem = QStringLiteral("零下") + num(t) + QStringLiteral("摄氏度记作{}℃。");
+        f.answer = num(-t);
+        f.wrong = {num(t), QStringLiteral("＋") + num(t)};
+        f.hint = QStringLiteral("零下的温度用负数表示，负号可以用“-”输入。");
+        f.level = 1;
+        break;
+    }
+    case 1: {
+        const int a = -r.rnd(1, 20), b = r.rnd(-20, 20);
+        return compareText(num(a), num(b), a, b, 3, QStringLiteral("在数轴上，右边的数总比左边的数大；负数都比0小。"));
+    }
+    case 2: {
+        const int v = r.rnd(-5, 0);
+        f.picture = picture::numberLine(-6, 6, 1, {-6, -3, 0, 3, 6}, v);
+        f.stem = QStringLiteral("数轴上箭头所指的点表示的数是{}。");
+        f.answer = num(v);
+        f.wrong = {num(-v), num(v - 1), num(v + 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("0左边的点表示负数，离0有几格就是负几。负号可以用“-”输入。");
+        f.level = 2;
+        break;
+    }
+    default: {
+        const int hi = r.rnd(1, 15), lo = -r.rnd(1, 15);
+        f.stem = QStringLiteral("某地一天的最高气温是") + num(hi) + QStringLiteral("℃，最低气温是") + num(lo) + QStringLiteral("℃，这天的温差是{}℃。");
+        f.answer = num(hi - lo);
+        f.wrong = {num(hi + lo), num(hi), num(hi - lo + 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("从") + num(lo) + QStringLiteral("℃到0℃相差") + num(-lo) + QStringLiteral("℃，再从0℃到") + num(hi) + QStringLiteral("℃。");
+        f.level = 4;
+    }
+    }
+    return f;
+}
+
+Fact equation(Random &r, const TopicContext &c)
+{
+    Fact f;
+    const int x = r.rnd(2, c.volume >= 10 ? 60 : 30);
+    const bool letters = c.about({u"字母"});
+    switch (letters ? 4 + r.below(2) : r.below(6)) {
+    case 0: {
+        const int a = r.rnd(2, 80);
+        f.stem = QStringLiteral("x＋") + num(a) + QStringLiteral("＝") + num(x + a) + QStringLiteral("，x＝{}");
+        f.answer = num(x);
+        f.wrong = {num(x + 2 * a), num(x + 1), num(a)};
+        f.hint = QStringLiteral("等式两边同时减去") + num(a) + QStringLiteral("，等式仍然成立。");
+        f.level = 1;
+        break;
+    }
+    case 1: {
+        const int a = r.rnd(2, 10);
+        f.stem = num(a) + QStringLiteral("x＝") + num(a * x) + QStringLiteral("，x＝{}");
+        f.answer = num(x);
+        f.wrong = {num(a * x - a), num(x + 1), num(a * a * x)};
+        f.hint = QStringLiteral("等式两边同时除以") + num(a) + QStringLiteral("。");
+        f.level = 2;
+        break;
+    }
+    case 2: {
+        const int a = r.rnd(2, 10), b = r.rnd(1, 30);
+        f.stem = num(a) + QStringLiteral("x＋") + num(b) + QStringLiteral("＝") + num(a * x + b) + QStringLiteral("，x＝{}");
+        f.answer = num(x);
+        f.wrong = {num(x + 1), num((a * x + b + b) / a), num(x - 1)};
+        f.hint = QStringLiteral("先把") + num(a) + QStringLiteral("x看作一个整体，两边同时减去") + num(b) + QStringLiteral("，再同时除以") + num(a) + QStringLiteral("。");
+        f.level = 4;
+        break;
+    }
+    case 3: {
+        const int a = r.rnd(2, 6), b = r.rnd(2, 6);
+        f.stem = num(a) + QStringLiteral("x－") + num(b) + QStringLiteral("x＝") + num((a + b) * x) + QStringLiteral("，x＝{}");
+        if (a <= b)
+            f.stem = num(a + b) + QStringLiteral("x－") + num(b) + QStringLiteral("x＝") + num(a * x) + QStringLiteral("，x＝{}");
+        else
+            f.stem = num(a) + QStringLiteral("x＋") + num(b) + QStringLiteral("x＝") + num((a + b) * x) + QStringLiteral("，x＝{}");
+        f.answer = num(x);
+        f.wrong = {num(x + 1), num(x * 2), num(x - 1)};
+        f.hint = QStringLiteral("先合并含有x的项，再解方程。");
+        f.level = 5;
+        break;
+    }
+    case 4: {
+        const int a = r.rnd(2, 10), b = r.rnd(1, 20), v = r.rnd(2, 12);
+        f.stem = QStringLiteral("当a＝") + num(v) + QStringLiteral("时，") + num(a) + QStringLiteral("a＋") + num(b) + QStringLiteral("的值是{}。");
+        f.answer = num(a * v + b);
+        f.wrong = {num(a + v + b), num(a * 10 + v + b), num(a * v)};
+        f.hint = QStringLiteral("把a＝") + num(v) + QStringLiteral("代入式子，") + num(a) + QStringLiteral("a表示") + num(a) + QStringLiteral("×a。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int age = r.rnd(6, 13), diff = r.rnd(20, 35);
+        f.stem = QStringLiteral("小明今年a岁，妈妈比他大") + num(diff) + QStringLiteral("岁。当a＝") + num(age) + QStringLiteral("时，妈妈今年{}岁。");
+        f.answer = num(age + diff);
+        f.wrong = {num(diff), num(age * diff), num(age + diff + 1)};
+        f.hint = QStringLiteral("妈妈的年龄可以用a＋") + num(diff) + QStringLiteral("表示。");
+        f.level = 3;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+}
+
+void addFractionTopics(TopicTable &t)
+{
+    t.insert(QStringLiteral("decintro"), decimalIntro);
+    t.insert(QStringLiteral("decmeaning"), decimalMeaning);
+    t.insert(QStringLiteral("decaddsub"), decimalAddSub);
+    t.insert(QStringLiteral("decmul"), decimalMultiply);
+    t.insert(QStringLiteral("decdiv"), decimalDivide);
+    t.insert(QStringLiteral("fracintro"), fractionIntro);
+    t.insert(QStringLiteral("fracmeaning"), fractionMeaning);
+    t.insert(QStringLiteral("fracarith"), fractionArithmetic);
+    t.insert(QStringLiteral("percent"), percent);
+    t.insert(QStringLiteral("ratio"), ratio);
+    t.insert(QStringLiteral("proportion"), proportion);
+    t.insert(QStringLiteral("negative"), negative);
+    t.insert(QStringLiteral("equation"), equation);
+}
+
+}

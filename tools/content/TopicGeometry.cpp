@@ -1,0 +1,701 @@
+// Shapes and solids, angles, perimeter, area and volume, circles, and positions and directions,
+// most of them with a drawn picture.
+#include "TopicSupport.h"
+
+#include "Picture.h"
+
+namespace bank {
+namespace {
+
+QStringList others(const QStringList &all, const QString &answer, Random &r, int count)
+{
+    QStringList rest = all;
+    rest.removeAll(answer);
+    QStringList out;
+    while (out.size() < count && !rest.isEmpty())
+        out << rest.takeAt(r.below(int(rest.size())));
+    return out;
+}
+
+Fact solids(Random &r, const TopicContext &c)
+{
+    const QStringList names{QStringLiteral("长方体"), QStringLiteral("正方体"), QStringLiteral("圆柱"), QStringLiteral("球")};
+    const QString name = pickText(r, names);
+    Fact f;
+    if (r.below(4) == 0 && c.volume >= 1) {
+        struct Item { const char16_t *thing; const char16_t *shape; };
+        static const Item items[] = {{u"魔方", u"正方体"}, {u"乒乓球", u"球"}, {u"牙膏盒", u"长方体"}, {u"易拉罐", u"圆柱"},
+                                     {u"篮球", u"球"}, {u"骰子", u"正方体"}, {u"铅笔盒", u"长方体"}, {u"茶叶罐", u"圆柱"}};
+        const Item &it = items[r.below(8)];
+        f.stem = QString::fromUtf16(it.thing) + QStringLiteral("的形状是{}。");
+        f.answer = QString::fromUtf16(it.shape);
+        f.wrong = others(names, f.answer, r, 3);
+        f.hint = QStringLiteral("想一想它的面是平平的还是弯弯的，能不能滚动。");
+        f.level = 2;
+        return f;
+    }
+    f.picture = picture::solid(name);
+    f.stem = QStringLiteral("图中的立体图形是{}。");
+    f.answer = name;
+    f.wrong = others(names, name, r, 3);
+    f.forms = FormChoice | FormJudge | FormFill;
+    f.hint = QStringLiteral("长方体的面是长方形（也可能有两个正方形），正方体的6个面一样大，圆柱上下一样粗，球从哪个方向看都是圆。");
+    f.level = 1;
+    return f;
+}
+
+Fact plane(Random &r, const TopicContext &c)
+{
+    QStringList names{QStringLiteral("三角形"), QStringLiteral("正方形"), QStringLiteral("长方形"), QStringLiteral("圆")};
+    if (c.volume >= 3)
+        names << QStringLiteral("平行四边形");
+    if (c.volume >= 7)
+        names << QStringLiteral("梯形");
+    const QString name = pickText(r, names);
+    Fact f;
+    if (r.below(3) == 0 && name != QStringLiteral("圆")) {
+        const int sides = name == QStringLiteral("三角形") ? 3 : 4;
+        f.stem = name + QStringLiteral("有{}条边。");
+        f.answer = num(sides);
+        f.wrong = {num(sides == 3 ? 4 : 3), QStringLiteral("5"), QStringLiteral("2")};
+        f.hint = QStringLiteral("沿着图形的边一条一条地数。");
+        f.level = 2;
+        return f;
+    }
+    f.picture = picture::planeShape(name);
+    f.stem = QStringLiteral("图中的平面图形是{}。");
+    f.answer = name;
+    f.wrong = others(names, name, r, 3);
+    f.forms = FormChoice | FormJudge | FormFill;
+    f.hint = QStringLiteral("数一数它有几条边，看一看边是不是一样长、角是不是直角。");
+    f.level = 1;
+    return f;
+}
+
+QString angleKind(int d)
+{
+    if (d < 90)
+        return QStringLiteral("锐角");
+    if (d == 90)
+        return QStringLiteral("直角");
+    if (d < 180)
+        return QStringLiteral("钝角");
+    return d == 180 ? QStringLiteral("平角") : QStringLiteral("周角");
+}
+
+Fact angles(Random &r, const TopicContext &c)
+{
+    const bool measure = c.volume >= 7 || c.about({u"度量", u"量角"});
+    Fact f;
+    const int kind = r.below(measure ? 5 : 3);
+    if (kind <= 1) {
+        const int d = pick(r, QList<int>{30, 40, 45, 60, 70, 90, 90, 110, 120, 135, 150});
+        f.picture = picture::angle(d);
+        f.stem = QStringLiteral("图中的角是{}。");
+        f.answer = angleKind(d);
+        f.wrong = QStringList{QStringLiteral("锐角"), QStringLiteral("直角"), QStringLiteral("钝角")};
+        f.wrong.removeAll(f.answer);
+        f.forms = FormChoice | FormJudge | FormFill;
+        f.hint = QStringLiteral("用三角板上的直角比一比：比直角小的是锐角，比直角大的是钝角。");
+        f.level = 1;
+        return f;
+    }
+    if (kind == 2) {
+        if (measure) {
+            const int d = r.rnd(1, 36) * 5;
+            f.stem = num(d) + QStringLiteral("°的角是{}。");
+            f.answer = angleKind(d);
+            f.wrong = QStringList{QStringLiteral("锐角"), QStringLiteral("直角"), QStringLiteral("钝角"), QStringLiteral("平角")};
+            f.wrong.removeAll(f.answer);
+            f.forms = FormChoice | FormJudge | FormFill;
+            f.hint = QStringLiteral("小于90°的是锐角，等于90°的是直角，大于90°小于180°的是钝角，等于180°的是平角。");
+            f.level = 2;
+        } else {
+            const int n = pick(r, QList<int>{3, 4, 5, 6});
+            f.stem = QStringLiteral("一个长方形有{}个直角。");
+            f.answer = QStringLiteral("4");
+            f.wrong = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1")};
+            if (n == 3) {
+                f.stem = QStringLiteral("一副三角板中一共有{}个直角。");
+                f.answer = QStringLiteral("2");
+                f.wrong = {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")};
+            } else if (n == 5) {
+                f.stem = QStringLiteral("一个角有{}个顶点。");
+                f.answer = QStringLiteral("1");
+                f.wrong = {QStringLiteral("2"), QStringLiteral("3")};
+            } else if (n == 6) {
+                f.stem = QStringLiteral("一个角有{}条边。");
+                f.answer = QStringLiteral("2");
+                f.wrong = {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")};
+            }
+            f.hint = QStringLiteral("角由一个顶点和两条边组成。");
+            f.level = 2;
+        }
+        return f;
+    }
+    if (kind == 3) {
+        const int a = r.rnd(2, 17) * 10 + (r.below(2) ? 5 : 0);
+        if (a >= 180)
+            return angles(r, c);
+        const bool straight = a > 90 || r.below(2);
+        f.stem = QStringLiteral("∠1和∠2合起来是一个") + (straight ? QStringLiteral("平角") : QStringLiteral("直角")) + QStringLiteral("，∠1＝")
+                 + num(a) + QStringLiteral("°，∠2＝{}°。");
+        f.answer = num((straight ? 180 : 90) - a);
+        f.wrong = {num((straight ? 90 : 180) - a > 0 ? (straight ? 90 : 180) - a : a + 90), num(a), num(360 - a)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("平角是180°，直角是90°。");
+        f.level = 4;
+        return f;
+    }
+    const int h = r.rnd(1, 13);
+    const int deg = (h % 12) * 30;
+    const int smaller = deg > 180 ? 360 - deg : deg;
+    if (smaller == 0)
+        return angles(r, c);
+    f.stem = QStringLiteral("钟面上") + num(h) + QStringLiteral("时整，时针和分针所成的较小的角是{}°。");
+    f.answer = num(smaller);
+    f.wrong = {num(smaller + 30), num(smaller > 30 ? smaller - 30 : smaller + 60), num(h * 5)};
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    f.hint = QStringLiteral("钟面上相邻两个数之间的夹角是30°。");
+    f.level = 5;
+    return f;
+}
+
+Fact triangles(Random &r, const TopicContext &)
+{
+    Fact f;
+    switch (r.below(4)) {
+    case 0: {
+        const int a = r.rnd(3, 10) * 5, b = r.rnd(3, 14) * 5;
+        if (a + b >= 170)
+            return triangles(r, {});
+        f.picture = picture::triangleAngles(a, b);
+        f.stem = QStringLiteral("图中三角形的两个角分别是") + num(a) + QStringLiteral("°和") + num(b) + QStringLiteral("°，问号处的角是{}°。");
+        f.answer = num(180 - a - b);
+        f.wrong = {num(360 - a - b), num(a + b), num(180 - a - b + 10)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("三角形的内角和是180°。");
+        f.level = 3;
+        break;
+    }
+    case 1: {
+        const int a = r.rnd(20, 80), b = r.rnd(20, 100);
+        const int c = 180 - a - b;
+        if (c <= 0)
+            return triangles(r, {});
+        const int biggest = qMax(a, qMax(b, c));
+        f.stem = QStringLiteral("一个三角形的两个内角分别是") + num(a) + QStringLiteral("°和") + num(b) + QStringLiteral("°，按角分它是{}三角形。");
+        f.answer = biggest < 90 ? QStringLiteral("锐角") : (biggest == 90 ? QStringLiteral("直角") : QStringLiteral("钝角"));
+        f.wrong = QStringList{QStringLiteral("锐角"), QStringLiteral("直角"), QStringLiteral("钝角")};
+        f.wrong.removeAll(f.answer);
+        f.forms = FormChoice | FormJudge | FormFill;
+        f.hint = QStringLiteral("先求第三个角：180°－") + num(a) + QStringLiteral("°－") + num(b) + QStringLiteral("°，再看最大的角。");
+        f.level = 4;
+        break;
+    }
+    case 2: {
+        const int a = r.rnd(2, 12), b = r.rnd(2, 12), c = r.rnd(2, 25);
+        const bool can = a + b > c && a + c > b && b + c > a;
+        f.stem = QStringLiteral("用长") + num(a) + QStringLiteral("厘米、") + num(b) + QStringLiteral("厘米和") + num(c) + QStringLiteral("厘米的三根小棒{}围成一个三角形。");
+        f.answer = can ? QStringLiteral("能") : QStringLiteral("不能");
+        f.wrong = {can ? QStringLiteral("不能") : QStringLiteral("能")};
+        f.forms = FormChoice | FormFill;
+        f.hint = QStringLiteral("三角形任意两边之和大于第三边：看较短的两根小棒加起来是否比最长的一根长。");
+        f.level = 4;
+        break;
+    }
+    default: {
+        const int base = r.rnd(2, 9) * 10;
+        f.stem = QStringLiteral("一个等腰三角形的顶角是") + num(base) + QStringLiteral("°，它的一个底角是{}°。");
+        f.answer = num((180 - base) / 2);
+        f.wrong = {num(180 - base), num(base / 2), num((180 - base) / 2 + 10)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("等腰三角形的两个底角相等，它们的和是180°－顶角。");
+        f.level = 5;
+    }
+    }
+    return f;
+}
+
+Fact perimeter(Random &r, const TopicContext &c)
+{
+    Fact f;
+    const bool square = r.below(3) == 0;
+    const int w = r.rnd(3, c.volume >= 5 ? 30 : 12), h = square ? w : r.rnd(2, w);
+    if (!square && h == w)
+        return perimeter(r, c);
+    const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("米"), QStringLiteral("分米")});
+    switch (r.below(3)) {
+    case 0:
+    case 1:
+        f.picture = picture::rectangle(num(w) + unit, square ? QString() : num(h) + unit, square);
+        f.stem = (square ? QStringLiteral("图中正方形的周长是{}") : QStringLiteral("图中长方形的周长是{}")) + unit + QStringLiteral("。");
+        f.answer = num(square ? 4 * w : 2 * (w + h));
+        f.wrong = {num(square ? w * w : w * h), num(square ? 2 * w : w + h), num(square ? 4 * w + 4 : 2 * (w + h) + 2)};
+        f.hint = square ? QStringLiteral("正方形的周长＝边长×4。") : QStringLiteral("长方形的周长＝（长＋宽）×2。");
+        f.level = 2;
+        break;
+    default: {
+        const int p = 2 * (w + h);
+        f.stem = QStringLiteral("用一根长") + num(p) + unit + QStringLiteral("的铁丝围成一个长方形，长是") + num(w) + unit + QStringLiteral("，宽是{}") + unit + QStringLiteral("。");
+        f.answer = num(h);
+        f.wrong = {num(p - w), num(p / 2), num(h + 1)};
+        f.hint = QStringLiteral("长＋宽＝周长÷2，宽＝周长÷2－长。");
+        f.level = 4;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+Fact rectArea(Random &r, const TopicContext &c)
+{
+    Fact f;
+    const bool square = r.below(3) == 0;
+    const int w = r.rnd(2, c.volume >= 7 ? 40 : 15), h = square ? w : r.rnd(2, 15);
+    if (!square && h == w)
+        return rectArea(r, c);
+    const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("米"), QStringLiteral("分米")});
+    switch (r.below(4)) {
+    case 0:
+    case 1:
+        f.picture = picture::rectangle(num(w) + unit, square ? QString() : num(h) + unit, square);
+        f.stem = (square ? QStringLiteral("图中正方形的面积是{}平方") : QStringLiteral("图中长方形的面积是{}平方")) + unit + QStringLiteral("。");
+        f.answer = num(w * h);
+        f.wrong = {num(2 * (w + h)), num(w * h + w), num(w + h)};
+        f.hint = square ? QStringLiteral("正方形的面积＝边长×边长。") : QStringLiteral("长方形的面积＝长×宽。");
+        f.level = 2;
+        break;
+    case 2:
+        f.stem = QStringLiteral("一个长方形的面积是") + num(w * h) + QStringLiteral("平方") + unit + QStringLiteral("，长是") + num(w) + unit
+                 + QStringLiteral("，宽是{}") + unit + QStringLiteral("。");
+        f.answer = num(h);
+        f.wrong = {num(w * h - w), num(w * h / 2), num(h + 1)};
+        f.hint = QStringLiteral("宽＝面积÷长。");
+        f.level = 4;
+        break;
+    default: {
+        const int tile = pick(r, QList<int>{2, 3, 4, 5});
+        const int a = tile * r.rnd(2, 8), b = tile * r.rnd(2, 8);
+        f.stem = QStringLiteral("一块长") + num(a) + QStringLiteral("分米、宽") + num(b) + QStringLiteral("分米的长方形墙面，用边长") + num(tile)
+                 + QStringLiteral("分米的正方形瓷砖铺满，需要{}块。");
+        f.answer = num((a / tile) * (b / tile));
+        f.wrong = {num(a * b), num(a * b / tile), num((a + b) / tile)};
+        f.hint = QStringLiteral("用墙面的面积除以每块瓷砖的面积。");
+        f.level = 5;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+Fact polygonArea(Random &r, const TopicContext &c)
+{
+    Fact f;
+    const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("米"), QStringLiteral("分米")});
+    const int b = r.rnd(3, 20), h = r.rnd(2, 15);
+    int kind = r.below(4);
+    // A section about one figure keeps to it (and to the figure it is compared with).
+    if (c.sectionAbout({u"平行四边形的面积"}))
+        kind = r.below(3) ? 0 : 3;
+    else if (c.sectionAbout({u"三角形的面积"}))
+        kind = r.below(3) ? 1 : 3;
+    else if (c.sectionAbout({u"梯形的面积"}))
+        kind = 2;
+    switch (kind) {
+    case 0:
+        f.picture = picture::parallelogram(num(b) + unit, num(h) + unit);
+        f.stem = QStringLiteral("图中平行四边形的面积是{}平方") + unit + QStringLiteral("。");
+        f.answer = num(b * h);
+        f.wrong = {num(b * h / 2 > 0 ? b * h / 2 : 1), num(2 * (b + h)), num(b * h + h)};
+        f.hint = QStringLiteral("平行四边形的面积＝底×高。");
+        f.level = 2;
+        break;
+    case 1: {
+        if ((b * h) % 2)
+            return polygonArea(r, c);
+        f.picture = picture::triangle(num(b) + unit, num(h) + unit);
+        f.stem = QStringLiteral("图中三角形的面积是{}平方") + unit + QStringLiteral("。");
+        f.answer = num(b * h / 2);
+        f.wrong = {num(b * h), num(b + h), num(b * h / 2 + b)};
+        f.hint = QStringLiteral("三角形的面积＝底×高÷2。");
+        f.level = 3;
+        break;
+    }
+    case 2: {
+        const int top = r.rnd(2, b);
+        if (((top + b) * h) % 2 || top == b)
+            return polygonArea(r, c);
+        f.picture = picture::trapezoid(num(top) + unit, num(b) + unit, num(h) + unit);
+        f.stem = QStringLiteral("图中梯形的面积是{}平方") + unit + QStringLiteral("。");
+        f.answer = num((top + b) * h / 2);
+        f.wrong = {num((top + b) * h), num(top * b * h / 2 > 0 ? top * b * h / 2 : 1), num(top + b + h)};
+        f.hint = QStringLiteral("梯形的面积＝（上底＋下底）×高÷2。");
+        f.level = 4;
+        break;
+    }
+    default: {
+        f.stem = QStringLiteral("一个三角形和一个平行四边形等底等高，平行四边形的面积是") + num(b * h * 2) + QStringLiteral("平方") + unit
+                 + QStringLiteral("，三角形的面积是{}平方") + unit + QStringLiteral("。");
+        f.answer = num(b * h);
+        f.wrong = {num(b * h * 2), num(b * h * 4), num(b * h / 2 > 0 ? b * h / 2 : 1)};
+        f.hint = QStringLiteral("等底等高的三角形面积是平行四边形面积的一半。");
+        f.level = 5;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+// Circles with π = 3.14: circumferences and areas as exact hundredths.
+Fact circles(Random &r, const TopicContext &)
+{
+    Fact f;
+    const int rad = r.rnd(1, 11);
+    const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("米"), QStringLiteral("分米")});
+    switch (r.below(5)) {
+    case 0:
+        f.picture = picture::circle(QStringLiteral("r＝") + num(rad) + unit, false);
+        f.stem = QStringLiteral("图中圆的周长是{}") + unit + QStringLiteral("。（π取3.14）");
+        f.answer = dec(314 * 2 * rad, 2);
+        f.wrong = {dec(314 * rad, 2), dec(314 * rad * rad, 2), dec(314 * 2 * rad + 314, 2)};
+        f.hint = QStringLiteral("圆的周长＝2πr。");
+        f.level = 3;
+        break;
+    case 1:
+        f.picture = picture::circle(QStringLiteral("r＝") + num(rad) + unit, false);
+        f.stem = QStringLiteral("图中圆的面积是{}平方") + unit + QStringLiteral("。（π取3.14）");
+        f.answer = dec(314 * rad * rad, 2);
+        f.wrong = {dec(314 * 2 * rad, 2), dec(314 * rad, 2), dec(314 * 4 * rad * rad, 2)};
+        f.hint = QStringLiteral("圆的面积＝πr²。");
+        f.level = 4;
+        break;
+    case 2:
+        f.picture = picture::circle(QStringLiteral("d＝") + num(2 * rad) + unit, true);
+        f.stem = QStringLiteral("图中圆的半径是{}") + unit + QStringLiteral("。");
+        f.answer = num(rad);
+        f.wrong = {num(2 * rad), num(4 * rad), num(rad + 1)};
+        f.hint = QStringLiteral("在同一个圆里，直径是半径的2倍。");
+        f.level = 1;
+        break;
+    case 3:
+        f.stem = QStringLiteral("一个圆的直径是") + num(2 * rad) + unit + QStringLiteral("，它的周长是{}") + unit + QStringLiteral("。（π取3.14）");
+        f.answer = dec(314 * 2 * rad, 2);
+        f.wrong = {dec(314 * 4 * rad, 2), dec(314 * rad, 2), dec(314 * rad * rad, 2)};
+        f.hint = QStringLiteral("圆的周长＝πd。");
+        f.level = 3;
+        break;
+    default: {
+        const int big = rad + r.rnd(1, 5);
+        f.stem = QStringLiteral("一个圆环的外圆半径是") + num(big) + unit + QStringLiteral("，内圆半径是") + num(rad) + unit
+                 + QStringLiteral("，圆环的面积是{}平方") + unit + QStringLiteral("。（π取3.14）");
+        f.answer = dec(314 * (big * big - rad * rad), 2);
+        f.wrong = {dec(314 * (big - rad) * (big - rad), 2), dec(314 * big * big, 2), dec(314 * 2 * (big - rad), 2)};
+        f.hint = QStringLiteral("圆环的面积＝π（R²－r²）。");
+        f.level = 5;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+Fact cuboids(Random &r, const TopicContext &c)
+{
+    Fact f;
+    const int a = r.rnd(2, 13), b = r.rnd(2, 10), h = r.rnd(2, 10);
+    const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("分米"), QStringLiteral("米")});
+    int kind = r.below(5);
+    if (c.sectionAbout({u"体积"}))
+        kind = r.below(2) ? 0 : 2;
+    else if (c.sectionAbout({u"表面积", u"展开"}))
+        kind = r.below(2) ? 1 : 4;
+    switch (kind) {
+    case 0:
+        f.picture = picture::cuboid(num(a) + unit, num(b) + unit, num(h) + unit);
+        f.stem = QStringLiteral("图中长方体的体积是{}立方") + unit + QStringLiteral("。");
+        f.answer = num(a * b * h);
+        f.wrong = {num(2 * (a * b + a * h + b * h)), num(a * b * h * 2), num(4 * (a + b + h))};
+        f.hint = QStringLiteral("长方体的体积＝长×宽×高。");
+        f.level = 2;
+        break;
+    case 1:
+        f.picture = picture::cuboid(num(a) + unit, num(b) + unit, num(h) + unit);
+        f.stem = QStringLiteral("图中长方体的表面积是{}平方") + unit + QStringLiteral("。");
+        f.answer = num(2 * (a * b + a * h + b * h));
+        f.wrong = {num(a * b * h), num(a * b + a * h + b * h), num(4 * (a + b + h))};
+        f.hint = QStringLiteral("长方体的表面积＝（长×宽＋长×高＋宽×高）×2。");
+        f.level = 3;
+        break;
+    case 2:
+        f.stem = QStringLiteral("一个正方体的棱长是") + num(a) + unit + QStringLiteral("，它的体积是{}立方") + unit + QStringLiteral("。");
+        f.answer = num(a * a * a);
+        f.wrong = {num(6 * a * a), num(a * a), num(12 * a)};
+        f.hint = QStringLiteral("正方体的体积＝棱长×棱长×棱长。");
+        f.level = 2;
+        break;
+    case 3:
+        f.stem = QStringLiteral("一个长方体的长、宽、高分别是") + num(a) + unit + QStringLiteral("、") + num(b) + unit + QStringLiteral("、") + num(h) + unit
+                 + QStringLiteral("，它的棱长总和是{}") + unit + QStringLiteral("。");
+        f.answer = num(4 * (a + b + h));
+        f.wrong = {num(a + b + h), num(2 * (a + b + h)), num(a * b * h)};
+        f.hint = QStringLiteral("长方体有4条长、4条宽、4条高。");
+        f.level = 3;
+        break;
+    default:
+        f.stem = QStringLiteral("一个正方体的棱长是") + num(a) + unit + QStringLiteral("，它的表面积是{}平方") + unit + QStringLiteral("。");
+        f.answer = num(6 * a * a);
+        f.wrong = {num(a * a * a), num(4 * a * a), num(12 * a)};
+        f.hint = QStringLiteral("正方体有6个完全相同的正方形面。");
+        f.level = 3;
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+Fact cylinders(Random &r, const TopicContext &)
+{
+    Fact f;
+    const int rad = r.rnd(1, 7), h = r.rnd(2, 13);
+    const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("分米"), QStringLiteral("米")});
+    switch (r.below(4)) {
+    case 0:
+        f.picture = picture::cylinder(QStringLiteral("r＝") + num(rad) + unit, QStringLiteral("h＝") + num(h) + unit, false);
+        f.stem = QStringLiteral("图中圆柱的体积是{}立方") + unit + QStringLiteral("。（π取3.14）");
+        f.answer = dec(314 * rad * rad * h, 2);
+        f.wrong = {dec(314 * 2 * rad * h, 2), dec(314 * rad * h, 2), dec(314 * rad * rad, 2)};
+        f.hint = QStringLiteral("圆柱的体积＝底面积×高＝πr²h。");
+        f.level = 3;
+        break;
+    case 1:
+        f.picture = picture::cylinder(QStringLiteral("r＝") + num(rad) + unit, QStringLiteral("h＝") + num(h) + unit, false);
+        f.stem = QStringLiteral("图中圆柱的侧面积是{}平方") + unit + QStringLiteral("。（π取3.14）");
+        f.answer = dec(314 * 2 * rad * h, 2);
+        f.wrong = {dec(314 * rad * rad * h, 2), dec(314 * rad * h, 2), dec(314 * 2 * rad * h + 314 * 2 * rad * rad, 2)};
+        f.hint = QStringLiteral("圆柱的侧面积＝底面周长×高。");
+        f.level = 3;
+        break;
+    case 2: {
+        if ((rad * rad * h) % 3)
+            return cylinders(r, {});
+        f.picture = picture::cylinder(QStringLiteral("r＝") + num(rad) + unit, QStringLiteral("h＝") + num(h) + unit, true);
+        f.stem = QStringLiteral("图中圆锥的体积是{}立方") + unit + QStringLiteral("。（π取3.14）");
+        f.answer = dec(314 * rad * rad * h / 3, 2);
+        f.wrong = {dec(314 * rad * rad * h, 2), dec(314 * rad * rad, 2), dec(314 * rad * h, 2)};
+        f.hint = QStringLiteral("圆锥的体积＝1/3×底面积×高。");
+        f.level = 4;
+        break;
+    }
+    default: {
+        const int v = r.rnd(2, 40) * 3;
+        f.stem = QStringLiteral("一个圆柱和一个圆锥等底等高，圆柱的体积是") + num(v) + QStringLiteral("立方") + unit + QStringLiteral("，圆锥的体积是{}立方") + unit
+                 + QStringLiteral("。");
+        f.answer = num(v / 3);
+        f.wrong = {num(v * 3), num(v), num(v / 3 * 2)};
+        f.hint = QStringLiteral("等底等高的圆锥的体积是圆柱体积的1/3。");
+        f.level = 5;
+    }
+    }
+    f.wrong.removeAll(QString());
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+// Positions on a grid: 上下左右 for the lower grades, number pairs (数对) later.
+Fact position(Random &r, const TopicContext &c)
+{
+    static const QStringList animals{QStringLiteral("猫"), QStringLiteral("狗"), QStringLiteral("兔"), QStringLiteral("鸡"), QStringLiteral("鸭"), QStringLiteral("羊")};
+    Fact f;
+    const bool pairs = c.volume >= 7 || c.about({u"数对"});
+    if (pairs) {
+        const int col = r.rnd(1, 8), row = r.rnd(1, 6);
+        const QString who = pickText(r, animals);
+        QList<picture::GridItem> items{{who, col, row}};
+        const QString other = pickText(r, animals);
+        int ocol = r.rnd(1, 8), orow = r.rnd(1, 6);
+        if (other != who && (ocol != col || orow != row))
+            items << picture::GridItem{other, ocol, orow};
+        f.picture = picture::grid(8, 6, items, true);
+        f.stem = QStringLiteral("图中“") + who + QStringLiteral("”的位置用数对表示是{}。");
+        f.answer = QStringLiteral("(") + num(col) + QStringLiteral("，") + num(row) + QStringLiteral(")");
+        f.wrong = {QStringLiteral("(") + num(row) + QStringLiteral("，") + num(col) + QStringLiteral(")"),
+                   QStringLiteral("(") + num(col + 1) + QStringLiteral("，") + num(row) + QStringLiteral(")"),
+                   QStringLiteral("(") + num(col) + QStringLiteral("，") + num(row + 1) + QStringLiteral(")")};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("数对先写列（横轴上的数），再写行（竖轴上的数），如(3,2)。");
+        f.level = 2;
+        return f;
+    }
+    // Two animals side by side or one above the other in a 3 x 3 grid.
+    QStringList pool = animals;
+    const QString a = pool.takeAt(r.below(int(pool.size())));
+    const QString b = pool.takeAt(r.below(int(pool.size())));
+    const bool horizontal = r.below(2);
+    const int col = horizontal ? r.rnd(1, 3) : r.rnd(1, 4), row = horizontal ? r.rnd(1, 4) : r.rnd(1, 3);
+    QList<picture::GridItem> items{{a, col, row}, {b, horizontal ? col + 1 : col, horizontal ? row : row + 1}};
+    f.picture = picture::grid(3, 3, items, false);
+    const bool askFirst = r.below(2);
+    if (horizontal) {
+        f.stem = askFirst ? QStringLiteral("图中") + a + QStringLiteral("在") + b + QStringLiteral("的{}边。")
+                          : QStringLiteral("图中") + b + QStringLiteral("在") + a + QStringLiteral("的{}边。");
+        f.answer = askFirst ? QStringLiteral("左") : QStringLiteral("右");
+        f.wrong = {askFirst ? QStringLiteral("右") : QStringLiteral("左"), QStringLiteral("上"), QStringLiteral("下")};
+    } else {
+        f.stem = askFirst ? QStringLiteral("图中") + a + QStringLiteral("在") + b + QStringLiteral("的{}面。")
+                          : QStringLiteral("图中") + b + QStringLiteral("在") + a + QStringLiteral("的{}面。");
+        f.answer = askFirst ? QStringLiteral("下") : QStringLiteral("上");
+        f.wrong = {askFirst ? QStringLiteral("上") : QStringLiteral("下"), QStringLiteral("左"), QStringLiteral("右")};
+    }
+    f.hint = QStringLiteral("看图时，以自己的左右为准，上下看高低。");
+    f.level = 1;
+    return f;
+}
+
+Fact directions(Random &r, const TopicContext &)
+{
+    static const QStringList names{QStringLiteral("北"), QStringLiteral("东北"), QStringLiteral("东"), QStringLiteral("东南"),
+                                   QStringLiteral("南"), QStringLiteral("西南"), QStringLiteral("西"), QStringLiteral("西北")};
+    static const QStringList places{QStringLiteral("学校"), QStringLiteral("公园"), QStringLiteral("医院"), QStringLiteral("书店"),
+                                    QStringLiteral("邮局"), QStringLiteral("超市"), QStringLiteral("少年宫"), QStringLiteral("体育馆"), QStringLiteral("图书馆")};
+    QStringList pool = places;
+    const QString centre = pool.takeAt(r.below(int(pool.size())));
+    QList<picture::CompassItem> items;
+    QList<int> dirs{0, 1, 2, 3, 4, 5, 6, 7};
+    const int n = r.rnd(3, 5);
+    for (int i = 0; i < n; ++i)
+        items << picture::CompassItem{pool.takeAt(r.below(int(pool.size()))), dirs.takeAt(r.below(int(dirs.size())))};
+    const auto &ask = items.at(r.below(int(items.size())));
+    Fact f;
+    f.picture = picture::compass(centre, items);
+    const bool reverse = r.below(3) == 0;
+    if (reverse) {
+        f.stem = centre + QStringLiteral("在") + ask.label + QStringLiteral("的{}面。");
+        f.answer = names[(ask.direction + 4) % 8];
+        f.hint = QStringLiteral("两个地方的位置是相对的：甲在乙的东面，乙就在甲的西面。");
+        f.level = 3;
+    } else {
+        f.stem = ask.label + QStringLiteral("在") + centre + QStringLiteral("的{}面。");
+        f.answer = names[ask.direction];
+        f.hint = QStringLiteral("地图通常按“上北下南、左西右东”绘制。");
+        f.level = 2;
+    }
+    const int d = names.indexOf(f.answer);
+    f.wrong = {names[(d + 4) % 8], names[(d + 2) % 8], names[(d + 1) % 8]};
+    return f;
+}
+
+// Symmetry, translation and rotation.
+Fact motion(Random &r, const TopicContext &c)
+{
+    Fact f;
+    switch (r.below(c.volume >= 7 ? 5 : 4)) {
+    case 0: {
+        struct Axes { const char16_t *shape; const char16_t *count; bool drawn; };
+        static const Axes shapes[] = {{u"正方形", u"4", true}, {u"长方形", u"2", true}, {u"等边三角形", u"3", false},
+                                      {u"等腰三角形", u"1", false}, {u"等腰梯形", u"1", false}, {u"圆", u"无数", true}};
+        const Axes &a = shapes[r.below(6)];
+        const QString shape = QString::fromUtf16(a.shape);
+        if (a.drawn)
+            f.picture = picture::planeShape(shape);
+        f.stem = shape + QStringLiteral("有{}条对称轴。");
+        f.answer = QString::fromUtf16(a.count);
+        for (const QString &w : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("无数")})
+            if (w != f.answer && f.wrong.size() < 3)
+                f.wrong << w;
+        f.hint = QStringLiteral("沿着一条直线对折，两边能完全重合，这条直线就是对称轴。试着折一折、数一数。");
+        f.level = 3;
+        break;
+    }
+    case 1: {
+        static const QStringList symmetric{QStringLiteral("中"), QStringLiteral("田"), QStringLiteral("王"), QStringLiteral("日"), QStringLiteral("山"),
+                                           QStringLiteral("工"), QStringLiteral("土"), QStringLiteral("木"), QStringLiteral("大"), QStringLiteral("天")};
+        static const QStringList plain{QStringLiteral("我"), QStringLiteral("你"), QStringLiteral("的"), QStringLiteral("好"), QStringLiteral("学"),
+                                       QStringLiteral("和"), QStringLiteral("飞"), QStringLiteral("们"), QStringLiteral("快"), QStringLiteral("乐")};
+        const bool letters = r.below(2) && c.volume >= 3;
+        static const QStringList symLetters{QStringLiteral("A"), QStringLiteral("H"), QStringLiteral("M"), QStringLiteral("O"), QStringLiteral("T"),
+                                            QStringLiteral("U"), QStringLiteral("V"), QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("Y")};
+        static const QStringList plainLetters{QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("J"), QStringLiteral("L"), QStringLiteral("N"),
+                                              QStringLiteral("P"), QStringLiteral("Q"), QStringLiteral("R"), QStringLiteral("S"), QStringLiteral("Z")};
+        const QStringList &yes = letters ? symLetters : symmetric;
+        QStringList no = letters ? plainLetters : plain;
+        f.stem = (letters ? QStringLiteral("下面的字母中，{}是轴对称图形。") : QStringLiteral("下面的汉字中，{}是轴对称图形。"));
+        f.judgeStem = letters ? QStringLiteral("字母“{}”是轴对称图形。") : QStringLiteral("“{}”字是轴对称图形。");
+        f.answer = pickText(r, yes);
+        for (int i = 0; i < 3; ++i)
+            f.wrong << no.takeAt(r.below(int(no.size())));
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("想象沿一条竖线（或横线）对折，看两边能不能完全重合。");
+        f.level = 2;
+        break;
+    }
+    case 2: {
+        static const QStringList slides{QStringLiteral("电梯的升降"), QStringLiteral("拉开抽屉"), QStringLiteral("推开推拉窗"), QStringLiteral("升国旗时国旗的运动"),
+                                        QStringLiteral("火车在笔直的铁轨上行驶"), QStringLiteral("缆车沿着钢索直线滑行")};
+        static const QStringList turns{QStringLiteral("电风扇叶片的转动"), QStringLiteral("钟表指针的走动"), QStringLiteral("汽车方向盘的转动"),
+                                       QStringLiteral("摩天轮的转动"), QStringLiteral("拧开水龙头"), QStringLiteral("转动的陀螺")};
+        const bool slide = r.below(2);
+        f.stem = pickText(r, slide ? slides : turns) + QStringLiteral("是{}现象。");
+        f.answer = slide ? QStringLiteral("平移") : QStringLiteral("旋转");
+        f.wrong = {slide ? QStringLiteral("旋转") : QStringLiteral("平移")};
+        f.forms = FormChoice | FormJudge | FormFill;
+        f.hint = QStringLiteral("物体沿直线移动、方向不变是平移；绕着一个点或一条轴转动是旋转。");
+        f.level = 1;
+        break;
+    }
+    case 3: {
+        const int from = r.rnd(1, 8), steps = r.rnd(2, 6);
+        const bool right = r.below(2);
+        f.stem = QStringLiteral("一排方格从左往右编号1到12，小红旗在第") + num(right ? from : from + steps) + QStringLiteral("格，向")
+                 + (right ? QStringLiteral("右") : QStringLiteral("左")) + QStringLiteral("平移") + num(steps) + QStringLiteral("格后在第{}格。");
+        f.answer = num(right ? from + steps : from);
+        f.wrong = {num(right ? from : from + steps), num(right ? from + steps + 1 : from + 1), num(right ? from + steps - 1 : from + 2)};
+        f.hint = QStringLiteral("向右平移编号变大，向左平移编号变小，平移几格就加上或减去几。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int start = r.rnd(1, 13), turns = r.rnd(1, 4);
+        const int deg = turns * 90;
+        f.stem = QStringLiteral("钟面上的指针指向") + num(start) + QStringLiteral("，绕中心点顺时针旋转") + num(deg) + QStringLiteral("°后指向{}。");
+        const int end = (start - 1 + turns * 3) % 12 + 1;
+        f.answer = num(end);
+        f.wrong = {num((start - 1 - turns * 3 + 24) % 12 + 1), num(end % 12 + 1), num((end + 10) % 12 + 1)};
+        f.hint = QStringLiteral("钟面上相邻两个数之间是30°，旋转90°就是走过3个数。");
+        f.level = 4;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+}
+
+void addGeometryTopics(TopicTable &t)
+{
+    t.insert(QStringLiteral("motion"), motion);
+    t.insert(QStringLiteral("solids"), solids);
+    t.insert(QStringLiteral("plane"), plane);
+    t.insert(QStringLiteral("angles"), angles);
+    t.insert(QStringLiteral("triangles"), triangles);
+    t.insert(QStringLiteral("perimeter"), perimeter);
+    t.insert(QStringLiteral("area"), rectArea);
+    t.insert(QStringLiteral("polyarea"), polygonArea);
+    t.insert(QStringLiteral("circle"), circles);
+    t.insert(QStringLiteral("cuboid"), cuboids);
+    t.insert(QStringLiteral("cylinder"), cylinders);
+    t.insert(QStringLiteral("position"), position);
+    t.insert(QStringLiteral("directions"), directions);
+}
+
+}

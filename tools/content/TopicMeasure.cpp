@@ -1,0 +1,442 @@
+// Measures: money, length, mass, clocks and time, the calendar, and units of area and volume.
+#include "TopicSupport.h"
+
+#include "Picture.h"
+
+namespace bank {
+namespace {
+
+struct Conversion
+{
+    const char16_t *big;
+    const char16_t *small;
+    int rate;
+};
+
+// "a big = ( ) small" and back, plus the mixed form "a big b small = ( ) small".
+Fact convert(Random &r, const QList<Conversion> &table, int level, const QString &hint)
+{
+    const Conversion &c = pick(r, table);
+    const QString big = QString::fromUtf16(c.big), small = QString::fromUtf16(c.small);
+    const int a = r.rnd(1, c.rate >= 100 ? 10 : 10);
+    Fact f;
+    f.level = level;
+    f.hint = hint + QStringLiteral("1") + big + QStringLiteral("＝") + num(c.rate) + small + QStringLiteral("。");
+    switch (r.below(3)) {
+    case 0:
+        f.stem = num(a) + big + QStringLiteral("＝{}") + small;
+        f.answer = num(a * c.rate);
+        break;
+    case 1:
+        f.stem = num(a * c.rate) + small + QStringLiteral("＝{}") + big;
+        f.answer = num(a);
+        break;
+    default: {
+        const int b = r.rnd(1, c.rate);
+        f.stem = num(a) + big + num(b) + small + QStringLiteral("＝{}") + small;
+        f.answer = num(a * c.rate + b);
+        f.level = level + 1;
+        break;
+    }
+    }
+    const long long v = f.answer.toLongLong();
+    f.wrong = {num(v * 10), num(v + c.rate), num(v > 10 ? v / 10 : v + 1)};
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+Fact chooseUnit(Random &r, const QList<std::pair<QString, QString>> &items, const QStringList &units, int level)
+{
+    const auto &item = pick(r, items);
+    Fact f;
+    f.stem = item.first + QStringLiteral("{}。");
+    f.answer = item.second;
+    for (const QString &u : units)
+        if (u != item.second)
+            f.wrong << u;
+    f.forms = FormChoice | FormFill | FormJudge;
+    f.hint = QStringLiteral("想一想生活中的实际大小，选择合适的单位。");
+    f.level = level;
+    return f;
+}
+
+Fact money(Random &r, const TopicContext &)
+{
+    Fact f;
+    switch (r.below(5)) {
+    case 0:
+        return convert(r, {{u"元", u"角", 10}, {u"角", u"分", 10}}, 1, QStringLiteral(""));
+    case 1: {
+        QStringList items;
+        int total = 0;  // in jiao
+        const int n = r.rnd(2, 5);
+        for (int i = 0; i < n; ++i) {
+            const int kind = r.below(5);
+            static const int values[] = {50, 10, 20, 5, 1};
+            static const char16_t *names[] = {u"5元", u"1元", u"2角", u"5角", u"1角"};
+            items << QString::fromUtf16(names[kind]);
+            total += values[kind];
+        }
+        items.sort();
+        f.picture = picture::money(items);
+        f.stem = QStringLiteral("图中一共有{}元{}角。");
+        f.answer = num(total / 10) + QStringLiteral("，") + num(total % 10);
+        if (total % 10 == 0) {
+            f.stem = QStringLiteral("图中一共有{}元。");
+            f.answer = num(total / 10);
+            f.wrong = nearWrongs(r, total / 10, 3, 1);
+        } else {
+            f.forms = FormFill;
+        }
+        if (total < 10) {
+            f.stem = QStringLiteral("图中一共有{}角。");
+            f.answer = num(total);
+            f.wrong = nearWrongs(r, total, 3, 1);
+            f.forms = FormAll;
+        }
+        f.hint = QStringLiteral("先数元，再数角，1元＝10角。两个空用逗号隔开。");
+        f.level = 3;
+        break;
+    }
+    case 2: {
+        const int a = r.rnd(1, 10), b = r.rnd(1, 10), x = r.rnd(1, 10), y = r.rnd(1, 10);
+        const int total = a * 10 + b + x * 10 + y;
+        f.stem = num(a) + QStringLiteral("元") + num(b) + QStringLiteral("角＋") + num(x) + QStringLiteral("元") + num(y) + QStringLiteral("角＝{}元{}角");
+        f.answer = num(total / 10) + QStringLiteral("，") + num(total % 10);
+        f.forms = FormFill;
+        f.hint = QStringLiteral("元和元相加，角和角相加，满10角换成1元。两个空用逗号隔开。");
+        f.level = 4;
+        break;
+    }
+    case 3: {
+        const int price1 = r.rnd(2, 10), price2 = r.rnd(5, 40);
+        const QString a = pickText(r, {QStringLiteral("一支铅笔"), QStringLiteral("一块橡皮"), QStringLiteral("一把尺子")});
+        f.stem = a + num(price1) + QStringLiteral("角，一个笔记本") + num(price2) + QStringLiteral("角，买这两样一共要{}角。");
+        f.answer = num(price1 + price2);
+        f.wrong = nearWrongs(r, price1 + price2, 3, 1);
+        f.hint = QStringLiteral("把两样东西的价钱加起来。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int price = r.rnd(11, 100), paid = price <= 50 ? 50 : 100;
+        f.stem = QStringLiteral("一个玩具") + num(price) + QStringLiteral("元，付了") + num(paid) + QStringLiteral("元，应找回{}元。");
+        f.answer = num(paid - price);
+        f.wrong = nearWrongs(r, paid - price, 3, 0);
+        f.hint = QStringLiteral("找回的钱＝付的钱－价钱。");
+        f.level = 4;
+    }
+    }
+    return f;
+}
+
+Fact length(Random &r, const TopicContext &c)
+{
+    const bool upper = c.volume >= 5 || c.about({u"毫米", u"分米", u"千米", u"测量"});
+    switch (r.below(4)) {
+    case 0: {
+        if (upper)
+            return convert(r, {{u"米", u"厘米", 100}, {u"分米", u"厘米", 10}, {u"厘米", u"毫米", 10}, {u"千米", u"米", 1000}, {u"米", u"分米", 10}}, 2,
+                           QStringLiteral("记住进率："));
+        return convert(r, {{u"米", u"厘米", 100}}, 2, QStringLiteral("记住进率："));
+    }
+    case 1: {
+        if (upper)
+            return chooseUnit(r, {{QStringLiteral("一枚1元硬币厚约2"), QStringLiteral("毫米")}, {QStringLiteral("一块橡皮长约4"), QStringLiteral("厘米")},
+                                  {QStringLiteral("一张课桌高约7"), QStringLiteral("分米")}, {QStringLiteral("火车每小时约行驶120"), QStringLiteral("千米")},
+                                  {QStringLiteral("教室的门高约2"), QStringLiteral("米")}, {QStringLiteral("一本数学书长约26"), QStringLiteral("厘米")}},
+                              {QStringLiteral("毫米"), QStringLiteral("厘米"), QStringLiteral("分米"), QStringLiteral("米"), QStringLiteral("千米")}, 2);
+        return chooseUnit(r, {{QStringLiteral("一支铅笔长约18"), QStringLiteral("厘米")}, {QStringLiteral("一棵大树高约9"), QStringLiteral("米")},
+                              {QStringLiteral("小明的身高约130"), QStringLiteral("厘米")}, {QStringLiteral("黑板长约4"), QStringLiteral("米")},
+                              {QStringLiteral("一根跳绳长约2"), QStringLiteral("米")}, {QStringLiteral("一块橡皮长约3"), QStringLiteral("厘米")}},
+                          {QStringLiteral("厘米"), QStringLiteral("米")}, 1);
+    }
+    case 2: {
+        const int start = r.rnd(0, 4), span = r.rnd(3, 9);
+        Fact f;
+        f.picture = picture::ruler(12, start, span);
+        f.stem = QStringLiteral("图中铅笔的长度是{}厘米。");
+        f.answer = num(span);
+        f.wrong = {num(start + span), num(span + 1), num(span - 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = start ? QStringLiteral("铅笔没有从0刻度开始，用终点刻度减去起点刻度。") : QStringLiteral("从0刻度量起，看铅笔另一端对着几。");
+        f.level = start ? 3 : 1;
+        return f;
+    }
+    default: {
+        const int a = r.rnd(20, 90), b = r.rnd(10, 90);
+        Fact f;
+        if (upper) {
+            const int m = r.rnd(1, 10);
+            f.stem = num(m) + QStringLiteral("米－") + num(b) + QStringLiteral("厘米＝{}厘米");
+            f.answer = num(m * 100 - b);
+            f.wrong = {num(m - b > 0 ? m - b : b - m), num(m * 10 - b > 0 ? m * 10 - b : 1), num(m * 100 + b)};
+            f.hint = QStringLiteral("先把米换成厘米：1米＝100厘米。");
+            f.level = 3;
+        } else {
+            f.stem = num(a) + QStringLiteral("厘米＋") + num(b) + QStringLiteral("厘米＝{}厘米");
+            f.answer = num(a + b);
+            f.wrong = nearWrongs(r, a + b, 3, 1);
+            f.hint = QStringLiteral("单位相同，直接相加。");
+            f.level = 2;
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        return f;
+    }
+    }
+}
+
+Fact mass(Random &r, const TopicContext &c)
+{
+    const bool tons = c.volume >= 5 || c.about({u"吨"});
+    if (r.below(2)) {
+        QList<std::pair<QString, QString>> items{
+            {QStringLiteral("一个鸡蛋约重50"), QStringLiteral("克")}, {QStringLiteral("一袋大米重10"), QStringLiteral("千克")},
+            {QStringLiteral("一个西瓜约重4"), QStringLiteral("千克")}, {QStringLiteral("一枚2分硬币约重1"), QStringLiteral("克")},
+            {QStringLiteral("一本字典约重800"), QStringLiteral("克")}, {QStringLiteral("一个苹果约重200"), QStringLiteral("克")},
+            {QStringLiteral("小明的体重约30"), QStringLiteral("千克")}, {QStringLiteral("一袋盐重500"), QStringLiteral("克")},
+            {QStringLiteral("一只小狗约重6"), QStringLiteral("千克")}};
+        QStringList units{QStringLiteral("克"), QStringLiteral("千克")};
+        if (tons) {
+            items << std::pair{QStringLiteral("一头大象约重5"), QStringLiteral("吨")} << std::pair{QStringLiteral("一辆卡车能装8"), QStringLiteral("吨")};
+            units << QStringLiteral("吨");
+        }
+        return chooseUnit(r, items, units, 1);
+    }
+    if (tons && r.below(2))
+        return convert(r, {{u"吨", u"千克", 1000}}, 2, QStringLiteral(""));
+    if (r.below(3) == 0) {
+        const int a = r.rnd(2, 10), b = r.rnd(1, 10) * 100;
+        Fact f;
+        f.stem = QStringLiteral("一箱苹果重") + num(a) + QStringLiteral("千克，一袋梨重") + num(b) + QStringLiteral("克，苹果比梨重{}克。");
+        f.answer = num(a * 1000 - b);
+        f.wrong = {num(a - b > 0 ? a - b : b - a), num(a * 100 - b > 0 ? a * 100 - b : a * 1000 + b), num(a * 1000 + b)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("先统一单位：1千克＝1000克。");
+        f.level = 4;
+        return f;
+    }
+    return convert(r, {{u"千克", u"克", 1000}}, 2, QStringLiteral(""));
+}
+
+// Clock faces: whole and half hours in grade 1, five-minute steps in grade 2, minutes later.
+Fact clockFace(Random &r, const TopicContext &c)
+{
+    const int hour = r.rnd(1, 13);
+    Fact f;
+    if (c.volume <= 2) {
+        const bool half = r.below(3) == 0 && c.volume == 2;
+        const bool near = !half && r.below(4) == 0;
+        if (near) {
+            f.picture = picture::clock(hour, 55);
+            f.stem = QStringLiteral("钟面上的时间大约是{}时。");
+            f.answer = num(hour % 12 + 1);
+            f.wrong = {num(hour), num(hour % 12 + 2), QStringLiteral("11")};
+            f.hint = QStringLiteral("分针快走到12了，时针快走到下一个数，大约就是下一个整时。");
+            f.level = 3;
+        } else if (half) {
+            f.picture = picture::clock(hour, 30);
+            f.stem = QStringLiteral("钟面上的时间是{}时半。");
+            f.answer = num(hour);
+            f.wrong = {num(hour % 12 + 1), num(hour == 1 ? 12 : hour - 1), QStringLiteral("6")};
+            f.hint = QStringLiteral("分针指着6，时针在两个数中间，是前一个数的时半。");
+            f.level = 2;
+        } else {
+            f.picture = picture::clock(hour, 0);
+            f.stem = QStringLiteral("钟面上的时间是{}时。");
+            f.answer = num(hour);
+            f.wrong = {QStringLiteral("12"), num(hour % 12 + 1), num(hour == 1 ? 12 : hour - 1)};
+            f.hint = QStringLiteral("分针指着12，时针指着几就是几时。");
+            f.level = 1;
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        return f;
+    }
+    const int minute = c.volume <= 4 ? r.rnd(0, 12) * 5 : r.rnd(1, 60);
+    f.picture = picture::clock(hour, minute);
+    auto text = [](int h, int m) {
+        return num(h) + QStringLiteral("时") + (m ? num(m) + QStringLiteral("分") : QString());
+    };
+    const int r2 = r.below(3);
+    if (r2 == 0) {
+        f.stem = QStringLiteral("钟面上的时间是{}时{}分。");
+        f.answer = num(hour) + QStringLiteral("，") + num(minute);
+        f.forms = FormFill;
+        f.hint = QStringLiteral("时针走过几就是几时，分针从12起每走一个大格是5分。两个空用逗号隔开。");
+        f.level = 2;
+    } else {
+        f.stem = QStringLiteral("钟面上表示的时间是{}。");
+        f.answer = text(hour, minute);
+        const int wrongHour = hour % 12 + 1;
+        const int mirrorMinute = minute == 0 ? 0 : (60 - minute) % 60;
+        f.wrong = {text(wrongHour, minute), text(hour, (minute + 30) % 60), text(minute / 5 == 0 ? 12 : minute / 5, hour * 5 % 60)};
+        if (mirrorMinute != minute)
+            f.wrong << text(hour, mirrorMinute);
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        while (f.wrong.size() > 3)
+            f.wrong.removeLast();
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("先看时针，再看分针：分针指着几，就是几个5分。");
+        f.level = 2;
+    }
+    return f;
+}
+
+Fact timeUnits(Random &r, const TopicContext &c)
+{
+    switch (r.below(4)) {
+    case 0:
+        return convert(r, {{u"时", u"分", 60}, {u"分", u"秒", 60}}, 2, QStringLiteral(""));
+    case 1: {
+        const int h = r.rnd(7, 17), m = r.rnd(0, 6) * 10, dur = r.rnd(2, 12) * 5;
+        const int end = h * 60 + m + dur;
+        Fact f;
+        f.stem = QStringLiteral("一节课从") + num(h) + QStringLiteral("时") + (m ? num(m) + QStringLiteral("分") : QString()) + QStringLiteral("开始，上了")
+                 + num(dur) + QStringLiteral("分，下课时间是{}时{}分。");
+        f.answer = num(end / 60) + QStringLiteral("，") + num(end % 60);
+        f.forms = FormFill;
+        f.hint = QStringLiteral("开始时刻＋经过时间＝结束时刻，满60分进1时。两个空用逗号隔开。");
+        f.level = 4;
+        if (end % 60 == 0)
+            return timeUnits(r, c);
+        return f;
+    }
+    case 2: {
+        const int h = r.rnd(6, 11), m = r.rnd(0, 12) * 5, h2 = h + r.rnd(0, 3), m2 = r.rnd(0, 12) * 5;
+        const int d = (h2 * 60 + m2) - (h * 60 + m);
+        if (d <= 0)
+            return timeUnits(r, c);
+        Fact f;
+        f.stem = QStringLiteral("从") + num(h) + QStringLiteral("：") + QString::number(m).rightJustified(2, u'0') + QStringLiteral("到")
+                 + num(h2) + QStringLiteral("：") + QString::number(m2).rightJustified(2, u'0') + QStringLiteral("，经过了{}分。");
+        f.answer = num(d);
+        f.wrong = nearWrongs(r, d, 2, 1);
+        f.wrong << num(d + 40);
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("结束时刻－开始时刻＝经过时间，1时＝60分。");
+        f.level = 3;
+        return f;
+    }
+    default:
+        return chooseUnit(r, {{QStringLiteral("小明跑50米用了9"), QStringLiteral("秒")}, {QStringLiteral("一节课的时间是40"), QStringLiteral("分")},
+                              {QStringLiteral("每天睡觉大约9"), QStringLiteral("时")}, {QStringLiteral("眨一下眼睛大约用1"), QStringLiteral("秒")},
+                              {QStringLiteral("看一场电影大约用2"), QStringLiteral("时")}, {QStringLiteral("刷一次牙大约用3"), QStringLiteral("分")}},
+                          {QStringLiteral("时"), QStringLiteral("分"), QStringLiteral("秒")}, 1);
+    }
+}
+
+bool leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+int daysIn(int y, int m)
+{
+    static const int d[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && leap(y) ? 29 : d[m - 1];
+}
+
+Fact calendar(Random &r, const TopicContext &)
+{
+    Fact f;
+    switch (r.below(5)) {
+    case 0: {
+        const int y = r.rnd(1990, 2040), m = r.rnd(1, 13);
+        f.stem = num(y) + QStringLiteral("年") + num(m) + QStringLiteral("月有{}天。");
+        f.answer = num(daysIn(y, m));
+        for (int d : {28, 29, 30, 31})
+            if (d != daysIn(y, m))
+                f.wrong << num(d);
+        f.hint = m == 2 ? QStringLiteral("平年2月有28天，闰年2月有29天。年份是4的倍数的一般是闰年，整百年份要是400的倍数。")
+                        : QStringLiteral("一、三、五、七、八、十、腊（十二月），三十一天永不差；四、六、九、冬（十一月）三十天。");
+        f.level = m == 2 ? 3 : 1;
+        break;
+    }
+    case 1: {
+        const int y = r.rnd(1900, 2100);
+        f.stem = num(y) + QStringLiteral("年是{}。");
+        f.answer = leap(y) ? QStringLiteral("闰年") : QStringLiteral("平年");
+        f.wrong = {leap(y) ? QStringLiteral("平年") : QStringLiteral("闰年")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("公历年份是4的倍数的一般是闰年；整百年份必须是400的倍数才是闰年。");
+        f.level = y % 100 == 0 ? 4 : 2;
+        break;
+    }
+    case 2: {
+        const int h = r.rnd(1, 12);
+        f.stem = QStringLiteral("下午") + num(h) + QStringLiteral("时用24时计时法表示是{}时。");
+        f.answer = num(h + 12);
+        f.wrong = {num(h), num(h + 10), num(24 - h)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("下午的时刻加上12，就是24时计时法的时刻。");
+        f.level = 2;
+        break;
+    }
+    case 3: {
+        const int m = r.rnd(1, 12), d1 = r.rnd(1, 10), d2 = r.rnd(15, 29);
+        f.stem = QStringLiteral("从") + num(m) + QStringLiteral("月") + num(d1) + QStringLiteral("日到") + num(m) + QStringLiteral("月") + num(d2)
+                 + QStringLiteral("日（包括这两天），一共有{}天。");
+        f.answer = num(d2 - d1 + 1);
+        f.wrong = {num(d2 - d1), num(d2 - d1 + 2), num(d2 + d1)};
+        f.hint = QStringLiteral("首尾两天都算，天数＝结束日－开始日＋1。");
+        f.level = 4;
+        break;
+    }
+    default: {
+        const int q = r.rnd(1, 5);
+        static const int quarterDays[] = {0, 90, 91, 92, 92};
+        const int y = r.rnd(2001, 2040);
+        const int days = q == 1 && leap(y) ? 91 : quarterDays[q];
+        f.stem = num(y) + QStringLiteral("年第") + chineseNumber(q) + QStringLiteral("季度有{}天。");
+        f.answer = num(days);
+        f.wrong = {num(days + 1), num(days - 1), QStringLiteral("120")};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("每个季度有3个月，把这3个月的天数加起来。");
+        f.level = 5;
+    }
+    }
+    return f;
+}
+
+Fact areaUnits(Random &r, const TopicContext &c)
+{
+    if (c.about({u"公顷", u"平方千米"}))
+        return r.below(3) ? convert(r, {{u"公顷", u"平方米", 10000}, {u"平方千米", u"公顷", 100}}, 2, QStringLiteral(""))
+                          : chooseUnit(r, {{QStringLiteral("一个足球场的面积约7000"), QStringLiteral("平方米")}, {QStringLiteral("天安门广场的面积约44"), QStringLiteral("公顷")},
+                                           {QStringLiteral("我国的陆地面积约960万"), QStringLiteral("平方千米")}, {QStringLiteral("一间教室的面积约60"), QStringLiteral("平方米")}},
+                                       {QStringLiteral("平方米"), QStringLiteral("公顷"), QStringLiteral("平方千米")}, 2);
+    return r.below(3) ? convert(r, {{u"平方米", u"平方分米", 100}, {u"平方分米", u"平方厘米", 100}}, 2, QStringLiteral(""))
+                      : chooseUnit(r, {{QStringLiteral("一张邮票的面积约6"), QStringLiteral("平方厘米")}, {QStringLiteral("课桌面的面积约24"), QStringLiteral("平方分米")},
+                                       {QStringLiteral("教室地面的面积约60"), QStringLiteral("平方米")}, {QStringLiteral("数学书封面的面积约5"), QStringLiteral("平方分米")}},
+                                   {QStringLiteral("平方厘米"), QStringLiteral("平方分米"), QStringLiteral("平方米")}, 1);
+}
+
+Fact volumeUnits(Random &r, const TopicContext &)
+{
+    if (r.below(3))
+        return convert(r, {{u"立方米", u"立方分米", 1000}, {u"立方分米", u"立方厘米", 1000}, {u"升", u"毫升", 1000}}, 2, QStringLiteral(""));
+    return chooseUnit(r, {{QStringLiteral("一瓶矿泉水约550"), QStringLiteral("毫升")}, {QStringLiteral("一个油桶能装油20"), QStringLiteral("升")},
+                          {QStringLiteral("一块橡皮的体积约8"), QStringLiteral("立方厘米")}, {QStringLiteral("一个集装箱的体积约40"), QStringLiteral("立方米")}},
+                      {QStringLiteral("毫升"), QStringLiteral("升"), QStringLiteral("立方厘米"), QStringLiteral("立方米")}, 1);
+}
+
+}
+
+void addMeasureTopics(TopicTable &t)
+{
+    t.insert(QStringLiteral("money"), money);
+    t.insert(QStringLiteral("length"), length);
+    t.insert(QStringLiteral("mass"), mass);
+    t.insert(QStringLiteral("clock"), clockFace);
+    t.insert(QStringLiteral("time"), timeUnits);
+    t.insert(QStringLiteral("calendar"), calendar);
+    t.insert(QStringLiteral("areaunits"), areaUnits);
+    t.insert(QStringLiteral("volumeunits"), volumeUnits);
+}
+
+}

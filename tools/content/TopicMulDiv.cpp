@@ -1,0 +1,549 @@
+// Multiplication and division: the tables and their rhymes, division with a remainder, written
+// multiplication and division, "times as many", mixed operations, the laws of arithmetic and
+// factors and multiples.
+#include "TopicSupport.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace bank {
+namespace {
+
+QString times(long long a, long long b) { return num(a) + QStringLiteral("×") + num(b); }
+QString over(long long a, long long b) { return num(a) + QStringLiteral("÷") + num(b); }
+
+// The factor range of the tables a section practises: "5的乘法口诀" 5 to 5, "2、3、4的乘法口诀"
+// 2 to 4, "用2～6的乘法口诀求商" 2 to 6; otherwise from the unit's "（一）" or "（二）".
+std::pair<int, int> tableRange(const TopicContext &c)
+{
+    const qsizetype at = c.sectionName.indexOf(QStringLiteral("的乘法口诀"));
+    if (at > 0) {
+        QList<int> digits;
+        for (QChar ch : c.sectionName.left(at))
+            if (ch >= u'1' && ch <= u'9')
+                digits << ch.digitValue();
+        if (!digits.isEmpty())
+            return {std::max(2, *std::min_element(digits.begin(), digits.end())), *std::max_element(digits.begin(), digits.end())};
+    }
+    if (c.about({u"（一）", u"1～6", u"2～6", u"(一)", u"2～5"}))
+        return {2, 6};
+    if (c.about({u"（二）", u"7～9", u"(二)", u"6～9"}))
+        return {6, 9};
+    return {2, 9};
+}
+
+QString rhyme(int a, int b)
+{
+    if (a > b)
+        std::swap(a, b);
+    const int p = a * b;
+    const QString head = chineseNumber(a) + chineseNumber(b);
+    return p < 10 ? head + QStringLiteral("得") + chineseNumber(p) : head + chineseNumber(p);
+}
+
+Fact timesTable(Random &r, const TopicContext &c)
+{
+    const auto [lo, hi] = tableRange(c);
+    int a = r.rnd(lo, hi + 1);
+    int b = r.rnd(1, 10);
+    if (r.below(2))
+        std::swap(a, b);
+    Fact f;
+    switch (r.below(6)) {
+    case 0:
+        f.stem = num(a) + QStringLiteral("个") + num(b) + QStringLiteral("相加，和是{}。");
+        f.answer = num(a * b);
+        f.wrong = nearWrongs(r, a * b, 2, 1);
+        f.wrong << num(a + b);
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("求几个相同加数的和，可以用乘法：") + times(a, b) + QStringLiteral("。");
+        f.level = 2;
+        break;
+    case 1: {
+        f.stem = QStringLiteral("计算") + times(a, b) + QStringLiteral("时，用到的乘法口诀是{}。");
+        f.answer = rhyme(a, b);
+        const int w1 = qBound(1, a + 1, 9), w2 = qBound(1, b - 1, 9);
+        f.wrong = {rhyme(w1, b), rhyme(a, w2), rhyme(w1, w2)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("口诀里小的数在前，大的数在后。");
+        f.level = 1;
+        break;
+    }
+    case 2: {
+        const QString thing = pickText(r, {QStringLiteral("盘苹果，每盘"), QStringLiteral("排椅子，每排"), QStringLiteral("个小组，每组")});
+        const QString unit = thing.startsWith(QStringLiteral("盘")) ? QStringLiteral("个") : (thing.startsWith(QStringLiteral("排")) ? QStringLiteral("把") : QStringLiteral("人"));
+        f.stem = QStringLiteral("有") + num(a) + thing + num(b) + unit + QStringLiteral("，一共有{}") + unit + QStringLiteral("。");
+        f.answer = num(a * b);
+        f.wrong = nearWrongs(r, a * b, 2, 1);
+        f.wrong << num(a + b);
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("求") + num(a) + QStringLiteral("个") + num(b) + QStringLiteral("是多少，用乘法。");
+        f.level = 3;
+        break;
+    }
+    case 3:
+        f.stem = num(a) + QStringLiteral("×{}＝") + num(a * b);
+        f.answer = num(b);
+        f.wrong = nearWrongs(r, b, 3, 1);
+        f.hint = QStringLiteral("想乘法口诀：几") + chineseNumber(a) + QStringLiteral("等于") + num(a * b) + QStringLiteral("？");
+        f.level = 3;
+        break;
+    default:
+        f.stem = times(a, b) + QStringLiteral("＝{}");
+        f.answer = num(a * b);
+        f.wrong = nearWrongs(r, a * b, 2, 1);
+        f.wrong << num(a + b);
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("想口诀：") + rhyme(a, b) + QStringLiteral("。");
+        f.level = 1 + (a * b > 20);
+    }
+    return f;
+}
+
+Fact divideTable(Random &r, const TopicContext &c)
+{
+    auto [lo, hi] = tableRange(c);
+    if (c.about({u"平均分"}))
+        lo = 2, hi = 6;
+    const int b = r.rnd(lo, hi + 1), q = r.rnd(1, 10);
+    const int a = b * q;
+    Fact f;
+    switch (r.below(5)) {
+    case 0:
+        f.stem = QStringLiteral("把") + num(a) + QStringLiteral("个桃平均分给") + num(b) + QStringLiteral("只小猴，每只小猴分到{}个。");
+        f.hint = QStringLiteral("平均分，用除法：") + over(a, b) + QStringLiteral("。");
+        f.level = 3;
+        break;
+    case 1:
+        f.stem = num(a) + QStringLiteral("个苹果，每") + num(b) + QStringLiteral("个装一袋，可以装{}袋。");
+        f.hint = QStringLiteral("求") + num(a) + QStringLiteral("里面有几个") + num(b) + QStringLiteral("，用除法。");
+        f.level = 3;
+        break;
+    case 2:
+        f.stem = num(a) + QStringLiteral("里面有{}个") + num(b) + QStringLiteral("。");
+        f.hint = QStringLiteral("想：几个") + num(b) + QStringLiteral("是") + num(a) + QStringLiteral("？");
+        f.level = 2;
+        break;
+    case 3:
+        f.stem = QStringLiteral("{}÷") + num(b) + QStringLiteral("＝") + num(q);
+        f.answer = num(a);
+        f.wrong = nearWrongs(r, a, 2, 1);
+        f.wrong << num(b + q);
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("被除数＝商×除数。");
+        f.level = 3;
+        return f;
+    default:
+        f.stem = over(a, b) + QStringLiteral("＝{}");
+        f.hint = QStringLiteral("用乘法口诀求商：想") + chineseNumber(b) + QStringLiteral("几") + (a < 10 ? QStringLiteral("得") : QString()) + chineseNumber(a) + QStringLiteral("。");
+        f.level = 1;
+    }
+    f.answer = num(q);
+    f.wrong = nearWrongs(r, q, 3, 1);
+    return f;
+}
+
+Fact remainder(Random &r, const TopicContext &)
+{
+    const int b = r.rnd(2, 10), q = r.rnd(1, 10), rest = r.rnd(1, b);
+    const int a = b * q + rest;
+    Fact f;
+    switch (r.below(4)) {
+    case 0:
+        f.stem = over(a, b) + QStringLiteral("＝{}……{}");
+        f.answer = num(q) + QStringLiteral("，") + num(rest);
+        f.forms = FormFill;
+        f.hint = QStringLiteral("先用口诀找最接近") + num(a) + QStringLiteral("又不超过它的积。商和余数用逗号隔开。");
+        f.level = 2;
+        break;
+    case 1:
+        f.stem = over(a, b) + QStringLiteral("＝") + num(q) + QStringLiteral("……{}");
+        f.answer = num(rest);
+        f.wrong = {num(rest + b), num(b), num(rest + 1 == b ? rest - 1 : rest + 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("余数＝被除数－商×除数，余数一定比除数小。");
+        f.level = 2;
+        break;
+    case 2:
+        f.stem = num(a) + QStringLiteral("个气球，每人分") + num(b) + QStringLiteral("个，最多可以分给{}人，还剩{}个。");
+        f.answer = num(q) + QStringLiteral("，") + num(rest);
+        f.forms = FormFill;
+        f.hint = QStringLiteral("列式") + over(a, b) + QStringLiteral("，商是人数，余数是剩下的个数。两个空用逗号隔开。");
+        f.level = 4;
+        break;
+    default: {
+        // Boats: the remainder needs one more boat.
+        f.stem = num(a) + QStringLiteral("个同学去划船，每条船最多坐") + num(b) + QStringLiteral("人，至少需要{}条船。");
+        f.answer = num(q + 1);
+        f.wrong = {num(q), num(q + 2), num(rest)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("剩下的") + num(rest) + QStringLiteral("人也要坐一条船，所以商要加1。");
+        f.level = 5;
+    }
+    }
+    return f;
+}
+
+// Written multiplication: a multi-digit number times a one-digit or two-digit number.
+Fact multiply(Random &r, const TopicContext &c)
+{
+    const bool twoDigit = (c.volume >= 6 || c.about({u"两位数乘两位数", u"两位数乘", u"乘两位数", u"三位数乘"})) && !c.about({u"一位数"});
+    const bool threeDigit = twoDigit && (c.volume >= 7 || c.about({u"三位数乘两位数", u"三位数乘"}));
+    long long a, b;
+    const int kind = r.below(10);
+    if (kind < 3) {
+        // Mental: whole tens and hundreds.
+        a = r.rnd(1, 10) * (r.below(2) ? 10 : 100);
+        b = twoDigit ? r.rnd(1, 10) * 10 : r.rnd(2, 10);
+    } else if (threeDigit) {
+        a = r.rnd(101, 1000);
+        b = r.rnd(11, 100);
+    } else if (twoDigit) {
+        a = r.rnd(11, 100);
+        b = r.rnd(11, 100);
+    } else {
+        a = r.below(2) ? r.rnd(11, 100) : r.rnd(101, 1000);
+        b = r.rnd(2, 10);
+    }
+    Fact f;
+    f.answer = num(a * b);
+    f.wrong = nearWrongs(r, a * b, 2, 1);
+    f.wrong << num(a * b + (b > 9 ? a : 10 * b));
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    f.level = kind < 3 ? 2 : (twoDigit ? 4 : 3);
+    if (kind == 9) {
+        const QString item = pickText(r, {QStringLiteral("每套故事书"), QStringLiteral("每个书包"), QStringLiteral("每盒彩笔"), QStringLiteral("每箱牛奶")});
+        f.stem = item + num(a) + QStringLiteral("元，买") + num(b) + QStringLiteral("个这样的东西一共要{}元。");
+        f.stem.replace(QStringLiteral("个这样的东西"), item.contains(QStringLiteral("套")) ? QStringLiteral("套") : item.contains(QStringLiteral("盒")) ? QStringLiteral("盒") : item.contains(QStringLiteral("箱")) ? QStringLiteral("箱") : QStringLiteral("个"));
+        f.hint = QStringLiteral("单价×数量＝总价。");
+        f.level = 4;
+    } else {
+        f.stem = times(a, b) + QStringLiteral("＝{}");
+        f.hint = kind < 3 ? QStringLiteral("先把0前面的数相乘，再看因数末尾一共有几个0，就在积的末尾添几个0。")
+                          : QStringLiteral("相同数位对齐，用一个因数每一位上的数分别去乘另一个因数，再把积相加。");
+    }
+    return f;
+}
+
+// Written division: one-digit or two-digit divisors, exact or with a remainder.
+Fact divide(Random &r, const TopicContext &c)
+{
+    const bool twoDigit = c.volume >= 7 || c.about({u"除数是两位数", u"两位数的除法", u"除以两位数"});
+    long long b, q;
+    const int kind = r.below(10);
+    if (kind < 3) {
+        b = twoDigit ? r.rnd(2, 10) * 10 : r.rnd(2, 10);
+        q = r.rnd(2, 10) * (twoDigit ? 1 : (r.below(2) ? 10 : 100));
+    } else if (twoDigit) {
+        b = r.rnd(11, 100);
+        q = r.rnd(2, c.volume >= 8 ? 100 : 40);
+    } else {
+        b = r.rnd(2, 10);
+        q = r.rnd(11, 250);
+    }
+    const long long a = b * q;
+    Fact f;
+    if (kind == 9) {
+        const long long rest = r.rnd(1, int(b));
+        f.stem = over(a + rest, b) + QStringLiteral("＝{}……") + num(rest);
+        f.answer = num(q);
+        f.wrong = nearWrongs(r, q, 3, 1);
+        f.hint = QStringLiteral("试商时把除数看作整十数，余数要比除数小。");
+        f.level = 5;
+        return f;
+    }
+    if (kind == 8) {
+        f.stem = QStringLiteral("学校买来") + num(a) + QStringLiteral("本练习本，平均分给") + num(b) + QStringLiteral("个班，每班分到{}本。");
+        f.hint = QStringLiteral("平均分，用除法：") + over(a, b) + QStringLiteral("。");
+        f.level = 4;
+    } else {
+        f.stem = over(a, b) + QStringLiteral("＝{}");
+        f.hint = kind < 3 ? QStringLiteral("想乘法：") + num(b) + QStringLiteral("乘几等于") + num(a) + QStringLiteral("？")
+                          : QStringLiteral("从被除数的高位除起，除到哪一位就把商写在哪一位上面，不够商1就写0。");
+        f.level = kind < 3 ? 2 : 3 + twoDigit;
+    }
+    f.answer = num(q);
+    f.wrong = nearWrongs(r, q, 2, 1);
+    f.wrong << num(q * 10);
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+Fact timesAsMany(Random &r, const TopicContext &)
+{
+    const int a = r.rnd(2, 10), k = r.rnd(2, 10);
+    Fact f;
+    switch (r.below(4)) {
+    case 0:
+        f.stem = num(a * k) + QStringLiteral("是") + num(a) + QStringLiteral("的{}倍。");
+        f.answer = num(k);
+        f.wrong = nearWrongs(r, k, 2, 1);
+        f.wrong << num(a * k - a);
+        f.hint = QStringLiteral("求一个数是另一个数的几倍，用除法：") + over(a * k, a) + QStringLiteral("。");
+        f.level = 2;
+        break;
+    case 1:
+        f.stem = num(a) + QStringLiteral("的") + num(k) + QStringLiteral("倍是{}。");
+        f.answer = num(a * k);
+        f.wrong = {num(a + k), num(a * k + a), num(a * k - a)};
+        f.hint = QStringLiteral("求一个数的几倍是多少，用乘法：") + times(a, k) + QStringLiteral("。");
+        f.level = 2;
+        break;
+    case 2: {
+        const QString n1 = childName(r);
+        f.stem = QStringLiteral("白兔有") + num(a) + QStringLiteral("只，黑兔的只数是白兔的") + num(k) + QStringLiteral("倍，黑兔有{}只。");
+        f.answer = num(a * k);
+        f.wrong = {num(a + k), num(a * k + a), num(a * k - 1)};
+        f.hint = QStringLiteral("黑兔有") + num(k) + QStringLiteral("个") + num(a) + QStringLiteral("只。");
+        f.level = 3;
+        Q_UNUSED(n1);
+        break;
+    }
+    default:
+        f.stem = QStringLiteral("红花有") + num(a * k) + QStringLiteral("朵，黄花有") + num(a) + QStringLiteral("朵，红花的朵数是黄花的{}倍。");
+        f.answer = num(k);
+        f.wrong = nearWrongs(r, k, 2, 1);
+        f.wrong << num(a * k - a);
+        f.hint = QStringLiteral("看") + num(a * k) + QStringLiteral("里面有几个") + num(a) + QStringLiteral("。");
+        f.level = 4;
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+// Mixed operations in the order the rules give: brackets first, then × and ÷, then ＋ and －.
+Fact mixed(Random &r, const TopicContext &c)
+{
+    const bool upper = c.volume >= 7;
+    for (int tries = 0; tries < 200; ++tries) {
+        const int a = r.rnd(2, upper ? 200 : 60), b = r.rnd(2, upper ? 40 : 10), d = r.rnd(2, upper ? 30 : 10);
+        QString text;
+        long long v = 0;
+        QString hint;
+        switch (r.below(upper ? 6 : 4)) {
+        case 0: text = num(a) + QStringLiteral("＋") + times(b, d); v = a + b * d; hint = QStringLiteral("先算乘法，再算加法。"); break;
+        case 1:
+            if (a % d) continue;
+            text = num(b * 10) + QStringLiteral("－") + over(a, d); v = b * 10 - a / d; hint = QStringLiteral("先算除法，再算减法。"); break;
+        case 2: text = QStringLiteral("（") + num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("）×") + num(d); v = (a + b) * d; hint = QStringLiteral("有小括号的，先算小括号里面的。"); break;
+        case 3:
+            if (a <= b || (a - b) % d) continue;
+            text = QStringLiteral("（") + num(a) + QStringLiteral("－") + num(b) + QStringLiteral("）÷") + num(d); v = (a - b) / d; hint = QStringLiteral("先算小括号里的减法，再算除法。"); break;
+        case 4: {
+            const int e = r.rnd(2, 10);
+            if ((a * b) % e) continue;
+            text = times(a, b) + QStringLiteral("÷") + num(e) + QStringLiteral("＋") + num(d); v = a * b / e + d; hint = QStringLiteral("先从左往右算乘除，再算加法。"); break;
+        }
+        default: {
+            const int e = r.rnd(2, 10);
+            text = num(a) + QStringLiteral("×") + QStringLiteral("（") + num(b + e) + QStringLiteral("－") + num(e) + QStringLiteral("）"); v = static_cast<long long>(a) * b;
+            hint = QStringLiteral("先算括号里面的，再算括号外面的。"); break;
+        }
+        }
+        if (v < 0)
+            continue;
+        Fact f;
+        f.stem = text + QStringLiteral("＝{}");
+        f.answer = num(v);
+        f.wrong = nearWrongs(r, v, 3, 0);
+        f.hint = hint;
+        f.level = upper ? 4 : 3;
+        return f;
+    }
+    return timesTable(r, c);
+}
+
+Fact laws(Random &r, const TopicContext &)
+{
+    Fact f;
+    switch (r.below(6)) {
+    case 0: {
+        const int a = r.rnd(1, 10) * 25, k = r.rnd(2, 40);
+        f.stem = num(a) + QStringLiteral("×") + num(k) + QStringLiteral("×4＝{}");
+        f.answer = num(a * k * 4);
+        f.hint = QStringLiteral("用乘法交换律和结合律，先算") + num(a) + QStringLiteral("×4。");
+        f.level = 3;
+        break;
+    }
+    case 1: {
+        const int a = r.rnd(11, 99), b = r.rnd(1, 10) * 100 - 1;
+        f.stem = num(a) + QStringLiteral("×") + num(b) + QStringLiteral("＋") + num(a) + QStringLiteral("＝{}");
+        f.answer = num(a * (b + 1));
+        f.hint = QStringLiteral("用乘法分配律：") + num(a) + QStringLiteral("×（") + num(b) + QStringLiteral("＋1）。");
+        f.level = 4;
+        break;
+    }
+    case 2: {
+        const int a = r.rnd(101, 999), b = r.rnd(11, 99), d = 100 - b;
+        f.stem = num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("＋") + num(d) + QStringLiteral("＝{}");
+        f.answer = num(a + 100);
+        f.hint = QStringLiteral("用加法结合律，先算") + num(b) + QStringLiteral("＋") + num(d) + QStringLiteral("＝100。");
+        f.level = 2;
+        break;
+    }
+    case 3: {
+        const int a = r.rnd(12, 99), b = r.rnd(2, 9), d = r.rnd(2, 9);
+        f.stem = num(a) + QStringLiteral("×（") + num(b) + QStringLiteral("＋") + num(d) + QStringLiteral("）＝") + num(a)
+                 + QStringLiteral("×") + num(b) + QStringLiteral("＋{}×") + num(d);
+        f.answer = num(a);
+        f.wrong = {num(b), num(d), num(a + 1)};
+        f.hint = QStringLiteral("乘法分配律：(a＋b)×c＝a×c＋b×c。");
+        f.level = 2;
+        break;
+    }
+    case 4: {
+        const int a = r.rnd(101, 999), b = r.rnd(11, 99), d = r.rnd(11, 99);
+        f.stem = num(a) + QStringLiteral("－") + num(b) + QStringLiteral("－") + num(d) + QStringLiteral("＝") + num(a)
+                 + QStringLiteral("－（") + num(b) + QStringLiteral("＋{}）");
+        f.answer = num(d);
+        f.wrong = {num(b), num(a - b - d), num(d + 1)};
+        f.hint = QStringLiteral("连续减去两个数，等于减去这两个数的和。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int k = r.rnd(2, 30);
+        f.stem = QStringLiteral("125×") + num(8 * k) + QStringLiteral("＝{}");
+        f.answer = num(1000 * k);
+        f.hint = QStringLiteral("把") + num(8 * k) + QStringLiteral("看成8×") + num(k) + QStringLiteral("，先算125×8＝1000。");
+        f.level = 5;
+    }
+    }
+    if (f.wrong.isEmpty())
+        f.wrong = nearWrongs(r, f.answer.toLongLong(), 3, 0);
+    return f;
+}
+
+bool isPrime(int n)
+{
+    if (n < 2)
+        return false;
+    for (int d = 2; d * d <= n; ++d)
+        if (n % d == 0)
+            return false;
+    return true;
+}
+
+Fact factors(Random &r, const TopicContext &)
+{
+    Fact f;
+    switch (r.below(6)) {
+    case 0: {
+        const int n = pick(r, QList<int>{12, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 45, 48, 50, 54, 60, 64, 72});
+        int count = 0;
+        for (int d = 1; d <= n; ++d)
+            count += n % d == 0;
+        f.stem = num(n) + QStringLiteral("一共有{}个因数。");
+        f.answer = num(count);
+        f.wrong = nearWrongs(r, count, 3, 1);
+        f.hint = QStringLiteral("一对一对地找因数：1和") + num(n) + QStringLiteral("，……，不重复、不遗漏。");
+        f.level = 3;
+        break;
+    }
+    case 1: {
+        const int g = r.rnd(2, 13), x = r.rnd(1, 8);
+        int y = r.rnd(2, 9);
+        while (gcd(x, y) != 1 || x == y)
+            y = r.rnd(2, 9);
+        f.stem = num(g * x) + QStringLiteral("和") + num(g * y) + QStringLiteral("的最大公因数是{}。");
+        f.answer = num(g);
+        f.wrong = {num(g * x * y), num(g == 2 ? 1 : g / 2 > 1 ? g / 2 : 1), num(g * x)};
+        f.hint = QStringLiteral("列出两个数的因数，找出公有的因数里最大的一个。");
+        f.level = 4;
+        break;
+    }
+    case 2: {
+        const int g = r.rnd(1, 6), x = r.rnd(2, 8);
+        int y = r.rnd(2, 9);
+        while (gcd(x, y) != 1 || x == y)
+            y = r.rnd(2, 9);
+        f.stem = num(g * x) + QStringLiteral("和") + num(g * y) + QStringLiteral("的最小公倍数是{}。");
+        f.answer = num(g * x * y);
+        f.wrong = {num(g * x * g * y), num(g), num(g * x * y * 2)};
+        f.hint = QStringLiteral("可以用大数的倍数去试，看哪个最先是小数的倍数。");
+        f.level = 4;
+        break;
+    }
+    case 3: {
+        QList<int> composite, prime;
+        for (int n = 4; n < 100; ++n)
+            (isPrime(n) ? prime : composite) << n;
+        const int p = pick(r, prime);
+        QStringList wrong;
+        while (wrong.size() < 3) {
+            const int c = pick(r, composite);
+            if (c % 2 && !wrong.contains(num(c)))
+                wrong << num(c);
+            else if (r.below(3) == 0 && !wrong.contains(num(c)))
+                wrong << num(c);
+        }
+        f.stem = QStringLiteral("下面各数中，质数是{}。");
+        f.answer = num(p);
+        f.wrong = wrong;
+        f.forms = FormChoice;
+        f.hint = QStringLiteral("质数只有1和它本身两个因数。试一试能不能被3、7等数整除。");
+        f.level = 4;
+        break;
+    }
+    case 4: {
+        const int base = pick(r, QList<int>{2, 3, 5});
+        int n = r.rnd(10, 200);
+        const bool yes = r.below(2);
+        while ((n % base == 0) != yes)
+            ++n;
+        f.stem = num(n) + QStringLiteral("是") + num(base) + QStringLiteral("的倍数。");
+        f.judgeStem = f.stem;
+        f.stem = num(n) + (base == 3 ? QStringLiteral("的各位数字之和能被3整除，所以它{}3的倍数。")
+                                     : QStringLiteral("的个位上是") + num(n % 10) + QStringLiteral("，所以它{}") + num(base) + QStringLiteral("的倍数。"));
+        f.answer = yes ? QStringLiteral("是") : QStringLiteral("不是");
+        f.wrong = {yes ? QStringLiteral("不是") : QStringLiteral("是")};
+        f.forms = FormFill | FormChoice;
+        f.hint = base == 2 ? QStringLiteral("个位上是0、2、4、6、8的数是2的倍数。")
+                 : base == 5 ? QStringLiteral("个位上是0或5的数是5的倍数。")
+                             : QStringLiteral("各位上的数的和是3的倍数，这个数就是3的倍数。");
+        f.level = 2;
+        break;
+    }
+    default: {
+        const int n = r.rnd(10, 100);
+        f.stem = num(n) + QStringLiteral("是{}。");
+        f.answer = n % 2 ? QStringLiteral("奇数") : QStringLiteral("偶数");
+        f.wrong = {n % 2 ? QStringLiteral("偶数") : QStringLiteral("奇数")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("是2的倍数的数叫偶数，不是2的倍数的数叫奇数。");
+        f.level = 1;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+}
+
+void addMulDivTopics(TopicTable &t)
+{
+    t.insert(QStringLiteral("timestable"), timesTable);
+    t.insert(QStringLiteral("dividetable"), divideTable);
+    t.insert(QStringLiteral("remainder"), remainder);
+    t.insert(QStringLiteral("multiply"), multiply);
+    t.insert(QStringLiteral("divide"), divide);
+    t.insert(QStringLiteral("timesas"), timesAsMany);
+    t.insert(QStringLiteral("mixed"), mixed);
+    t.insert(QStringLiteral("laws"), laws);
+    t.insert(QStringLiteral("factors"), factors);
+}
+
+}

@@ -1,0 +1,600 @@
+// Number sense, addition and subtraction for the lower grades: counting, comparing, ordinals,
+// splitting numbers, numbers up to 100 / 10000 / beyond, and sums and differences with or
+// without carrying.
+#include "TopicSupport.h"
+
+#include "Picture.h"
+
+namespace bank {
+namespace {
+
+using picture::Thing;
+
+const QString cmpStem = QStringLiteral("在（　　）里填上“＞”“＜”或“＝”：");
+
+// The largest number the section works with.
+int numberLimit(const TopicContext &c)
+{
+    if (c.about({u"1～5", u"5以内", u"1-5", u"０～５", u"0～5"}))
+        return 5;
+    if (c.about({u"6～10", u"10以内", u"6和7", u"8和9", u"6～9", u"0～10"}) || c.sectionName == QStringLiteral("10"))
+        return 10;
+    if (c.about({u"20以内", u"11～20", u"加几", u"十几减", u"减几"}))
+        return 20;
+    if (c.about({u"100以内", u"两位数"}))
+        return 100;
+    if (c.about({u"万以内", u"千以内", u"三位数", u"1000以内"}))
+        return 10000;
+    static const int byVolume[] = {10, 100, 100, 1000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000};
+    // Volume 1 ends with sums up to 20; volume 2 opens with differences up to 20.
+    if (c.volume == 1 && c.about({u"20", u"进位", u"9加", u"（二）"}))
+        return 20;
+    if (c.volume == 2 && c.unitName.contains(QStringLiteral("加与减（一）")))
+        return 20;
+    return byVolume[qBound(1, c.volume, 12) - 1];
+}
+
+Thing randomThing(Random &r)
+{
+    return Thing(r.below(picture::thingCount));
+}
+
+QString cmpSymbol(long long a, long long b)
+{
+    return a > b ? QStringLiteral("＞") : (a < b ? QStringLiteral("＜") : QStringLiteral("＝"));
+}
+
+Fact compareFact(const QString &left, const QString &right, long long a, long long b, int level)
+{
+    Fact f;
+    f.stem = cmpStem + left + QStringLiteral("{}") + right;
+    f.judgeStem = left + QStringLiteral("{}") + right;
+    f.answer = cmpSymbol(a, b);
+    for (const QString &s : {QStringLiteral("＞"), QStringLiteral("＜"), QStringLiteral("＝")})
+        if (s != f.answer)
+            f.wrong << s;
+    f.hint = QStringLiteral("先算出结果，再比较大小。开口朝大数，尖角朝小数。");
+    f.level = level;
+    return f;
+}
+
+Fact counting(Random &r, const TopicContext &c)
+{
+    const int limit = qMin(numberLimit(c), 20);
+    const int n = r.rnd(limit <= 5 ? 1 : (limit <= 10 ? 3 : 8), limit + 1);
+    const Thing t = randomThing(r);
+    Fact f;
+    f.stem = QStringLiteral("数一数，图中一共有{}") + picture::thingMeasure(t) + picture::thingName(t) + QStringLiteral("。");
+    f.judgeStem = QStringLiteral("图中一共有{}") + picture::thingMeasure(t) + picture::thingName(t) + QStringLiteral("。");
+    f.answer = num(n);
+    f.wrong = nearWrongs(r, n, 3, 1);
+    f.picture = picture::counting(t, n);
+    f.hint = n > 10 ? QStringLiteral("先数满10个，再接着往下数。") : QStringLiteral("用手指着一个一个地数，不重复、不遗漏。");
+    f.level = n <= 5 ? 1 : (n <= 10 ? 2 : 3);
+    return f;
+}
+
+Fact moreLess(Random &r, const TopicContext &c)
+{
+    const int limit = qMin(numberLimit(c), 10);
+    Thing a = randomThing(r), b = randomThing(r);
+    while (b == a)
+        b = randomThing(r);
+    int na = r.rnd(2, limit + 1), nb = r.rnd(1, limit + 1);
+    while (nb == na)
+        nb = r.rnd(1, limit + 1);
+    Fact f;
+    f.picture = picture::twoRows(a, na, b, nb);
+    const bool more = r.below(2) == 0;
+    const QString big = na > nb ? picture::thingName(a) : picture::thingName(b);
+    const QString small = na > nb ? picture::thingName(b) : picture::thingName(a);
+    if (r.below(3) == 0) {
+        f.stem = QStringLiteral("看图比一比，{}多。");
+        f.answer = big;
+        f.wrong << small;
+        f.forms = FormChoice | FormFill;
+        f.hint = QStringLiteral("一个对一个地比，有剩下的那一行就多。");
+        f.level = 1;
+        return f;
+    }
+    f.stem = more ? big + QStringLiteral("比") + small + QStringLiteral("多{}个。")
+                  : small + QStringLiteral("比") + big + QStringLiteral("少{}个。");
+    f.answer = num(qAbs(na - nb));
+    f.wrong = nearWrongs(r, qAbs(na - nb), 3, 1);
+    f.hint = QStringLiteral("一个对一个地比，多出来几个，就多几个。");
+    f.level = 2;
+    return f;
+}
+
+Fact ordinal(Random &r, const TopicContext &)
+{
+    QList<Thing> things;
+    const int n = r.rnd(4, 7);
+    QList<int> kinds{0, 1, 2, 3, 4, 5};
+    for (int i = 0; i < n; ++i)
+        things << Thing(kinds.takeAt(r.below(int(kinds.size()))));
+    Fact f;
+    if (r.below(3) == 0) {
+        const int front = r.rnd(1, 8), back = r.rnd(1, 8);
+        const QString name = childName(r);
+        f.stem = QStringLiteral("小朋友排成一队，") + name + QStringLiteral("前面有") + num(front)
+                 + QStringLiteral("人，后面有") + num(back) + QStringLiteral("人，这一队一共有{}人。");
+        f.answer = num(front + back + 1);
+        f.wrong = QStringList{num(front + back), num(front + back + 2), num(front + back - 1)};
+        f.hint = QStringLiteral("别忘了把") + name + QStringLiteral("自己也算上。");
+        f.level = 3;
+        return f;
+    }
+    const int at = r.below(n);
+    const bool fromLeft = r.below(2) == 0;
+    f.picture = picture::row(things);
+    f.stem = (fromLeft ? QStringLiteral("从左边数，") : QStringLiteral("从右边数，")) + picture::thingName(things[at])
+             + QStringLiteral("排在第{}个。");
+    const int pos = fromLeft ? at + 1 : n - at;
+    f.answer = num(pos);
+    f.wrong = nearWrongs(r, pos, 2, 1);
+    f.wrong << num(fromLeft ? n - at : at + 1);
+    f.wrong.removeAll(f.answer);
+    f.wrong.removeDuplicates();
+    f.hint = QStringLiteral("先看清从哪边开始数，再一个一个地数。");
+    f.level = 1;
+    return f;
+}
+
+Fact splitNumber(Random &r, const TopicContext &c)
+{
+    const int limit = qMax(5, qMin(numberLimit(c), 10));
+    const int n = r.rnd(3, limit + 1);
+    const int a = r.rnd(1, n);
+    Fact f;
+    f.stem = r.below(2) ? num(n) + QStringLiteral("可以分成") + num(a) + QStringLiteral("和{}。")
+                        : num(a) + QStringLiteral("和{}合成") + num(n) + QStringLiteral("。");
+    f.answer = num(n - a);
+    f.wrong = nearWrongs(r, n - a, 3, 0);
+    f.hint = QStringLiteral("想一想：") + num(a) + QStringLiteral("再添上几就是") + num(n) + QStringLiteral("？");
+    f.level = n <= 5 ? 1 : 2;
+    return f;
+}
+
+// Two addends whose sum is at most `limit`, with or without a carry in the ones.
+std::pair<int, int> addends(Random &r, int limit, int carry /* -1 any, 0 none, 1 carry */, int first = 0)
+{
+    for (int tries = 0; tries < 200; ++tries) {
+        int a, b;
+        if (limit <= 10) {
+            a = r.rnd(0, limit + 1);
+            b = r.rnd(0, limit - a + 1);
+        } else if (limit <= 20) {
+            if (carry == 1) {
+                a = first ? first : r.rnd(2, 10);
+                b = r.rnd(11 - a, 10);
+            } else {
+                a = r.rnd(10, 20);
+                b = r.rnd(0, 20 - a);
+            }
+        } else if (limit <= 100) {
+            a = r.rnd(10, 90);
+            b = r.below(3) == 0 ? r.rnd(1, 10) * (r.below(2) ? 1 : 10) : r.rnd(10, 90);
+        } else if (limit <= 1000) {
+            a = r.rnd(100, 900);
+            b = r.rnd(10, 900);
+        } else {
+            a = r.rnd(100, 9000);
+            b = r.rnd(100, 9000);
+        }
+        if (a + b > limit || (b == 0 && limit > 10))
+            continue;
+        const bool carries = (a % 10) + (b % 10) >= 10;
+        if (carry == 0 && carries)
+            continue;
+        if (carry == 1 && !carries)
+            continue;
+        return {a, b};
+    }
+    return {limit / 2, limit / 4};
+}
+
+int carryMode(const TopicContext &c, bool subtraction)
+{
+    if (c.about(subtraction ? std::initializer_list<const char16_t *>{u"不退位"} : std::initializer_list<const char16_t *>{u"不进位"}))
+        return 0;
+    if (c.about(subtraction ? std::initializer_list<const char16_t *>{u"退位"} : std::initializer_list<const char16_t *>{u"进位", u"加几"}))
+        return 1;
+    return -1;
+}
+
+int firstAddend(const TopicContext &c, Random &r)
+{
+    if (c.sectionAbout({u"9加几"}))
+        return 9;
+    if (c.sectionAbout({u"8、7、6加几", u"8,7,6加几"}))
+        return r.rnd(6, 9);
+    if (c.sectionAbout({u"5、4、3、2加几", u"5,4,3,2加几"}))
+        return r.rnd(2, 6);
+    return 0;
+}
+
+int sumLevel(long long a, long long b, int limit)
+{
+    if (limit <= 10)
+        return a + b <= 5 ? 1 : 2;
+    if (limit <= 20)
+        return 2 + ((a % 10) + (b % 10) >= 10);
+    return limit <= 100 ? 3 + (a >= 10 && b >= 10) : 4 + (a >= 1000 || b >= 1000);
+}
+
+const QStringList addTemplates{
+    QStringLiteral("树上原来有%1只小鸟，又飞来了%2只，现在树上有{}只小鸟。"),
+    QStringLiteral("图书角有%1本故事书，老师又拿来%2本，现在有{}本。"),
+    QStringLiteral("%N1折了%1只纸鹤，%N2折了%2只，两人一共折了{}只。"),
+    QStringLiteral("操场上有%1个男生和%2个女生在跳绳，一共有{}人在跳绳。"),
+    QStringLiteral("果园里摘了%1个桃，下午又摘了%2个，一共摘了{}个桃。"),
+};
+const QStringList subTemplates{
+    QStringLiteral("树上有%1只小鸟，飞走了%2只，树上还剩{}只。"),
+    QStringLiteral("%N1有%1支铅笔，送给同学%2支，还剩{}支。"),
+    QStringLiteral("停车场有%1辆汽车，开走了%2辆，还有{}辆。"),
+    QStringLiteral("盘子里有%1个饺子，吃掉了%2个，还剩{}个。"),
+    QStringLiteral("%N1做了%1朵红花，%N2做了%2朵，%N1比%N2多做了{}朵。"),
+};
+
+QString fillTemplate(QString t, Random &r, long long a, long long b)
+{
+    const QString n1 = childName(r);
+    QString n2 = childName(r);
+    while (n2 == n1)
+        n2 = childName(r);
+    return t.replace(QStringLiteral("%N1"), n1).replace(QStringLiteral("%N2"), n2)
+        .replace(QStringLiteral("%1"), num(a)).replace(QStringLiteral("%2"), num(b));
+}
+
+Fact addition(Random &r, const TopicContext &c)
+{
+    const int limit = numberLimit(c);
+    const auto [a, b] = addends(r, limit, carryMode(c, false), firstAddend(c, r));
+    Fact f;
+    const int kind = r.below(10);
+    if (kind < 2 && limit >= 10) {
+        f.stem = fillTemplate(pickText(r, addTemplates), r, a, b);
+        f.hint = QStringLiteral("求一共有多少，用加法：") + num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("。");
+        f.level = 3;
+    } else if (kind < 4) {
+        // The unknown addend.
+        f.stem = num(a) + QStringLiteral("＋{}＝") + num(a + b);
+        f.answer = num(b);
+        f.wrong = nearWrongs(r, b, 3, 0);
+        f.hint = QStringLiteral("想：") + num(a) + QStringLiteral("加几等于") + num(a + b) + QStringLiteral("？也可以用") + num(a + b) + QStringLiteral("－") + num(a) + QStringLiteral("。");
+        f.level = sumLevel(a, b, limit) + 1;
+        return f;
+    } else {
+        f.stem = num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("＝{}");
+        f.hint = limit == 20 && (a % 10) + (b % 10) >= 10 ? QStringLiteral("用“凑十法”：先凑成10，再加剩下的数。")
+                 : limit > 20 ? QStringLiteral("相同数位对齐，从个位加起，满十向前一位进1。")
+                              : QStringLiteral("想一想分与合，也可以数着算。");
+        f.level = sumLevel(a, b, limit);
+    }
+    f.answer = num(a + b);
+    f.wrong = nearWrongs(r, a + b, 3, 0);
+    return f;
+}
+
+Fact subtraction(Random &r, const TopicContext &c)
+{
+    const int limit = numberLimit(c);
+    const int mode = carryMode(c, true);
+    int a = 0, b = 0;
+    for (int tries = 0; tries < 200; ++tries) {
+        if (limit <= 10) {
+            a = r.rnd(1, limit + 1);
+            b = r.rnd(0, a + 1);
+        } else if (limit <= 20) {
+            a = r.rnd(11, 19);
+            b = mode == 1 || c.about({u"十几减"}) ? r.rnd(a - 9, 10) : r.rnd(1, a % 10 + 1);
+            if (c.sectionAbout({u"十几减9"}))
+                b = 9;
+            else if (c.sectionAbout({u"十几减8、7、6", u"十几减8"}))
+                b = r.rnd(6, 9);
+            else if (c.sectionAbout({u"十几减5、4、3、2", u"十几减5"}))
+                b = r.rnd(2, 6);
+        } else if (limit <= 100) {
+            a = r.rnd(20, 100);
+            b = r.below(3) == 0 ? r.rnd(1, 10) : r.rnd(10, a);
+        } else if (limit <= 1000) {
+            a = r.rnd(200, 1000);
+            b = r.rnd(10, a);
+        } else {
+            a = r.rnd(1000, 10000);
+            b = r.rnd(100, a);
+        }
+        if (b > a || (limit > 20 && b == 0))
+            continue;
+        const bool borrows = (a % 10) < (b % 10);
+        if (mode == 0 && borrows)
+            continue;
+        if (mode == 1 && !borrows && limit > 20)
+            continue;
+        if (limit == 20 && a - b >= 10 && mode == 1)
+            continue;
+        break;
+    }
+    Fact f;
+    const int kind = r.below(10);
+    const int level = limit <= 10 ? (a <= 5 ? 1 : 2) : (limit <= 20 ? 3 : (limit <= 100 ? 3 + ((a % 10) < (b % 10)) : 4 + (a >= 1000)));
+    if (kind < 2 && limit >= 10 && b > 0) {
+        f.stem = fillTemplate(pickText(r, subTemplates), r, a, b);
+        f.hint = QStringLiteral("求还剩多少或多多少，用减法：") + num(a) + QStringLiteral("－") + num(b) + QStringLiteral("。");
+        f.level = level + 1;
+    } else if (kind < 4) {
+        f.stem = num(a) + QStringLiteral("－{}＝") + num(a - b);
+        f.answer = num(b);
+        f.wrong = nearWrongs(r, b, 3, 0);
+        f.hint = QStringLiteral("减数＝被减数－差。");
+        f.level = qMin(5, level + 1);
+        return f;
+    } else {
+        f.stem = num(a) + QStringLiteral("－") + num(b) + QStringLiteral("＝{}");
+        f.hint = limit == 20 ? QStringLiteral("想加算减：想一想几加") + num(b) + QStringLiteral("等于") + num(a) + QStringLiteral("。")
+                 : limit > 20 ? QStringLiteral("相同数位对齐，从个位减起，不够减就从前一位退1当10。")
+                              : QStringLiteral("想一想分与合：") + num(a) + QStringLiteral("可以分成") + num(b) + QStringLiteral("和几？");
+        f.level = level;
+    }
+    f.answer = num(a - b);
+    f.wrong = nearWrongs(r, a - b, 3, 0);
+    return f;
+}
+
+Fact addSub(Random &r, const TopicContext &c)
+{
+    return r.below(2) ? addition(r, c) : subtraction(r, c);
+}
+
+// 连加、连减、加减混合 and the comparison of a sum with a number.
+Fact chain(Random &r, const TopicContext &c)
+{
+    const int limit = qMax(10, numberLimit(c));
+    const int top = limit <= 20 ? limit : qMin(limit, 100);
+    Fact f;
+    for (int tries = 0; tries < 100; ++tries) {
+        const int pattern = c.sectionAbout({u"连加"}) ? 0 : (c.sectionAbout({u"连减"}) ? 1 : r.below(4));
+        const int a = r.rnd(1, top), b = r.rnd(1, top), d = r.rnd(1, top);
+        long long v;
+        QString text;
+        switch (pattern) {
+        case 0: v = a + b + d; text = num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("＋") + num(d); break;
+        case 1: v = a - b - d; text = num(a) + QStringLiteral("－") + num(b) + QStringLiteral("－") + num(d); break;
+        case 2: v = a + b - d; text = num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("－") + num(d); if (a + b > top) continue; break;
+        default: v = a - b + d; text = num(a) + QStringLiteral("－") + num(b) + QStringLiteral("＋") + num(d); if (a < b) continue; break;
+        }
+        if (v < 0 || v > top)
+            continue;
+        if (r.below(4) == 0) {
+            const long long other = v + r.rnd(-2, 3);
+            return compareFact(text, num(other), v, other, 3);
+        }
+        f.stem = text + QStringLiteral("＝{}");
+        f.answer = num(v);
+        f.wrong = nearWrongs(r, v, 3, 0);
+        f.hint = QStringLiteral("从左往右依次计算，先算前两个数，再用结果和第三个数计算。");
+        f.level = top <= 10 ? 2 : 3;
+        return f;
+    }
+    return addition(r, c);
+}
+
+Fact zero(Random &r, const TopicContext &)
+{
+    const int a = r.rnd(1, 10);
+    Fact f;
+    switch (r.below(4)) {
+    case 0: f.stem = num(a) + QStringLiteral("－") + num(a) + QStringLiteral("＝{}"); f.answer = QStringLiteral("0"); f.wrong = {num(a), QStringLiteral("1")}; break;
+    case 1: f.stem = num(a) + QStringLiteral("＋0＝{}"); f.answer = num(a); f.wrong = {QStringLiteral("0"), num(a + 1)}; break;
+    case 2: f.stem = num(a) + QStringLiteral("－0＝{}"); f.answer = num(a); f.wrong = {QStringLiteral("0"), num(a - 1)}; break;
+    default: f.stem = QStringLiteral("0＋{}＝") + num(a); f.answer = num(a); f.wrong = {QStringLiteral("0"), num(a + 1)}; break;
+    }
+    f.hint = QStringLiteral("一个数加0或减0，还得这个数；一个数减它本身，得0。");
+    f.level = 1;
+    return f;
+}
+
+// Tens and ones, neighbours and order for numbers up to 20 or 100.
+Fact tensOnes(Random &r, const TopicContext &c)
+{
+    const int limit = numberLimit(c) <= 20 ? 20 : 100;
+    const int n = limit == 20 ? r.rnd(11, 21) : r.rnd(21, 100);
+    const int tens = n / 10, ones = n % 10;
+    Fact f;
+    switch (r.below(6)) {
+    case 0:
+        f.stem = num(tens) + QStringLiteral("个十和") + num(ones) + QStringLiteral("个一组成的数是{}。");
+        f.answer = num(n);
+        f.wrong = {num(ones * 10 + tens), num(tens + ones), num(n + 10)};
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("几个十就在十位上写几，几个一就在个位上写几。");
+        f.level = 1;
+        break;
+    case 1:
+        f.stem = num(n) + QStringLiteral("里面有{}个十和{}个一。");
+        f.answer = num(tens) + QStringLiteral("，") + num(ones);
+        f.forms = FormFill;
+        f.hint = QStringLiteral("十位上是几就有几个十，个位上是几就有几个一。两个空的答案用逗号隔开。");
+        f.level = 2;
+        break;
+    case 2:
+        f.stem = QStringLiteral("和") + num(n) + QStringLiteral("相邻的两个数是{}和{}。");
+        f.answer = num(n - 1) + QStringLiteral("，") + num(n + 1);
+        f.forms = FormFill;
+        f.hint = QStringLiteral("相邻的数：比它少1的数和比它多1的数。两个空的答案用逗号隔开。");
+        f.level = 2;
+        break;
+    case 3: {
+        const int m = n + (r.below(2) ? r.rnd(1, 10) : -r.rnd(1, 10));
+        return compareFact(num(n), num(m), n, m, 1);
+    }
+    case 4: {
+        const int step = limit == 20 ? r.rnd(1, 3) : (r.below(2) ? 5 : 10);
+        const int start = r.rnd(0, limit - 4 * step);
+        f.stem = QStringLiteral("按规律填数：") + num(start) + QStringLiteral("，") + num(start + step) + QStringLiteral("，")
+                 + num(start + 2 * step) + QStringLiteral("，{}，") + num(start + 4 * step) + QStringLiteral("。");
+        f.answer = num(start + 3 * step);
+        f.wrong = nearWrongs(r, start + 3 * step, 3, 0);
+        f.hint = QStringLiteral("看一看相邻两个数相差多少。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        f.picture = picture::numberLine(limit == 20 ? 0 : (n / 10) * 10 - 10, limit == 20 ? 20 : (n / 10) * 10 + 10,
+                                        limit == 20 ? 1 : 1, limit == 20 ? QList<int>{0, 5, 10, 15, 20}
+                                                                         : QList<int>{(n / 10) * 10 - 10, (n / 10) * 10, (n / 10) * 10 + 10},
+                                        n);
+        f.stem = QStringLiteral("数轴上箭头所指的数是{}。");
+        f.answer = num(n);
+        f.wrong = nearWrongs(r, n, 3, 0);
+        f.hint = QStringLiteral("先找到标出的数，再一格一格地数。");
+        f.level = 3;
+        break;
+    }
+    }
+    return f;
+}
+
+// Numbers up to 10000 and the large numbers of grade 4.
+Fact bigNumber(Random &r, const TopicContext &c)
+{
+    const bool large = c.volume >= 7 || c.about({u"亿", u"万以上", u"多位数", u"整万"});
+    Fact f;
+    if (!large) {
+        const int n = r.rnd(1, 10) * 1000 + r.below(2) * r.rnd(1, 10) * 100 + r.below(3) * r.rnd(1, 10) * 10 + r.below(2) * r.rnd(1, 10);
+        const int th = n / 1000, h = n / 100 % 10, t = n / 10 % 10, o = n % 10;
+        switch (r.below(5)) {
+        case 0: {
+            QString parts = num(th) + QStringLiteral("个千");
+            if (h) parts += QStringLiteral("、") + num(h) + QStringLiteral("个百");
+            if (t) parts += QStringLiteral("、") + num(t) + QStringLiteral("个十");
+            if (o) parts += QStringLiteral("和") + num(o) + QStringLiteral("个一");
+            f.stem = parts + QStringLiteral("组成的数是{}。");
+            f.answer = num(n);
+            f.wrong = nearWrongs(r, n, 3, 0);
+            f.wrong << num(th * 1000 + h * 100 + t + o * 10);
+            f.hint = QStringLiteral("从高位写起，哪一位上一个单位也没有，就在那一位上写0。");
+            f.level = 2;
+            break;
+        }
+        case 1:
+            f.stem = num(n) + QStringLiteral("读作{}。");
+            f.answer = readNumber(n);
+            f.wrong = {readNumber(n + (o ? 10 : 1)), readNumber(th * 1000 + (h + 1) % 10 * 100 + t * 10 + o)};
+            f.wrong.removeAll(f.answer);
+            f.forms = FormChoice | FormJudge;
+            f.hint = QStringLiteral("从高位读起；中间有一个0或几个0，只读一个“零”；末尾的0不读。");
+            f.level = 2;
+            break;
+        case 2: {
+            const int m = n + (r.below(2) ? 1 : -1) * r.rnd(1, 1000);
+            return compareFact(num(n), num(qMax(1, m)), n, qMax(1, m), 2);
+        }
+        case 3:
+            f.stem = QStringLiteral("最大的四位数是{}。");
+            if (r.below(2)) {
+                f.answer = QStringLiteral("9999");
+                f.wrong = {QStringLiteral("9000"), QStringLiteral("1000"), QStringLiteral("99999")};
+            } else {
+                f.stem = QStringLiteral("最小的四位数是{}。");
+                f.answer = QStringLiteral("1000");
+                f.wrong = {QStringLiteral("1111"), QStringLiteral("9999"), QStringLiteral("999")};
+            }
+            f.forms = FormAll;
+            f.hint = QStringLiteral("四位数的最高位是千位。");
+            f.level = 1;
+            break;
+        default: {
+            const int hundreds = r.rnd(1, 90) * 100;
+            const int d = r.rnd(1, 10) * 100;
+            const bool plus = r.below(2) || hundreds <= d;
+            f.stem = num(hundreds) + (plus ? QStringLiteral("＋") : QStringLiteral("－")) + num(d) + QStringLiteral("＝{}");
+            f.answer = num(plus ? hundreds + d : hundreds - d);
+            f.wrong = nearWrongs(r, plus ? hundreds + d : hundreds - d, 3, 0);
+            f.hint = QStringLiteral("整百数加减，可以想成几个百加减几个百。");
+            f.level = 3;
+        }
+        }
+        return f;
+    }
+    const long long wan = r.rnd(11, 9999);
+    const long long n = wan * 10000 + r.rnd(0, 10000);
+    switch (r.below(5)) {
+    case 0:
+        f.stem = num(wan * 10000) + QStringLiteral("改写成用“万”作单位的数是{}万。");
+        f.answer = num(wan);
+        f.wrong = {num(wan * 10), num(wan / 10), num(wan * 10000)};
+        f.hint = QStringLiteral("把万位后面的4个0去掉，再写上“万”字。");
+        f.level = 2;
+        break;
+    case 1: {
+        const long long rounded = (n + 5000) / 10000;
+        f.stem = num(n) + QStringLiteral("省略万位后面的尾数约是{}万。");
+        f.answer = num(rounded);
+        f.wrong = {num(n / 10000 == rounded ? rounded + 1 : n / 10000), num(rounded * 10), num(rounded + 10)};
+        f.hint = QStringLiteral("看千位上的数，用“四舍五入”法。");
+        f.level = 4;
+        break;
+    }
+    case 2: {
+        const long long m = n + (r.below(2) ? 1 : -1) * r.rnd(1, 100000);
+        return compareFact(num(n), num(m), n, m, 2);
+    }
+    case 3: {
+        const int yi = r.rnd(1, 100);
+        f.stem = QStringLiteral("10个一千万是{}。");
+        f.answer = QStringLiteral("一亿");
+        f.wrong = {QStringLiteral("一百万"), QStringLiteral("十亿"), QStringLiteral("一千万")};
+        if (yi % 2) {
+            f.stem = QStringLiteral("10个十万是{}。");
+            f.answer = QStringLiteral("一百万");
+            f.wrong = {QStringLiteral("一千万"), QStringLiteral("十万"), QStringLiteral("一亿")};
+        }
+        f.forms = FormChoice | FormJudge | FormFill;
+        f.hint = QStringLiteral("每相邻两个计数单位之间的进率都是十。");
+        f.level = 1;
+        break;
+    }
+    default:
+        f.stem = num(n) + QStringLiteral("读作{}。");
+        f.answer = readNumber(n);
+        f.wrong = {readNumber(n + 100000), readNumber(wan * 1000 + n % 10000)};
+        f.wrong.removeAll(f.answer);
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("先分级，先读万级再读个级，万级的数按个级的读法读，后面加“万”字。");
+        f.level = 3;
+    }
+    return f;
+}
+
+Fact numberCompare(Random &r, const TopicContext &c)
+{
+    const int limit = numberLimit(c);
+    const int a = r.rnd(0, limit + 1);
+    int b = r.rnd(0, limit + 1);
+    if (r.below(5) == 0)
+        b = a;
+    return compareFact(num(a), num(b), a, b, 1);
+}
+
+}
+
+void addNumberTopics(TopicTable &t)
+{
+    t.insert(QStringLiteral("count"), counting);
+    t.insert(QStringLiteral("moreless"), moreLess);
+    t.insert(QStringLiteral("ordinal"), ordinal);
+    t.insert(QStringLiteral("split"), splitNumber);
+    t.insert(QStringLiteral("add"), addition);
+    t.insert(QStringLiteral("sub"), subtraction);
+    t.insert(QStringLiteral("addsub"), addSub);
+    t.insert(QStringLiteral("chain"), chain);
+    t.insert(QStringLiteral("zero"), zero);
+    t.insert(QStringLiteral("tens"), tensOnes);
+    t.insert(QStringLiteral("bignum"), bigNumber);
+    t.insert(QStringLiteral("numcompare"), numberCompare);
+}
+
+}

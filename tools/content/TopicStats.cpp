@@ -1,0 +1,267 @@
+// Sorting and counting, tables and charts, averages and chance.
+#include "TopicSupport.h"
+
+#include "Picture.h"
+
+namespace bank {
+namespace {
+
+struct Survey
+{
+    QString title;
+    QString unit;
+    QStringList labels;
+    QList<int> values;
+};
+
+Survey survey(Random &r, int volume, int minItems = 3)
+{
+    static const QList<std::pair<QString, QStringList>> topics{
+        {QStringLiteral("同学们最喜欢的水果"), {QStringLiteral("苹果"), QStringLiteral("香蕉"), QStringLiteral("梨"), QStringLiteral("橘子"), QStringLiteral("葡萄")}},
+        {QStringLiteral("同学们最喜欢的运动"), {QStringLiteral("跳绳"), QStringLiteral("踢球"), QStringLiteral("游泳"), QStringLiteral("跑步"), QStringLiteral("打球")}},
+        {QStringLiteral("同学们最喜欢的颜色"), {QStringLiteral("红色"), QStringLiteral("黄色"), QStringLiteral("蓝色"), QStringLiteral("绿色"), QStringLiteral("紫色")}},
+        {QStringLiteral("图书角的图书"), {QStringLiteral("故事书"), QStringLiteral("科技书"), QStringLiteral("连环画"), QStringLiteral("字典"), QStringLiteral("诗集")}},
+        {QStringLiteral("动物园的动物"), {QStringLiteral("猴子"), QStringLiteral("熊猫"), QStringLiteral("老虎"), QStringLiteral("大象"), QStringLiteral("长颈鹿")}},
+    };
+    const auto &t = pick(r, topics);
+    Survey s;
+    s.title = t.first;
+    s.unit = t.first.contains(QStringLiteral("图书")) ? QStringLiteral("本") : (t.first.contains(QStringLiteral("动物")) ? QStringLiteral("只") : QStringLiteral("人"));
+    const int n = r.rnd(minItems, 6);
+    QStringList pool = t.second;
+    const int scale = volume <= 4 ? 1 : (volume <= 8 ? 2 : 5);
+    const int top = volume <= 2 ? 10 : 20;
+    QList<int> used;
+    for (int i = 0; i < n; ++i) {
+        s.labels << pool.takeAt(r.below(int(pool.size())));
+        int v;
+        do
+            v = r.rnd(1, top + 1) * scale;
+        while (used.contains(v));
+        used << v;
+        s.values << v;
+    }
+    return s;
+}
+
+int indexOfMax(const QList<int> &v) { return int(std::max_element(v.begin(), v.end()) - v.begin()); }
+int indexOfMin(const QList<int> &v) { return int(std::min_element(v.begin(), v.end()) - v.begin()); }
+
+// Questions read off a chart or table: the largest, a value, a difference, a total.
+Fact readChart(Random &r, const TopicContext &c, int style /* 0 table, 1 bar, 2 line */)
+{
+    const Survey s = survey(r, c.volume);
+    Fact f;
+    if (style == 0) {
+        QList<QStringList> rows{QStringList{QStringLiteral("项目")} + s.labels};
+        QStringList counts{s.unit == QStringLiteral("人") ? QStringLiteral("人数") : QStringLiteral("数量")};
+        for (int v : s.values)
+            counts << num(v);
+        rows << counts;
+        f.picture = picture::table(rows[0], {rows[1]});
+    } else if (style == 1) {
+        f.picture = picture::barChart(s.title, s.labels, s.values, QStringLiteral("单位：") + s.unit);
+    }
+    const int i = r.below(int(s.labels.size()));
+    int j = r.below(int(s.labels.size()));
+    while (j == i)
+        j = r.below(int(s.labels.size()));
+    const QString what = s.title.contains(QStringLiteral("喜欢")) ? QStringLiteral("喜欢") : QString();
+    switch (r.below(4)) {
+    case 0: {
+        const bool most = r.below(2);
+        const int k = most ? indexOfMax(s.values) : indexOfMin(s.values);
+        f.stem = QStringLiteral("根据图中的统计，") + what + QStringLiteral("{}的") + s.unit + QStringLiteral("数") + (most ? QStringLiteral("最多。") : QStringLiteral("最少。"));
+        if (!what.isEmpty())
+            f.stem = QStringLiteral("根据图中的统计，喜欢{}的人数") + (most ? QStringLiteral("最多。") : QStringLiteral("最少。"));
+        else
+            f.stem = QStringLiteral("根据图中的统计，{}的数量") + (most ? QStringLiteral("最多。") : QStringLiteral("最少。"));
+        f.answer = s.labels[k];
+        f.wrong = s.labels;
+        f.wrong.removeAll(f.answer);
+        while (f.wrong.size() > 3)
+            f.wrong.removeAt(r.below(int(f.wrong.size())));
+        f.forms = FormChoice | FormFill | FormJudge;
+        f.hint = QStringLiteral("比一比各项的数量，找出最") + (most ? QStringLiteral("多") : QStringLiteral("少")) + QStringLiteral("的一项。");
+        f.level = 1;
+        break;
+    }
+    case 1:
+        f.stem = what.isEmpty() ? s.labels[i] + QStringLiteral("有{}") + s.unit + QStringLiteral("。")
+                                : QStringLiteral("喜欢") + s.labels[i] + QStringLiteral("的有{}人。");
+        f.answer = num(s.values[i]);
+        f.wrong = {num(s.values[j]), num(s.values[i] + 1), num(s.values[i] > 1 ? s.values[i] - 1 : s.values[i] + 2)};
+        f.hint = style == 1 ? QStringLiteral("看直条顶端对着的数。") : QStringLiteral("在表中找到这一项，读出它下面的数。");
+        f.level = 2;
+        break;
+    case 2: {
+        const int hi = s.values[i] > s.values[j] ? i : j, lo = hi == i ? j : i;
+        f.stem = (what.isEmpty() ? s.labels[hi] + QStringLiteral("比") + s.labels[lo]
+                                 : QStringLiteral("喜欢") + s.labels[hi] + QStringLiteral("的比喜欢") + s.labels[lo] + QStringLiteral("的"))
+                 + QStringLiteral("多{}") + s.unit + QStringLiteral("。");
+        f.answer = num(s.values[hi] - s.values[lo]);
+        f.wrong = {num(s.values[hi] + s.values[lo]), num(s.values[hi] - s.values[lo] + 1), num(s.values[hi])};
+        f.hint = QStringLiteral("用多的数量减去少的数量。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        int total = 0;
+        for (int v : s.values)
+            total += v;
+        f.stem = QStringLiteral("图中各项一共有{}") + s.unit + QStringLiteral("。");
+        f.answer = num(total);
+        f.wrong = nearWrongs(r, total, 3, 1);
+        f.hint = QStringLiteral("把每一项的数量加起来。");
+        f.level = 4;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+Fact tally(Random &r, const TopicContext &c) { return readChart(r, c, 0); }
+Fact barChart(Random &r, const TopicContext &c) { return readChart(r, c, r.below(3) ? 1 : 0); }
+
+Fact lineChart(Random &r, const TopicContext &c)
+{
+    static const QStringList months{QStringLiteral("1月"), QStringLiteral("2月"), QStringLiteral("3月"), QStringLiteral("4月"),
+                                    QStringLiteral("5月"), QStringLiteral("6月")};
+    const int n = r.rnd(4, 7);
+    QList<int> values;
+    int v = r.rnd(5, 20) * 2;
+    for (int i = 0; i < n; ++i) {
+        values << v;
+        v = qMax(2, v + r.rnd(-6, 10) * 2);
+    }
+    QStringList labels = months.mid(0, n);
+    Fact f;
+    f.picture = picture::lineChart(QStringLiteral("某商店上半年空调销售情况"), labels, values, QStringLiteral("单位：台"));
+    int best = 1;
+    for (int i = 1; i < n; ++i)
+        if (values[i] - values[i - 1] > values[best] - values[best - 1])
+            best = i;
+    const int i = r.below(n);
+    switch (r.below(3)) {
+    case 0:
+        f.stem = labels[i] + QStringLiteral("卖出空调{}台。");
+        f.answer = num(values[i]);
+        f.wrong = {num(values[(i + 1) % n]), num(values[i] + 2), num(values[i] + 10)};
+        f.hint = QStringLiteral("找到这个月对应的点，看它旁边标的数。");
+        f.level = 1;
+        break;
+    case 1:
+        if (values[best] - values[best - 1] <= 0)
+            return lineChart(r, c);
+        f.stem = QStringLiteral("相邻两个月相比，销量增加最多的是{}。");
+        f.answer = labels[best - 1] + QStringLiteral("到") + labels[best];
+        for (int k = 1; k < n && f.wrong.size() < 3; ++k)
+            if (k != best)
+                f.wrong << labels[k - 1] + QStringLiteral("到") + labels[k];
+        f.forms = FormChoice;
+        f.hint = QStringLiteral("折线越陡，变化越大；往上越陡增加越多。");
+        f.level = 4;
+        break;
+    default: {
+        const int a = r.below(n - 1), b = n - 1;
+        f.stem = labels[b] + QStringLiteral("比") + labels[a] + QStringLiteral("多卖出空调{}台。");
+        if (values[b] <= values[a])
+            return lineChart(r, c);
+        f.answer = num(values[b] - values[a]);
+        f.wrong = {num(values[b] + values[a]), num(values[b]), num(values[b] - values[a] + 2)};
+        f.hint = QStringLiteral("用后一个月的销量减去前一个月的销量。");
+        f.level = 3;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+Fact average(Random &r, const TopicContext &c)
+{
+    Fact f;
+    const int n = r.rnd(3, 6);
+    const int mean = r.rnd(5, c.volume >= 8 ? 100 : 30);
+    QList<int> values;
+    int sum = 0;
+    for (int i = 0; i < n - 1; ++i) {
+        values << qMax(1, mean + r.rnd(-5, 6));
+        sum += values.last();
+    }
+    const int last = mean * n - sum;
+    if (last <= 0)
+        return average(r, c);
+    values << last;
+    QStringList parts;
+    for (int v : values)
+        parts << num(v);
+    if (r.below(2)) {
+        f.stem = parts.join(QStringLiteral("、")) + QStringLiteral("这") + chineseNumber(n) + QStringLiteral("个数的平均数是{}。");
+    } else {
+        f.stem = QStringLiteral("一个小组") + chineseNumber(n) + QStringLiteral("名同学的跳绳成绩分别是") + parts.join(QStringLiteral("下、"))
+                 + QStringLiteral("下，平均每人跳{}下。");
+    }
+    f.answer = num(mean);
+    f.wrong = {num(mean * n), num(mean + 1), num(mean - 1)};
+    f.hint = QStringLiteral("平均数＝总数÷份数：先求和，再除以个数。");
+    f.level = 3;
+    return f;
+}
+
+Fact pieShare(Random &r, const TopicContext &)
+{
+    Fact f;
+    const int total = r.rnd(2, 13) * 20;
+    const int p = pick(r, QList<int>{5, 10, 15, 20, 25, 30, 35, 40, 45, 50});
+    f.stem = QStringLiteral("在扇形统计图中，某班") + num(total) + QStringLiteral("本图书里科技书占") + num(p) + QStringLiteral("%，科技书有{}本。");
+    f.answer = num(total * p / 100);
+    if ((total * p) % 100)
+        return pieShare(r, {});
+    f.wrong = {num(total * p / 10), num(total - total * p / 100), num(p)};
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    f.hint = QStringLiteral("扇形统计图表示部分占总数的百分比：部分数量＝总数×百分比。");
+    f.level = 3;
+    return f;
+}
+
+Fact possibility(Random &r, const TopicContext &)
+{
+    Fact f;
+    const int red = r.rnd(0, 8), white = r.rnd(0, 8);
+    if (red + white == 0 || red == white)
+        return possibility(r, {});
+    const QString box = QStringLiteral("盒子里有") + (red ? num(red) + QStringLiteral("个红球") : QString())
+                        + (red && white ? QStringLiteral("和") : QString()) + (white ? num(white) + QStringLiteral("个白球") : QString());
+    if (r.below(2) && red && white) {
+        f.stem = box + QStringLiteral("，任意摸出一个，摸到{}球的可能性大。");
+        f.answer = red > white ? QStringLiteral("红") : QStringLiteral("白");
+        f.wrong = {red > white ? QStringLiteral("白") : QStringLiteral("红")};
+        f.hint = QStringLiteral("哪种颜色的球多，摸到它的可能性就大。");
+        f.level = 2;
+        return f;
+    }
+    f.stem = box + QStringLiteral("，任意摸出一个，{}是红球。");
+    f.answer = white == 0 ? QStringLiteral("一定") : (red == 0 ? QStringLiteral("不可能") : QStringLiteral("可能"));
+    f.wrong = QStringList{QStringLiteral("一定"), QStringLiteral("可能"), QStringLiteral("不可能")};
+    f.wrong.removeAll(f.answer);
+    f.hint = QStringLiteral("只有红球时一定摸到红球；没有红球时不可能摸到；两种都有时可能摸到。");
+    f.level = 1;
+    return f;
+}
+
+}
+
+void addStatsTopics(TopicTable &t)
+{
+    t.insert(QStringLiteral("tally"), tally);
+    t.insert(QStringLiteral("barchart"), barChart);
+    t.insert(QStringLiteral("linechart"), lineChart);
+    t.insert(QStringLiteral("average"), average);
+    t.insert(QStringLiteral("pie"), pieShare);
+    t.insert(QStringLiteral("possibility"), possibility);
+}
+
+}

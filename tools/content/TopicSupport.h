@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "Random.h"
+
+// What a topic generator hands the paper composer: one fact with a blank, its answer, wrong
+// answers that look right, a hint and an optional picture. The composer turns a fact into a
+// fill-in, choice or true/false question.
+namespace bank {
+
+enum FactForm { FormFill = 1, FormChoice = 2, FormJudge = 4, FormAll = 7 };
+
+struct Fact
+{
+    // The question; each "{}" is a blank. Fill-in and choice show "（　　）" there; the true/false
+    // form writes a value into the single blank and asks whether the sentence is right.
+    QString stem;
+    // The canonical fill-in answer; several blanks are answered in order, joined by "，".
+    QString answer;
+    // Plausible wrong answers, distinct from the answer (choice options, false statements).
+    QStringList wrong;
+    QString hint;
+    int level = 1;         // 1 (easiest) .. 5, orders the questions of a paper
+    int forms = FormAll;   // the forms the fact reads well in
+    // The answers are fractions written "a÷b": options become stacked fractions with the bar "──",
+    // a true/false sentence writes them "a/b".
+    bool fraction = false;
+    QByteArray picture;
+    // Only for the choice form, when the question reads better asked differently.
+    QString choiceStem;
+    // Only for the true/false form: the sentence with "{}" where the value goes.
+    QString judgeStem;
+    bool valid() const { return !stem.isEmpty() && !answer.isEmpty(); }
+};
+
+// Where a generator is used: the volume (1..12) and the section it writes for.
+struct TopicContext
+{
+    int volume = 1;
+    QString sectionName;
+    QString unitName;
+    int grade() const { return (volume + 1) / 2; }
+    // True when the section's or unit's name contains any of the words.
+    bool about(std::initializer_list<const char16_t *> words) const;
+    bool sectionAbout(std::initializer_list<const char16_t *> words) const;
+};
+
+using TopicGenerator = std::function<Fact(Random &, const TopicContext &)>;
+
+using TopicTable = QHash<QString, TopicGenerator>;
+
+// The generator of a topic id; an empty function when there is none.
+TopicGenerator topicGenerator(const QString &id);
+QStringList topicIds();
+
+// Each Topic*.cpp file adds its generators (called once, by topicGenerator()).
+void addNumberTopics(TopicTable &t);
+void addMulDivTopics(TopicTable &t);
+void addFractionTopics(TopicTable &t);
+void addMeasureTopics(TopicTable &t);
+void addGeometryTopics(TopicTable &t);
+void addStatsTopics(TopicTable &t);
+void addReasoningTopics(TopicTable &t);
+
+// Helpers shared by the generators.
+QString num(long long n);          // "－5" for negatives, ASCII digits
+// A decimal with `scale` digits after the point given as an integer count of 10^-scale
+// (dec(325, 2) == "3.25"), trailing zeros dropped.
+QString dec(long long scaled, int scale);
+// A fraction answer "a÷b" in lowest terms; a whole number when b divides a.
+QString frac(long long a, long long b);
+// The same fraction as shown inside a sentence: "a/b" (or the whole number).
+QString fracInline(long long a, long long b);
+long long gcd(long long a, long long b);
+// Distinct wrong integers near n (n ± small steps, n ± 10, swapped digits), all >= minimum.
+QStringList nearWrongs(Random &r, long long n, int count = 3, long long minimum = 0);
+// Picks one element.
+template <typename T> const T &pick(Random &r, const QList<T> &list) { return list.at(r.below(int(list.size()))); }
+QString pickText(Random &r, const QStringList &list);
+// Chinese numerals for small numbers ("二十一") and for multiplication rhymes.
+QString chineseNumber(long long n);
+// Up to 4 digit numbers read aloud in Chinese, "3050" -> "三千零五十".
+QString readNumber(long long n);
+// A name for a child in a word problem.
+QString childName(Random &r);
+
+}
