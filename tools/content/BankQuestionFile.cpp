@@ -184,9 +184,9 @@ QList<QuestionFile> loadQuestionFiles(const QString &folder, QStringList *errors
     return files;
 }
 
-QByteArray pictureFor(const QString &spec)
+QByteArray pictureFor(const QString &recipe)
 {
-    const QStringList parts = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList parts = recipe.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() != 2)
         return {};
     const QString kind = parts[0], arg = parts[1];

@@ -67,6 +67,6 @@ bool parseQuestionFile(const QString &text, QuestionFile &file, QString *error);
 QList<QuestionFile> loadQuestionFiles(const QString &folder, QStringList *errors);
 
 // The picture a 图 line describes, as PNG bytes; empty when the line is not understood.
-QByteArray pictureFor(const QString &spec);
+QByteArray pictureFor(const QString &recipe);
 
 }
