@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTextCursor>
@@ -235,6 +236,8 @@ QuestionPanel::QuestionPanel(QuestionPresentation::Variant variant, QWidget *par
     txtkey->setObjectName(QStringLiteral("txtkey"));
     txtkey->setStyleSheet(QStringLiteral(
         "QPlainTextEdit { background: #fffef5; border: 3px solid #ffa63d; border-radius: 10px; color: #1b2a3a; }"));
+    // A one-line answer fits the box without a scroll bar; longer answers still scroll.
+    txtkey->document()->setDocumentMargin(1);
     auto makeTool = [this](const QString &text, const QString &tip, const QString &colour) {
         auto *b = new QToolButton(pnltiankong);
         b->setText(text);
