@@ -73,45 +73,6 @@ BandedReport worksheetReport(const QString &title, const QString &header, const 
     return report;
 }
 
-void startNewPage(BandedReport &report)
-{
-    const int pages = report.pageCount();
-    // A spacer that cannot fit where the bands end moves to the next column; when that column
-    // is on a new page, the bands ended in the last column and the spacer must instead fill
-    // just the rest of it.
-    QImage tall(1, 4000, QImage::Format_ARGB32);
-    tall.fill(Qt::transparent);
-    report.addBand(QString(), tall);
-    if (report.pageCount() == pages)
-        return;
-    report.bands.removeLast();
-
-    report.addBand(QString());
-    if (report.pageCount() > pages) {
-        // Already past the bottom: whatever comes next starts a new page.
-        report.bands.removeLast();
-        return;
-    }
-    int fits = 0, overflows = 4000;
-    while (overflows - fits > 1) {
-        const int h = (fits + overflows) / 2;
-        QImage spacer(1, h, QImage::Format_ARGB32);
-        spacer.fill(Qt::transparent);
-        report.bands.last().image = spacer;
-        if (report.pageCount() == pages)
-            fits = h;
-        else
-            overflows = h;
-    }
-    if (fits == 0) {
-        report.bands.removeLast();
-        return;
-    }
-    QImage spacer(1, fits, QImage::Format_ARGB32);
-    spacer.fill(Qt::transparent);
-    report.bands.last().image = spacer;
-}
-
 BandedReport sheetReport(const WorksheetPaper &paper)
 {
     BandedReport report;
@@ -128,8 +89,9 @@ BandedReport sheetReport(const WorksheetPaper &paper)
         report.addBand(QStringLiteral("<div>%1</div>").arg(cellHtml(q.labelText)));
     }
 
-    startNewPage(report);
+    // The answer key starts on a page of its own.
     report.addBand(sectionBand(QStringLiteral("参考答案")));
+    report.bands.last().pageBreakBefore = true;
     constexpr int perRow = 3;
     int section = 0;
     QStringList row;

@@ -22,7 +22,4 @@ BandedReport worksheetReport(const QString &title, const QString &header, const 
 // A printable sheet: title and header line, the numbered questions flowing in two columns,
 // then, from a new page, the answer key.
 BandedReport sheetReport(const WorksheetPaper &paper);
-
-// Pads the report so that the next band added starts a new page.
-void startNewPage(BandedReport &report);
 }

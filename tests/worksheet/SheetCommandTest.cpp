@@ -134,7 +134,7 @@ TEST(SheetCommand, PdfHasTheSheetThenTheAnswerKeyOnItsOwnPage)
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), pages.size());
 }
 
-// Padding to a new page works wherever the bands ended: in the first or last column.
+// A page break works wherever the bands ended: in the first or last column.
 TEST(SheetCommand, NewPageAfterEitherColumn)
 {
     for (int columns : {1, 2}) {
@@ -144,8 +144,8 @@ TEST(SheetCommand, NewPageAfterEitherColumn)
             for (int i = 0; i < bands; ++i)
                 report.addBand(QStringLiteral("<div>band %1</div>").arg(i));
             const int before = report.pageCount();
-            startNewPage(report);
             report.addBand(QStringLiteral("<div>NEXT</div>"));
+            report.bands.last().pageBreakBefore = true;
             const QStringList pages = report.pageTexts();
             EXPECT_EQ(pages.size(), before + 1) << columns << " " << bands;
             EXPECT_TRUE(pages.last().trimmed().startsWith(QStringLiteral("NEXT"))) << columns << " " << bands;
