@@ -161,8 +161,9 @@ void BandedReport::paint(QPagedPaintDevice *device) const
     const double bodyBottom = kA4Units.height() - bottom - kFooterHeight;
 
     auto drawFooter = [&](int page) {
+        // Pixels in the painter's 1/96-inch units: a point size would be scaled by the device twice.
         QFont f = font;
-        f.setPointSizeF(font.pointSizeF() * 0.8);
+        f.setPixelSize(qMax(8, qRound(font.pointSizeF() * 0.8 * 96.0 / 72.0)));
         painter.setFont(f);
         painter.setPen(Qt::black);
         const QRectF r(left, kA4Units.height() - bottom - kFooterHeight + 4, width, kFooterHeight - 4);

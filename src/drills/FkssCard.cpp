@@ -188,7 +188,8 @@ BandedReport cardReport(const DrillUnit &unit, const QList<CardItem> &items)
                        "用时：<u>%4</u>　　得分：<u>%4</u></p><hr>")
             .arg(BandedReport::escape(cardLevel(unit)))
             .arg(items.size())
-            .arg(QString(14, QChar(0x3000)), QString(7, QChar(0x3000)));
+            // Non-breaking spaces: the rich-text layout folds other runs of blanks into one.
+            .arg(QStringLiteral("&nbsp;").repeated(24), QStringLiteral("&nbsp;").repeated(12));
 
     for (int i = 0; i < items.size(); ++i)
         report.addBand(QStringLiteral("<b>%1.</b>&nbsp;%2").arg(i + 1).arg(bandText(items.at(i).exercise.question)));
