@@ -141,6 +141,12 @@ struct Case
     std::array<std::set<int>, 5> counts;
 };
 
+// Test listings name a case by its name, not by its bytes.
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 const std::set<R> kArith{R::Arithmetic};
 const std::set<R> kSumDiff{R::SumRule, R::DifferenceRule};
 
