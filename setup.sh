@@ -54,4 +54,9 @@ if [ "$mode" = run ]; then
 fi
 
 export QT_QPA_PLATFORM=offscreen
+# Headless sessions often lack a runtime folder; give the tests a private one.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+fi
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
