@@ -7,7 +7,6 @@ Tfrmbg::Tfrmbg(QWidget *parent)
 {
     setObjectName(QStringLiteral("Tfrmbg"));
     setWindowTitle(QStringLiteral("Qorivo"));
-    setWindowOpacity(150.0 / 255.0);
     setEnabled(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -19,6 +18,9 @@ void Tfrmbg::cover(QWidget *window, bool fullScreen)
     if (window) {
         const QRect client = window->geometry();
         setGeometry(client);
+        // The black veil at 150 of 255 is painted over a picture of the covered window, so it
+        // looks the same with or without a compositing window manager.
+        m_under = window->isVisible() ? window->grab() : QPixmap();
     }
 }
 
@@ -26,4 +28,7 @@ void Tfrmbg::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
+    if (!m_under.isNull())
+        p.drawPixmap(0, 0, m_under);
+    p.fillRect(rect(), QColor(0, 0, 0, 150));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 // The backdrop: black, alpha-blended at 150 of 255, swallowing mouse input, laid over a window
@@ -14,4 +15,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_under;
 };
