@@ -412,16 +412,21 @@ void QuestionPanel::hidePicture()
     relayout();
 }
 
-void QuestionPanel::showQuestion(const Question &question, const QImage &picture, const QString &stored)
+QStringList QuestionPanel::beginQuestion(const Question &question, const QImage &picture)
 {
     reset();
     m_picture = picture;
     m_box = QuestionPresentation::pictureBox(picture);
     txttopic->setText(question.text);
     LabelShow->setText(QStringLiteral("本题分数：") + QString::number(question.points) + QStringLiteral("分"));
-
     const QStringList cleaned = QuestionPresentation::cleanOptions(question.options);
     m_kind = QuestionPresentation::kindOf(question.type, cleaned);
+    return cleaned;
+}
+
+void QuestionPanel::showQuestion(const Question &question, const QImage &picture, const QString &stored)
+{
+    const QStringList cleaned = beginQuestion(question, picture);
     switch (m_kind) {
     case Kind::FillIn:
         txtkey->setPlainText(stored);
@@ -454,13 +459,7 @@ void QuestionPanel::showQuestion(const Question &question, const QImage &picture
 
 void QuestionPanel::showReview(const Question &question, const QImage &picture)
 {
-    reset();
-    m_picture = picture;
-    m_box = QuestionPresentation::pictureBox(picture);
-    txttopic->setText(question.text);
-    LabelShow->setText(QStringLiteral("本题分数：") + QString::number(question.points) + QStringLiteral("分"));
-    const QStringList cleaned = QuestionPresentation::cleanOptions(question.options);
-    m_kind = QuestionPresentation::kindOf(question.type, cleaned);
+    const QStringList cleaned = beginQuestion(question, picture);
     switch (m_kind) {
     case Kind::FillIn:
         txtkey->setPlainText(question.answer);

@@ -147,6 +147,9 @@ protected:
 
 private:
     void relayout();
+    // Resets the panel, takes the question's text, score line and picture, and decides its kind;
+    // returns the cleaned option texts.
+    QStringList beginQuestion(const Question &question, const QImage &picture);
     void placePicture();
     void hideAnswerPanels();
     void choose(int index);
