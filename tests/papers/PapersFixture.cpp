@@ -32,19 +32,24 @@ QByteArray catalogueText()
 }
 }
 
-PapersFixture::PapersFixture(bool withMovies)
+void resetPaperState(const QString &settingsFile, const QDate &today)
 {
-    const int id = ++g_fixtureId;
-    SettingsStore::loadFrom(root.path(QStringLiteral("self/Set.ini")));
+    SettingsStore::loadFrom(settingsFile);
     Shell::resetParked();
     Shell::chartFromReview = false;
     Shell::sectionChooserPrintMode = false;
     TestState::shared() = TestState{};
     HandIn::review().clear();
-    ResultStore::setToday(QDate(2024, 5, 20));
-    m_previousReports = ReportPreview::install(&reports);
+    ResultStore::setToday(today);
     for (const ScreenType &t : papersScreenTypes())
         ScreenRegistry::add(t);
+}
+
+PapersFixture::PapersFixture(bool withMovies)
+{
+    const int id = ++g_fixtureId;
+    resetPaperState(root.path(QStringLiteral("self/Set.ini")), QDate(2024, 5, 20));
+    m_previousReports = ReportPreview::install(&reports);
 
     root.writeFile(QStringLiteral("systxt/catalogue/rj.tsv"), catalogueText());
     if (withMovies) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 #include <QImage>
 #include <QSqlDatabase>
 #include <QString>
@@ -33,6 +35,11 @@ struct BankRow
 
 // A temporary Data folder with a small catalogue, a question bank and a pupil's database, the
 // recorders, the papers screens registered and a data module opened on them.
+// Puts the process-wide test state back to a fresh run: settings from `settingsFile`, the main
+// window in view, empty test and hand-in stores, `today` as the date results are stored with,
+// and the papers screens registered.
+void resetPaperState(const QString &settingsFile, const QDate &today);
+
 class PapersFixture
 {
 public:

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "Dataset.h"
+#include "PapersFixture.h"
 #include "PapersRegistry.h"
 #include "QmlMovie.h"
 #include "QuestionPanel.h"
@@ -39,16 +40,8 @@ class BuiltBank
 public:
     BuiltBank()
     {
-        SettingsStore::loadFrom(root.path(QStringLiteral("self/Set.ini")));
-        Shell::resetParked();
-        Shell::chartFromReview = false;
-        Shell::sectionChooserPrintMode = false;
-        TestState::shared() = TestState{};
-        HandIn::review().clear();
-        ResultStore::setToday(QDate(2024, 9, 16));
+        resetPaperState(root.path(QStringLiteral("self/Set.ini")), QDate(2024, 9, 16));
         m_previousReports = ReportPreview::install(&reports);
-        for (const ScreenType &t : papersScreenTypes())
-            ScreenRegistry::add(t);
 
         const QDir built(testsupport::builtDataRoot());
         copied = root.copyFromBuilt(QStringLiteral("PEPMath.mth"))
