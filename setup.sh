@@ -12,8 +12,10 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtqml-workerscript qml6-module-qtquick-window
   qml6-module-qtquick-layouts qml6-module-qtquick-controls qml6-module-qtquick-templates
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-webengine-dev qt6-translations-l10n
   fonts-noto-cjk
-  xvfb xauth
+  xvfb xauth xdotool valgrind ccache
+  desktop-file-utils appstream
 )
 
 mode=${1:-}
@@ -42,7 +44,8 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# ccache keeps repeated builds of the same sources short (CI and the sanitizer build share it).
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 cmake --build build -j "$jobs"
 
 if [ "$mode" = run ]; then

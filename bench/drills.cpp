@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 
 #include "DrillUnits.h"
-#include "FkssCard.h"
-#include "FkssRules.h"
+#include "DrillCard.h"
+#include "SpeedDrillRules.h"
 #include "Random.h"
 #include "Report.h"
 
@@ -15,22 +15,22 @@ static void BM_DrillExercise(benchmark::State &state)
     const int difficulty = int(state.range(1));
     Random random(1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(fkss::drawExercise(range, difficulty, random));
+        benchmark::DoNotOptimize(speeddrill::drawExercise(range, difficulty, random));
 }
 BENCHMARK(BM_DrillExercise)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 2}});
 
 // A 100-exercise card of the grade-2 unit, laid out as the printed report.
 static void BM_DrillCardLayout(benchmark::State &state)
 {
-    fkss::CardOptions options;
+    speeddrill::CardOptions options;
     QString error;
-    fkss::parseCardOptions({QStringLiteral("--unit"), QStringLiteral("UMath_Grade2_up"), QStringLiteral("--count"),
+    speeddrill::parseCardOptions({QStringLiteral("--unit"), QStringLiteral("Grade2FirstTerm"), QStringLiteral("--count"),
                             QStringLiteral("100")},
                            &options, &error);
     Random random(1);
-    const QList<fkss::CardItem> items = fkss::drawCard(options, random);
+    const QList<speeddrill::CardItem> items = speeddrill::drawCard(options, random);
     for (auto _ : state)
-        benchmark::DoNotOptimize(fkss::cardReport(*options.unit, items).pageCount());
+        benchmark::DoNotOptimize(speeddrill::cardReport(*options.unit, items).pageCount());
 }
 BENCHMARK(BM_DrillCardLayout)->Unit(benchmark::kMillisecond);
 

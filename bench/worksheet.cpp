@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Random.h"
-#include "Uznchuti_Math.h"
+#include "WorksheetQuestions.h"
 #include "WorksheetPaper.h"
 
 namespace {

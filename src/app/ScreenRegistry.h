@@ -11,8 +11,8 @@
 // The shell finds screens through this registry, not a switch. A feature registers each of its
 // screens once, from a file named <Feature>Screens.cpp that is compiled into the program:
 //
-//     static ScreenRegistration reg{{"Tfrmzgl", ScreenLife::LongLived,
-//         [] { return new Tfrmzgl; },
+//     static ScreenRegistration reg{{"PatternScreen", ScreenLife::LongLived,
+//         [] { return new PatternScreen; },
 //         [](QObject *screen, const QString &command, const QString &args) { ... show it ... }}};
 //
 // Long-lived screens are created once at start-up in the shell's fixed order and shown again and
@@ -21,7 +21,7 @@ enum class ScreenLife { LongLived, PerUse };
 
 struct ScreenType
 {
-    QString name;  // the class name: "Tfrmzgl", "TDMMath", ...
+    QString name;  // the class name: "PatternScreen", "DataModule", ...
     ScreenLife life = ScreenLife::LongLived;
     std::function<QObject *()> create;
     // Prepares and shows the screen for a main-movie command; empty shows a widget as it is.

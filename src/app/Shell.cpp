@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "Settings.h"
-#include "Tfrmbg.h"
+#include "Backdrop.h"
 
 bool Shell::chartFromReview = false;
 bool Shell::sectionChooserPrintMode = false;
@@ -17,7 +17,7 @@ namespace {
 struct ShellState
 {
     QPointer<QWidget> main;
-    QPointer<Tfrmbg> backdrop;
+    QPointer<Backdrop> backdrop;
     bool parked = false;
     QTimer *formTimer = nullptr;
 };
@@ -88,17 +88,17 @@ void Shell::resetParked()
         state().formTimer->stop();
 }
 
-Tfrmbg *Shell::backdrop()
+Backdrop *Shell::backdrop()
 {
     ShellState &s = state();
     if (!s.backdrop)
-        s.backdrop = new Tfrmbg;
+        s.backdrop = new Backdrop;
     return s.backdrop;
 }
 
 void Shell::showBackdrop(QWidget *cover)
 {
-    Tfrmbg *bg = backdrop();
+    Backdrop *bg = backdrop();
     bg->cover(cover, fullScreenMode());
     bg->show();
 }

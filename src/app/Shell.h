@@ -4,7 +4,7 @@
 #include <QString>
 
 class QWidget;
-class Tfrmbg;
+class Backdrop;
 
 // What every screen needs of the shell: parking and restoring the main window, the backdrop,
 // fitting a full-window screen to the main window, minimising the whole application, the right
@@ -30,7 +30,7 @@ public:
     static void showBackdrop(QWidget *cover);
     static void hideBackdrop();
     static bool backdropVisible();
-    static Tfrmbg *backdrop();
+    static Backdrop *backdrop();
 
     // A full-window screen takes the main window's border style and size and stands at (0, 0).
     static void fitToMainWindow(QWidget *screen);

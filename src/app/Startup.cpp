@@ -4,18 +4,18 @@ namespace Startup {
 const QList<Step> &creationOrder()
 {
     static const QList<Step> steps = {
-        {QStringLiteral("Tfrmjcsz"), 20},
-        {QStringLiteral("Tfrmset"), 0}, {QStringLiteral("Tfrm_tbkj"), 30},
-        {QStringLiteral("Tfrm_LessonTest"), 0}, {QStringLiteral("TDMMath"), 0}, {QStringLiteral("Tfrmceshigo"), 38},
-        {QStringLiteral("Tfrmtestchoice"), 0}, {QStringLiteral("Tfrmstudychart"), 0}, {QStringLiteral("TFrmUnitTest"), 48},
-        {QStringLiteral("Tfrmbg"), 0}, {QStringLiteral("TfrmFind"), 55},
-        {QStringLiteral("TfrmFav"), 0}, {QStringLiteral("Tfrmfavgo"), 62},
-        {QStringLiteral("Tfrmzstz"), 0}, {QStringLiteral("Tfrmmathtool"), 68},
-        {QStringLiteral("TfrmNumGames"), 0}, {QStringLiteral("Tfrm_sys"), 72},
-        {QStringLiteral("Tfrmcjpx"), 80},
-        {QStringLiteral("Tfrmzgl"), 90},
-        {QStringLiteral("Tfrmqwss"), 0}, {QStringLiteral("Tfrmfkss"), 95},
-        {QStringLiteral("Tfrmznct_set"), 100},
+        {QStringLiteral("EditionDialog"), 20},
+        {QStringLiteral("SettingsScreen"), 0}, {QStringLiteral("CoursewareScreen"), 30},
+        {QStringLiteral("TestScreen"), 0}, {QStringLiteral("DataModule"), 0}, {QStringLiteral("PaperReview"), 38},
+        {QStringLiteral("SectionChooser"), 0}, {QStringLiteral("ScoreChart"), 0}, {QStringLiteral("FinalTestChooser"), 48},
+        {QStringLiteral("Backdrop"), 0}, {QStringLiteral("SearchScreen"), 55},
+        {QStringLiteral("FavouritesScreen"), 0}, {QStringLiteral("FavouritesReview"), 62},
+        {QStringLiteral("KnowledgeScreen"), 0}, {QStringLiteral("MathToolsScreen"), 68},
+        {QStringLiteral("NumberGamesScreen"), 0}, {QStringLiteral("CountingScreen"), 72},
+        {QStringLiteral("SortingScreen"), 80},
+        {QStringLiteral("PatternScreen"), 90},
+        {QStringLiteral("PuzzleScreen"), 0}, {QStringLiteral("SpeedDrillScreen"), 95},
+        {QStringLiteral("WorksheetHeaderDialog"), 100},
     };
     return steps;
 }

@@ -2,7 +2,7 @@
 
 #include "CliCommand.h"
 #include "DrillUnits.h"
-#include "FkssCard.h"
+#include "DrillCard.h"
 #include "Random.h"
 #include "Report.h"
 
@@ -11,25 +11,25 @@ namespace {
 int runDrill(const QStringList &args)
 {
     const QString command = QStringLiteral("drill");
-    fkss::CardOptions options;
+    speeddrill::CardOptions options;
     QString error;
-    if (!fkss::parseCardOptions(args, &options, &error))
+    if (!speeddrill::parseCardOptions(args, &options, &error))
         return cli::badArguments(command, error);
 
     Random random;
     if (options.seeded)
         random.seed(options.seed);
-    const QList<fkss::CardItem> items = fkss::drawCard(options, random);
+    const QList<speeddrill::CardItem> items = speeddrill::drawCard(options, random);
 
-    if (options.format == fkss::CardFormat::Pdf) {
-        fkss::cardReport(*options.unit, items).writePdf(options.out);
+    if (options.format == speeddrill::CardFormat::Pdf) {
+        speeddrill::cardReport(*options.unit, items).writePdf(options.out);
         if (!QFileInfo(options.out).isFile() || QFileInfo(options.out).size() == 0)
             return cli::badArguments(command, QStringLiteral("cannot write '%1'").arg(options.out));
         return 0;
     }
-    const QByteArray bytes = options.format == fkss::CardFormat::Jsonl
-                                 ? fkss::cardJsonl(*options.unit, items)
-                                 : fkss::cardText(*options.unit, items).toUtf8();
+    const QByteArray bytes = options.format == speeddrill::CardFormat::Jsonl
+                                 ? speeddrill::cardJsonl(*options.unit, items)
+                                 : speeddrill::cardText(*options.unit, items).toUtf8();
     if (!cli::writeOutput(options.out, bytes))
         return cli::badArguments(command, QStringLiteral("cannot write '%1'").arg(options.out));
     return 0;
@@ -42,8 +42,8 @@ static CliRegistration drillCommand{{
     QStringLiteral("printable mental-arithmetic cards (口算题卡) from the speed drill's units"),
     QStringLiteral("Usage: qorivo-cli drill --unit <unit name> [--generator K] [--count N] [--seed N]\n"
                    "                        [--format jsonl|text|pdf] [--out FILE]\n\n"
-                   "Units: UMath_Grade1_up, UMath_Grade1_down, UMath_Grade2_up, UMath_Grade2_down,\n"
-                   "  UMath_Grade3_up, UMath_Grade3_down, UMath_Grade4_up, UMath_Grade4_down, UMath_Grade_ALL_qwss.\n"
+                   "Units: Grade1FirstTerm, Grade1SecondTerm, Grade2FirstTerm, Grade2SecondTerm,\n"
+                   "  Grade3FirstTerm, Grade3SecondTerm, Grade4FirstTerm, Grade4SecondTerm, QuickCalculation.\n"
                    "Without --generator the generators are drawn as the speed drill draws them for the unit.\n"
                    "N exercises (default 40, at most 1000). jsonl: one object per exercise,\n"
                    "  {\"unit\": \"...\", \"generator\": K, \"question\": \"...\", \"answer\": \"...\", \"hint\": \"...\"}\n"

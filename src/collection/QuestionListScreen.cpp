@@ -16,7 +16,7 @@
 #include "QmlMovie.h"
 #include "QuestionView.h"
 #include "Shell.h"
-#include "TDMMath.h"
+#include "DataModule.h"
 
 namespace {
 constexpr int stageWidth = 768;
@@ -90,8 +90,8 @@ int QuestionListScreen::comboPointSize(int windowHeight)
 
 Dataset *QuestionListScreen::questions()
 {
-    TDMMath *dm = TDMMath::instance();
-    return dm ? &dm->adoquetest : nullptr;
+    DataModule *dm = DataModule::instance();
+    return dm ? &dm->bankQuery : nullptr;
 }
 
 void QuestionListScreen::setupList(const QStringList &headers, int visibleColumns, int textColumn, int answerColumn)

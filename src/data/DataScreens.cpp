@@ -2,15 +2,15 @@
 
 #include "EditionChange.h"
 #include "ScreenRegistry.h"
-#include "TDMMath.h"
+#include "DataModule.h"
 
 // The data module is created with the long-lived screens at start-up, after the main window has
 // loaded the settings; from then on it answers the edition prompt's notification by reopening the
 // question bank of the chosen edition.
-static ScreenRegistration reg{{QStringLiteral("TDMMath"), ScreenLife::LongLived,
+static ScreenRegistration reg{{QStringLiteral("DataModule"), ScreenLife::LongLived,
                                [] {
-                                   auto *dm = new TDMMath;
-                                   QPointer<TDMMath> module(dm);
+                                   auto *dm = new DataModule;
+                                   QPointer<DataModule> module(dm);
                                    EditionChange::setListener([module](const QString &tiku) {
                                        return module ? module->onEditionChanged(tiku) : true;
                                    });

@@ -5,8 +5,8 @@
 // Writes that belong together (a result row and the selfinfo update of one hand-in) in one
 // transaction: begun on construction, rolled back on destruction unless commit() succeeded.
 //
-//     DbTransaction t(dm->adoconself);
-//     ... ADOQueself.append(); ...; post(); ...
+//     DbTransaction t(dm->pupilDb);
+//     ... pupilQuery.append(); ...; post(); ...
 //     t.commit();
 class DbTransaction
 {

@@ -14,8 +14,8 @@
 #include "QmlMovie.h"
 #include "ScreenRegistry.h"
 #include "Startup.h"
-#include "Tfrm_Main.h"
-#include "Tfrmsplash.h"
+#include "MainWindow.h"
+#include "SplashScreen.h"
 
 namespace {
 QElapsedTimer &startClock()
@@ -67,7 +67,7 @@ int main(int argc, char *argv[])
     const bool probe = app.arguments().contains(QStringLiteral("--startup-probe"));
     AppFonts::install();
 
-    auto *splash = new Tfrmsplash;
+    auto *splash = new SplashScreen;
     if (probe)
         splash->installEventFilter(new PaintProbe("splash-painted", splash));
     splash->setProgress(10);
@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Qorivo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Qorivo"));
 
-    auto *main = new Tfrm_Main;
+    auto *main = new MainWindow;
     main->setAttribute(Qt::WA_DeleteOnClose);
     if (probe) {
         main->setAskEdition(false);

@@ -1,18 +1,18 @@
 #include "PapersRegistry.h"
 
-#include "TFrmUnitTest.h"
-#include "Tfrm_LessonTest.h"
-#include "Tfrmceshigo.h"
-#include "Tfrmstudychart.h"
-#include "Tfrmtestchoice.h"
+#include "FinalTestChooser.h"
+#include "TestScreen.h"
+#include "PaperReview.h"
+#include "ScoreChart.h"
+#include "SectionChooser.h"
 
 QList<ScreenType> papersScreenTypes()
 {
     return {
-        {QStringLiteral("Tfrm_LessonTest"), ScreenLife::LongLived, [] { return static_cast<QObject *>(new Tfrm_LessonTest); }, {}},
-        {QStringLiteral("Tfrmceshigo"), ScreenLife::LongLived, [] { return static_cast<QObject *>(new Tfrmceshigo); }, {}},
-        {QStringLiteral("Tfrmtestchoice"), ScreenLife::LongLived, [] { return static_cast<QObject *>(new Tfrmtestchoice); }, {}},
-        {QStringLiteral("Tfrmstudychart"), ScreenLife::LongLived, [] { return static_cast<QObject *>(new Tfrmstudychart); }, {}},
-        {QStringLiteral("TFrmUnitTest"), ScreenLife::LongLived, [] { return static_cast<QObject *>(new TFrmUnitTest); }, {}},
+        {QStringLiteral("TestScreen"), ScreenLife::LongLived, [] { return static_cast<QObject *>(new TestScreen); }, {}},
+        {QStringLiteral("PaperReview"), ScreenLife::LongLived, [] { return static_cast<QObject *>(new PaperReview); }, {}},
+        {QStringLiteral("SectionChooser"), ScreenLife::LongLived, [] { return static_cast<QObject *>(new SectionChooser); }, {}},
+        {QStringLiteral("ScoreChart"), ScreenLife::LongLived, [] { return static_cast<QObject *>(new ScoreChart); }, {}},
+        {QStringLiteral("FinalTestChooser"), ScreenLife::LongLived, [] { return static_cast<QObject *>(new FinalTestChooser); }, {}},
     };
 }

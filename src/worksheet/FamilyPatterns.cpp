@@ -1,7 +1,7 @@
 // The pattern lists of every operation family: which builder steps make a question of each
 // family and type. R is the range and L the result limit of the call (L < 0: unlimited).
 
-#include "Uznchuti_Math.h"
+#include "WorksheetQuestions.h"
 
 namespace {
 const QChar kPlus(0xFF0B);

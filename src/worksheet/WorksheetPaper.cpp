@@ -1,6 +1,6 @@
 #include "WorksheetPaper.h"
 
-#include "Uznchuti_Math.h"
+#include "WorksheetQuestions.h"
 
 namespace worksheet {
 

@@ -2,10 +2,10 @@
 // its header settings dialog lives for the whole run.
 
 #include "ScreenRegistry.h"
-#include "Tfrmznct.h"
-#include "Tfrmznct_set.h"
+#include "WorksheetScreen.h"
+#include "WorksheetHeaderDialog.h"
 
 namespace {
-ScreenRegistration worksheetScreen{{QStringLiteral("Tfrmznct"), ScreenLife::PerUse, [] { return new Tfrmznct; }, {}}};
-ScreenRegistration settingsScreen{{QStringLiteral("Tfrmznct_set"), ScreenLife::LongLived, [] { return new Tfrmznct_set; }, {}}};
+ScreenRegistration worksheetScreen{{QStringLiteral("WorksheetScreen"), ScreenLife::PerUse, [] { return new WorksheetScreen; }, {}}};
+ScreenRegistration settingsScreen{{QStringLiteral("WorksheetHeaderDialog"), ScreenLife::LongLived, [] { return new WorksheetHeaderDialog; }, {}}};
 }

@@ -10,8 +10,8 @@
 #include "IniFile.h"
 #include "Settings.h"
 #include "TestSupport.h"
-#include "Tfrmjcsz.h"
-#include "Tfrmset.h"
+#include "EditionDialog.h"
+#include "SettingsScreen.h"
 
 using testsupport::TempDataRoot;
 
@@ -99,7 +99,7 @@ TEST(Settings, SettingsCentreFontSizesAndVolumeLists)
     TempDataRoot root;
     ASSERT_TRUE(root.writeFile(QStringLiteral("self/Set.ini"), "[TongbuSet]\ni_TestFontsize=18\nikejian_book=3\n"));
     SettingsStore::load();
-    Tfrmset dialog;
+    SettingsScreen dialog;
     dialog.refresh();
     // An unexpected stored size shows the default entry.
     EXPECT_EQ(dialog.cmb_TestFontSize()->currentText(), QStringLiteral("默认"));
@@ -124,7 +124,7 @@ TEST(Settings, FullScreenChoiceWaitsForTheNextStart)
 {
     TempDataRoot root;
     SettingsStore::load();
-    Tfrmset dialog;
+    SettingsScreen dialog;
     dialog.refresh();
     dialog.CheckBox1()->setChecked(true);
     dialog.btnnotfullClick();
@@ -139,7 +139,7 @@ TEST(Settings, UnwritableSettingsFileIsSkippedSilently)
     // A folder where the file should be: nothing can be written there, whoever runs the test.
     ASSERT_TRUE(QDir().mkpath(root.path(QStringLiteral("self/Set.ini"))));
     SettingsStore::load();
-    Tfrmset dialog;
+    SettingsScreen dialog;
     dialog.refresh();
     dialog.cmb_TestFontSize()->setCurrentIndex(0);
     dialog.btnnotfullClick();  // no crash, no message
@@ -160,7 +160,7 @@ TEST(EditionPrompt, MapsTheChoiceToItsCodesAndWritesThem)
         SettingsStore::load();
         QString notified;
         EditionChange::setListener([&](const QString &tiku) { notified = tiku; return true; });
-        Tfrmjcsz prompt;
+        EditionDialog prompt;
         prompt.selectCurrent();
         prompt.cmbtype()->setCurrentIndex(c.index);
         prompt.btnnextClick();
@@ -183,7 +183,7 @@ TEST(EditionPrompt, StaysOpenWhenTheBankCannotBeOpenedAndSelectsKnownEditions)
     TempDataRoot root;
     ASSERT_TRUE(root.writeFile(QStringLiteral("self/Set.ini"), "[BasicSet]\nBanBen=北京师范大学出版社\n"));
     SettingsStore::load();
-    Tfrmjcsz prompt;
+    EditionDialog prompt;
     prompt.selectCurrent();
     EXPECT_EQ(prompt.cmbtype()->currentIndex(), 2);
     SettingsStore::values().BanBen = QStringLiteral("某某出版社");

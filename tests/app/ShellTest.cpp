@@ -9,7 +9,7 @@
 #include "Settings.h"
 #include "Shell.h"
 #include "TestSupport.h"
-#include "Tfrm_Main.h"
+#include "MainWindow.h"
 
 using testsupport::TempDataRoot;
 
@@ -18,16 +18,16 @@ TEST(Dispatch, TableOfTheNineteenCommands)
     using MainDispatch::MainMode;
     struct Case { const char *command; const char *screen; MainMode mode; };
     const Case cases[] = {
-        {"btn_tbkj", "Tfrm_tbkj", MainMode::Hide}, {"btn_tmcz", "TfrmFind", MainMode::Hide},
-        {"btn_zgl", "Tfrmzgl", MainMode::Hide}, {"btn_aoshu", "Tfrmaszx", MainMode::Hide},
-        {"btn_aoshushijuan", "Tfrmassj", MainMode::Hide}, {"btn_aoshuliti", "Tfrmasliti", MainMode::Hide},
-        {"btn_fkss", "Tfrmfkss", MainMode::Hide}, {"btn_kcb", "Tfrmlesson", MainMode::Stays},
-        {"btn_qwss", "Tfrmqwss", MainMode::Hide}, {"btn_sys", "Tfrm_sys", MainMode::Hide},
-        {"btn_cjpx", "Tfrmcjpx", MainMode::Hide}, {"btn_sxyx", "TfrmNumGames", MainMode::Hide},
-        {"btn_sxgj", "Tfrmmathtool", MainMode::Hide}, {"btn_tmsc", "TfrmFav", MainMode::Hide},
-        {"btn_zstz", "Tfrmzstz", MainMode::Hide}, {"btn_tbcs", "Tfrmtestchoice", MainMode::Backdrop},
-        {"btn_tmdy", "Tfrmtestchoice", MainMode::Backdrop}, {"btn_zhcs", "TFrmUnitTest", MainMode::Backdrop},
-        {"btn_cjqx", "Tfrmstudychart", MainMode::Hide},
+        {"btn_tbkj", "CoursewareScreen", MainMode::Hide}, {"btn_tmcz", "SearchScreen", MainMode::Hide},
+        {"btn_zgl", "PatternScreen", MainMode::Hide}, {"btn_aoshu", "OlympiadPaperScreen", MainMode::Hide},
+        {"btn_aoshushijuan", "OlympiadStoredPapersScreen", MainMode::Hide}, {"btn_aoshuliti", "OlympiadExamplesScreen", MainMode::Hide},
+        {"btn_fkss", "SpeedDrillScreen", MainMode::Hide}, {"btn_kcb", "TimetableScreen", MainMode::Stays},
+        {"btn_qwss", "PuzzleScreen", MainMode::Hide}, {"btn_sys", "CountingScreen", MainMode::Hide},
+        {"btn_cjpx", "SortingScreen", MainMode::Hide}, {"btn_sxyx", "NumberGamesScreen", MainMode::Hide},
+        {"btn_sxgj", "MathToolsScreen", MainMode::Hide}, {"btn_tmsc", "FavouritesScreen", MainMode::Hide},
+        {"btn_zstz", "KnowledgeScreen", MainMode::Hide}, {"btn_tbcs", "SectionChooser", MainMode::Backdrop},
+        {"btn_tmdy", "SectionChooser", MainMode::Backdrop}, {"btn_zhcs", "FinalTestChooser", MainMode::Backdrop},
+        {"btn_cjqx", "ScoreChart", MainMode::Hide},
     };
     EXPECT_EQ(MainDispatch::table().size(), std::size(cases));
     for (const Case &c : cases) {
@@ -65,10 +65,10 @@ TEST(Shell, TwoTogglesReturnToTheStart)
 
 TEST(MainWindow, SettingsButtonMovesToTheEndOnNarrowScreens)
 {
-    const QStringList wide = Tfrm_Main::toolbarOrder(1280);
+    const QStringList wide = MainWindow::toolbarOrder(1280);
     EXPECT_EQ(wide.indexOf(QStringLiteral("TB_Set")), 5);
     EXPECT_EQ(wide.last(), QStringLiteral("TB_Quit"));
-    const QStringList narrow = Tfrm_Main::toolbarOrder(800);
+    const QStringList narrow = MainWindow::toolbarOrder(800);
     EXPECT_EQ(narrow.last(), QStringLiteral("TB_Set"));
     EXPECT_EQ(narrow.indexOf(QStringLiteral("TB_Quit")), 5);
 }
@@ -77,7 +77,7 @@ TEST(MainWindow, ToolbarStatusAndMenus)
 {
     TempDataRoot root;
     ASSERT_TRUE(root.writeFile(QStringLiteral("self/Set.ini"), "[BasicSet]\nBanBen=江苏教育出版社\n"));
-    Tfrm_Main main;
+    MainWindow main;
     main.setAskEdition(false);
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Qorivo"));
     EXPECT_EQ(main.statusPanel(0), QStringLiteral("精心制作，无任何广告"));
@@ -100,18 +100,18 @@ TEST(MainWindow, DispatchOpensRegisteredScreensAndParksTheMainWindow)
 {
     TempDataRoot root;
     Shell::resetParked();
-    Tfrm_Main main;
+    MainWindow main;
     main.setAskEdition(false);
     main.show();
 
     QWidget *opened = nullptr;
     int created = 0;
-    ScreenRegistry::add({QStringLiteral("Tfrmzgl"), ScreenLife::LongLived, [&] {
+    ScreenRegistry::add({QStringLiteral("PatternScreen"), ScreenLife::LongLived, [&] {
                              ++created;
                              opened = new QWidget;
                              return static_cast<QObject *>(opened);
                          }, {}});
-    ScreenRegistry::add({QStringLiteral("Tfrmaszx"), ScreenLife::PerUse, [&] {
+    ScreenRegistry::add({QStringLiteral("OlympiadPaperScreen"), ScreenLife::PerUse, [&] {
                              ++created;
                              auto *w = new QWidget;
                              w->setAttribute(Qt::WA_DeleteOnClose);
@@ -149,10 +149,10 @@ TEST(MainWindow, BackdropCommandsSetTheChooserModeAndKeepTheMainWindow)
 {
     TempDataRoot root;
     Shell::resetParked();
-    Tfrm_Main main;
+    MainWindow main;
     main.setAskEdition(false);
     main.show();
-    ScreenRegistry::add({QStringLiteral("Tfrmtestchoice"), ScreenLife::LongLived,
+    ScreenRegistry::add({QStringLiteral("SectionChooser"), ScreenLife::LongLived,
                          [] { return static_cast<QObject *>(new QWidget); }, {}});
     main.FlashMainFSCommand(QStringLiteral("btn_tmdy"), QString());
     EXPECT_TRUE(Shell::sectionChooserPrintMode);

@@ -26,7 +26,7 @@ TEST(CliSheets, EachSheetCommandWritesItsJsonLines)
     struct Case { const char *name; QStringList args; int lines; const char *field; };
     const Case cases[] = {
         {"sheet", {"sheet", "--ops", "+-*/", "--brackets", "--range", "100", "--limit", "--count", "20", "--seed", "5"}, 20, "answer"},
-        {"drill", {"drill", "--unit", "UMath_Grade2_up", "--count", "12", "--seed", "5", "--format", "jsonl"}, 12, "question"},
+        {"drill", {"drill", "--unit", "Grade2FirstTerm", "--count", "12", "--seed", "5", "--format", "jsonl"}, 12, "question"},
         {"puzzle", {"puzzle", "--count", "6", "--seed", "5", "--format", "jsonl"}, 6, "kind"},
         // A pattern group has five rows.
         {"pattern", {"pattern", "--range", "100", "--level", "hard", "--count", "2", "--seed", "5", "--format", "jsonl"}, 10, "terms"},
@@ -58,7 +58,7 @@ TEST(CliSheets, PdfSheetsAreWritten)
     EXPECT_GT(file.size(), 4000);
 
     const QString card = dir.filePath(QStringLiteral("card.pdf"));
-    ASSERT_EQ(runCli({"drill", "--unit", "UMath_Grade2_up", "--count", "100", "--format", "pdf", "--out", card}), 0);
+    ASSERT_EQ(runCli({"drill", "--unit", "Grade2FirstTerm", "--count", "100", "--format", "pdf", "--out", card}), 0);
     EXPECT_TRUE(QFile::exists(card));
 }
 
@@ -67,7 +67,7 @@ TEST(CliSheets, BadArgumentsGiveOneLineAndExitTwo)
     const QList<QStringList> bad = {
         {"sheet", "--ops", "x", "--range", "20", "--count", "10"},
         {"sheet", "--ops", "+", "--range", "7", "--count", "10"},
-        {"drill", "--unit", "UMath_Grade9_up"},
+        {"drill", "--unit", "Grade9FirstTerm"},
         {"pattern", "--range", "30", "--level", "normal"},
         {"puzzle", "--count", "abc"},
         {"bank", "check", "--edition", "某出版社"},

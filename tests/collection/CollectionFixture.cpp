@@ -53,7 +53,7 @@ void CollectionFixture::SetUp()
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("collection-fixture"));
-    dm = std::make_unique<TDMMath>(TDMMath::Startup::Deferred);
+    dm = std::make_unique<DataModule>(DataModule::Startup::Deferred);
     ASSERT_TRUE(dm->reopenQuestionBank(QStringLiteral("PEPMath")));
     ASSERT_TRUE(dm->openSelf());
 }
@@ -70,7 +70,7 @@ void CollectionFixture::TearDown()
 
 qint64 CollectionFixture::add(const Question &q)
 {
-    QSqlQuery insert(dm->adocontest);
+    QSqlQuery insert(dm->bankDb);
     insert.prepare(QStringLiteral("insert into ") + GradeTerm::tableName(q.volume)
                    + QStringLiteral(" (第几章, 第几节, 题目, 题目A, 题目B, 题目C, 题目D, 解答, 题目类型, 题目分数, 归类,"
                                     " 试卷范围, 难度, 收藏, 备注) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 5, ?, '1', ?, ?, ?)"));
@@ -85,7 +85,7 @@ qint64 CollectionFixture::add(const Question &q)
 
 void CollectionFixture::addMany(int count, int section, const QString &category)
 {
-    dm->adocontest.transaction();
+    dm->bankDb.transaction();
     for (int i = 1; i <= count; ++i) {
         Question q;
         q.section = section;
@@ -94,12 +94,12 @@ void CollectionFixture::addMany(int count, int section, const QString &category)
         q.category = category;
         add(q);
     }
-    dm->adocontest.commit();
+    dm->bankDb.commit();
 }
 
 QString CollectionFixture::favouriteOf(qint64 number, int volume)
 {
-    QSqlQuery q(dm->adocontest);
+    QSqlQuery q(dm->bankDb);
     q.prepare(QStringLiteral("select 收藏 from ") + GradeTerm::tableName(volume) + QStringLiteral(" where 编号=?"));
     q.addBindValue(number);
     if (!q.exec() || !q.next())
@@ -109,7 +109,7 @@ QString CollectionFixture::favouriteOf(qint64 number, int volume)
 
 int CollectionFixture::favouriteCount(int volume)
 {
-    QSqlQuery q(dm->adocontest);
+    QSqlQuery q(dm->bankDb);
     q.exec(QStringLiteral("select count(*) from ") + GradeTerm::tableName(volume) + QStringLiteral(" where 收藏='1'"));
     return q.next() ? q.value(0).toInt() : -1;
 }

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "Report.h"
-#include "TDMMath.h"
+#include "DataModule.h"
 #include "TestSupport.h"
 
 // A small question bank and catalogue in a temporary Data folder, the data module opened on it,
@@ -51,7 +51,7 @@ protected:
 
     std::unique_ptr<testsupport::TempDataRoot> root;
     std::unique_ptr<testsupport::ScopedRecorders> recorders;
-    std::unique_ptr<TDMMath> dm;
+    std::unique_ptr<DataModule> dm;
     RecordingReports reports;
     ReportPreview::Backend *previousReports = nullptr;
 };

@@ -123,8 +123,8 @@ TEST_F(FavouriteQueriesDb, ListFiltersByVolumeUnitAndSection)
     };
     for (const auto &c : cases) {
         const PaperQueries::Query q = FavouriteQueries::list(c.filter);
-        ASSERT_TRUE(dm->adoquetest.open(q.sql, q.bindings)) << dm->adoquetest.lastError().toStdString();
-        EXPECT_EQ(texts(dm->adoquetest), c.expected) << c.filter.volume << '/' << c.filter.unit << '/' << c.filter.section;
+        ASSERT_TRUE(dm->bankQuery.open(q.sql, q.bindings)) << dm->bankQuery.lastError().toStdString();
+        EXPECT_EQ(texts(dm->bankQuery), c.expected) << c.filter.volume << '/' << c.filter.unit << '/' << c.filter.section;
     }
 }
 
@@ -134,15 +134,15 @@ TEST_F(FavouriteQueriesDb, TestDrawLeavesOutClassZeroAndShufflesWithTheGivenRand
     for (int i = 1; i <= 12; ++i)
         add({.text = QString::number(i), .category = i % 4 == 0 ? QStringLiteral("0") : i == 11 ? QString() : QStringLiteral("1")});
     const FavouriteQueries::Filter all{1, 0, 0};
-    EXPECT_EQ(FavouriteQueries::testableRowids(dm->adocontest, all).size(), 9);
+    EXPECT_EQ(FavouriteQueries::testableRowids(dm->bankDb, all).size(), 9);
 
     const auto order = [&](std::uint64_t seed) {
         Random random(seed);
-        const PaperQueries::Query q = FavouriteQueries::test(dm->adocontest, all, random);
-        EXPECT_TRUE(dm->adoquetest.open(q.sql, q.bindings)) << dm->adoquetest.lastError().toStdString();
+        const PaperQueries::Query q = FavouriteQueries::test(dm->bankDb, all, random);
+        EXPECT_TRUE(dm->bankQuery.open(q.sql, q.bindings)) << dm->bankQuery.lastError().toStdString();
         QStringList shown;
-        for (dm->adoquetest.first(); !dm->adoquetest.eof(); dm->adoquetest.next())
-            shown << dm->adoquetest.text(QStringLiteral("题目"));
+        for (dm->bankQuery.first(); !dm->bankQuery.eof(); dm->bankQuery.next())
+            shown << dm->bankQuery.text(QStringLiteral("题目"));
         return shown;
     };
     const QStringList first = order(7);
@@ -185,13 +185,13 @@ TEST_F(SearchDb, MatchesTheTypedTextLiterallyInQuestionOrAnswer)
     };
     for (const auto &c : cases) {
         const PaperQueries::Query q = QuestionSearch::search(1, c.text);
-        ASSERT_TRUE(dm->adoquetest.open(q.sql, q.bindings)) << dm->adoquetest.lastError().toStdString();
-        EXPECT_EQ(texts(dm->adoquetest), c.expected) << c.text.left(20).toStdString();
+        ASSERT_TRUE(dm->bankQuery.open(q.sql, q.bindings)) << dm->bankQuery.lastError().toStdString();
+        EXPECT_EQ(texts(dm->bankQuery), c.expected) << c.text.left(20).toStdString();
     }
     // The empty text (spaces trimmed away) matches every question of the volume.
     const PaperQueries::Query every = QuestionSearch::search(1, QString());
-    ASSERT_TRUE(dm->adoquetest.open(every.sql, every.bindings));
-    EXPECT_EQ(dm->adoquetest.recordCount(), 9);
+    ASSERT_TRUE(dm->bankQuery.open(every.sql, every.bindings));
+    EXPECT_EQ(dm->bankQuery.recordCount(), 9);
 }
 
 using ReviewDb = CollectionFixture;
@@ -202,18 +202,18 @@ TEST_F(ReviewDb, ClearsTheFavouriteOfExactlyRightAnswersOnly)
     const qint64 b = add({.text = "b", .answer = "B", .type = 1});
     const qint64 c = add({.text = "c", .answer = "√", .type = 2});
     const PaperQueries::Query list = FavouriteQueries::list({1, 0, 0});
-    ASSERT_TRUE(dm->adoquetest.open(list.sql, list.bindings));
+    ASSERT_TRUE(dm->bankQuery.open(list.sql, list.bindings));
     HandIn handIn;
     handIn.count = 3;
     handIn.answers = {"", "12", "b", "×"};
     handIn.records = {0, 1, 2, 3};
-    const QList<FavouriteReview::Row> rows = FavouriteReview::buildRows(dm->adoquetest, handIn);
+    const QList<FavouriteReview::Row> rows = FavouriteReview::buildRows(dm->bankQuery, handIn);
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].mark, "√");
     EXPECT_EQ(rows[1].mark, "×");  // letter case counts
     EXPECT_EQ(FavouriteReview::rightCount(rows), 1);
 
-    const FavouriteReview::Removal removal = FavouriteReview::clearRightAnswers(dm->adoquetest, rows);
+    const FavouriteReview::Removal removal = FavouriteReview::clearRightAnswers(dm->bankQuery, rows);
     EXPECT_FALSE(removal.failed);
     EXPECT_EQ(removal.cleared, QList<int>{0});
     EXPECT_EQ(favouriteOf(a), "");

@@ -26,11 +26,11 @@
 #include "ScreenRegistry.h"
 #include "Shell.h"
 #include "TestState.h"
-#include "Tfrm_LessonTest.h"
-#include "Tfrmceshigo.h"
-#include "TfrmFav.h"
-#include "TfrmFind.h"
-#include "Tfrmfavgo.h"
+#include "TestScreen.h"
+#include "PaperReview.h"
+#include "FavouritesScreen.h"
+#include "SearchScreen.h"
+#include "FavouritesReview.h"
 
 namespace {
 // The synchronised-test screens (the test screen, the paper review, ...) as the program has them.
@@ -39,8 +39,8 @@ const bool papersRegistered = [] {
         ScreenRegistry::add(type);
     return true;
 }();
-ScreenRegistration favScreen{{QStringLiteral("TfrmFav"), ScreenLife::LongLived, [] { return new TfrmFav; }, {}}};
-ScreenRegistration reviewScreen{{QStringLiteral("Tfrmfavgo"), ScreenLife::LongLived, [] { return new Tfrmfavgo; }, {}}};
+ScreenRegistration favScreen{{QStringLiteral("FavouritesScreen"), ScreenLife::LongLived, [] { return new FavouritesScreen; }, {}}};
+ScreenRegistration reviewScreen{{QStringLiteral("FavouritesReview"), ScreenLife::LongLived, [] { return new FavouritesReview; }, {}}};
 
 const QString removedText = QStringLiteral("本题已经成功从本年级收藏夹中删除！");
 const QString noneToDelete = QStringLiteral("当前没有可供删除的收藏题目！");
@@ -67,9 +67,9 @@ int currentRow(QTreeWidget *list)
 class ScreensTest : public CollectionFixture
 {
 protected:
-    TfrmFav *openFavourites()
+    FavouritesScreen *openFavourites()
     {
-        auto *fav = ScreenRegistry::instanceAs<TfrmFav>(QStringLiteral("TfrmFav"));
+        auto *fav = ScreenRegistry::instanceAs<FavouritesScreen>(QStringLiteral("FavouritesScreen"));
         fav->resize(1024, 768);
         fav->show();
         fav->Timer1->stop();  // its handler is called here instead
@@ -77,9 +77,9 @@ protected:
         return fav;
     }
 
-    TfrmFind *openSearch()
+    SearchScreen *openSearch()
     {
-        find = std::make_unique<TfrmFind>();
+        find = std::make_unique<SearchScreen>();
         find->resize(1024, 768);
         find->show();
         return find.get();
@@ -92,7 +92,7 @@ protected:
         find->flashbg->sendCommand(QStringLiteral("btnfind"), QStringLiteral("查找"));
     }
 
-    std::unique_ptr<TfrmFind> find;
+    std::unique_ptr<SearchScreen> find;
 };
 
 TEST_F(ScreensTest, FavouritesFollowTheCatalogueDownToASingleSectionUnit)
@@ -101,7 +101,7 @@ TEST_F(ScreensTest, FavouritesFollowTheCatalogueDownToASingleSectionUnit)
     add({.unit = 1, .section = 2, .text = "u1s2"});
     add({.unit = 2, .section = 1, .text = "u2s1"});
     add({.unit = 3, .section = 2, .text = "u3s2"});
-    TfrmFav *fav = openFavourites();
+    FavouritesScreen *fav = openFavourites();
 
     EXPECT_EQ(items(fav->cmbchapter), (QStringList{"**全部单元**", "数一数", "位置", "认识图形"}));
     EXPECT_EQ(items(fav->cmbsection), QStringList{"**全部小节**"});
@@ -139,7 +139,7 @@ TEST_F(ScreensTest, RemovingTheLastRowSelectsTheNewLastRowAndDeleteWithoutRowIsQ
     const qint64 a = add({.text = "a"});
     const qint64 b = add({.text = "b"});
     const qint64 c = add({.text = "c"});
-    TfrmFav *fav = openFavourites();
+    FavouritesScreen *fav = openFavourites();
     fav->LVtest->setCurrentItem(fav->LVtest->topLevelItem(2));
     EXPECT_EQ(fav->view->questionText(), "c");
 
@@ -173,7 +173,7 @@ TEST_F(ScreensTest, RemovingAllAsksAndClearsOnlyTheListedQuestions)
     add({.unit = 1, .text = "a"});
     add({.unit = 1, .text = "b"});
     const qint64 other = add({.unit = 2, .text = "other unit"});
-    TfrmFav *fav = openFavourites();
+    FavouritesScreen *fav = openFavourites();
     fav->cmbchapter->setCurrentIndex(1);
     ASSERT_EQ(fav->LVtest->topLevelItemCount(), 2);
 
@@ -200,7 +200,7 @@ TEST_F(ScreensTest, AnswerHintAndPrintingOfTheFavourites)
 {
     add({.text = "7＋8＝", .answer = "15", .note = "先凑十"});
     add({.text = "选一选", .answer = "B", .type = 1, .note = "  ", .options = {"(A):1", "(B):2", "", ""}});
-    TfrmFav *fav = openFavourites();
+    FavouritesScreen *fav = openFavourites();
 
     fav->miHintClick();
     EXPECT_EQ(lastText(), "先凑十");
@@ -224,7 +224,7 @@ TEST_F(ScreensTest, AnswerHintAndPrintingOfTheFavourites)
     EXPECT_TRUE(reports.shown[0].pageTexts().join('\n').contains("7＋8＝"));
     EXPECT_EQ(reports.shown[1].name, "fr_ceshikey");
     EXPECT_TRUE(reports.shown[1].pageTexts().join('\n').contains("收藏夹题目题目答案"));
-    EXPECT_EQ(dm->adoquetest.recNo(), 2);  // back on the row shown
+    EXPECT_EQ(dm->bankQuery.recNo(), 2);  // back on the row shown
 
     fav->cmbchapter->setCurrentIndex(3);
     fav->miPrintQuestionsClick();
@@ -237,10 +237,10 @@ TEST_F(ScreensTest, FavouritesTestTakesAtMostHundredAndLeavesOutClassZero)
     addMany(99, 1);
     add({.section = 1, .text = "not for tests", .category = "0"});
     add({.section = 2, .text = "another section"});
-    TfrmFav *fav = openFavourites();
+    FavouritesScreen *fav = openFavourites();
     fav->cmbchapter->setCurrentIndex(1);
     ASSERT_EQ(fav->LVtest->topLevelItemCount(), 101);
-    auto *test = ScreenRegistry::instanceAs<Tfrm_LessonTest>(QStringLiteral("Tfrm_LessonTest"));
+    auto *test = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     test->resize(1024, 768);
 
     fav->FlashbgFSCommand(QStringLiteral("btnczct"), QString());
@@ -261,7 +261,7 @@ TEST_F(ScreensTest, FavouritesTestTakesAtMostHundredAndLeavesOutClassZero)
     EXPECT_EQ(state.answers.size(), 100);
     EXPECT_FALSE(state.showScore);
     EXPECT_EQ(state.paperTitle, "《一年级上___数一数》收藏夹题目");
-    EXPECT_EQ(dm->adoquetest.recordCount(), 99);
+    EXPECT_EQ(dm->bankQuery.recordCount(), 99);
     EXPECT_EQ(fav->x(), -fav->width());  // out of view until the test hands in
 
     fav->move(0, 0);
@@ -275,23 +275,23 @@ TEST_F(ScreensTest, ReopenedAfterATestClosedWithoutHandingInTheListMatchesTheBan
 {
     for (int i = 1; i <= 6; ++i)
         add({.text = "题" + QString::number(i)});
-    TfrmFav *fav = openFavourites();
+    FavouritesScreen *fav = openFavourites();
     Random random(3);
     fav->setRandom(&random);
     fav->FlashbgFSCommand(QStringLiteral("btnczct"), QString());
-    auto *test = ScreenRegistry::instanceAs<Tfrm_LessonTest>(QStringLiteral("Tfrm_LessonTest"));
+    auto *test = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     ASSERT_TRUE(test->isVisible());
     test->close();  // without handing in: the main window comes back, the favourites stay out of view
     EXPECT_EQ(fav->x(), -fav->width());
 
     // The main movie's "btn_tmsc" again: the list is read afresh, and removing row 2 removes 题2.
-    TfrmFav::openFromMenu(fav);
+    FavouritesScreen::openFromMenu(fav);
     EXPECT_EQ(fav->x(), 0);
     ASSERT_TRUE(fav->Timer1->isActive());  // shown afresh: its first load is on the way
     fav->Timer1->stop();
     fav->Timer1Timer();
     fav->LVtest->setCurrentItem(fav->LVtest->topLevelItem(1));
-    EXPECT_EQ(dm->adoquetest.text("题目"), "题2");
+    EXPECT_EQ(dm->bankQuery.text("题目"), "题2");
     fav->FlashbgFSCommand(QStringLiteral("btndel"), QString());
     EXPECT_EQ(favouriteOf(2), "");
     EXPECT_EQ(favouriteCount(), 5);
@@ -300,7 +300,7 @@ TEST_F(ScreensTest, ReopenedAfterATestClosedWithoutHandingInTheListMatchesTheBan
 TEST_F(ScreensTest, ThousandsOfFavouritesLoadWithTheProgressBar)
 {
     addMany(3000);
-    TfrmFav *fav = openFavourites();
+    FavouritesScreen *fav = openFavourites();
     EXPECT_EQ(fav->LVtest->topLevelItemCount(), 3000);
     EXPECT_EQ(lbltal(fav), "3000道");
     EXPECT_EQ(fav->pbper->value(), 100);
@@ -316,7 +316,7 @@ TEST_F(ScreensTest, SearchFindsLiterallyInTheChosenVolumeAndKeepsQuestions)
     add({.volume = 3, .text = "100%的把握", .answer = "对", .favourite = ""});
     add({.volume = 3, .text = "小明's 口算本", .answer = "12", .favourite = ""});
     add({.volume = 1, .text = "口算 第一册", .favourite = ""});
-    TfrmFind *screen = openSearch();
+    SearchScreen *screen = openSearch();
     EXPECT_EQ(lbltal(screen), "0道");
 
     search(3, "口算");
@@ -363,7 +363,7 @@ TEST_F(ScreensTest, SearchRefusesAnEmptyTextAndEnterRefusesBlanks)
 {
     add({.text = "甲", .favourite = ""});
     add({.text = "乙", .favourite = ""});
-    TfrmFind *screen = openSearch();
+    SearchScreen *screen = openSearch();
     search(1, QString());
     EXPECT_EQ(lastText(), "请在题目搜索框中输入1个以上的字符，然后点击“搜索”按钮！");
     EXPECT_EQ(messages().lastTitle(), "题目搜索提示！");
@@ -388,7 +388,7 @@ TEST_F(ScreensTest, ReviewWithNoRightAnswerKeepsEveryFavourite)
 {
     add({.text = "a", .answer = "12"});
     add({.text = "b", .answer = "√", .type = 2});
-    TfrmFav *fav = openFavourites();
+    FavouritesScreen *fav = openFavourites();
     ASSERT_EQ(fav->LVtest->topLevelItemCount(), 2);
     HandIn &handIn = HandIn::favourites();
     handIn.clear();
@@ -397,7 +397,7 @@ TEST_F(ScreensTest, ReviewWithNoRightAnswerKeepsEveryFavourite)
     handIn.count = 2;
     handIn.answers = {"", "12 ", "×"};
     handIn.records = {0, 1, 2};
-    auto *review = ScreenRegistry::instanceAs<Tfrmfavgo>(QStringLiteral("Tfrmfavgo"));
+    auto *review = ScreenRegistry::instanceAs<FavouritesReview>(QStringLiteral("FavouritesReview"));
     review->show();
     EXPECT_EQ(review->pnl_top->text(), "《一年级上___**全部单元**》收藏夹题目：共测试2道，做对0道，做错2道，用时：0 分 9 秒");
     EXPECT_EQ(review->LVtest->topLevelItem(0)->text(4), "×");
@@ -422,11 +422,11 @@ TEST_F(ScreensTest, KeepWrongQuestionsRetestAndRemoveTheRightOnes)
     add({.text = "9－5＝", .answer = "4", .favourite = "", .difficulty = 2});
     add({.text = "6＋6＝", .answer = "12", .favourite = "", .difficulty = 3});
     add({.text = "8＋7＝", .answer = "15", .favourite = "", .difficulty = 4});
-    auto *test = ScreenRegistry::instanceAs<Tfrm_LessonTest>(QStringLiteral("Tfrm_LessonTest"));
+    auto *test = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     test->resize(1024, 768);
     const auto answerAll = [&](const std::function<QString(const QString &)> &typed) {
         for (int n = 1; n <= TestState::shared().count; ++n) {
-            test->pnl_main->txtkey->setPlainText(typed(dm->adoquetest.text("题目")));
+            test->pnl_main->txtkey->setPlainText(typed(dm->bankQuery.text("题目")));
             test->btnnextClick();
         }
     };
@@ -440,27 +440,27 @@ TEST_F(ScreensTest, KeepWrongQuestionsRetestAndRemoveTheRightOnes)
     state.paperTitle = "《数一数》同步测试";
     state.lastSection = "一年级上——数一数";
     const PaperQueries::Query paper = PaperQueries::sectionPaper("book1", "1", "1", "0");
-    ASSERT_TRUE(dm->adoquetest.open(paper.sql, paper.bindings));
-    state.preparePaper(dm->adoquetest.recordCount());
+    ASSERT_TRUE(dm->bankQuery.open(paper.sql, paper.bindings));
+    state.preparePaper(dm->bankQuery.recordCount());
     test->fillJumpList(state.count);
-    test->setWindowTitle(Tfrm_LessonTest::sectionCaption());
+    test->setWindowTitle(TestScreen::sectionCaption());
     test->show();
     answerAll([](const QString &question) { return question == "3＋4＝" ? "7" : "1"; });
     messages().answers = {Messages::Answer::Ok, Messages::Answer::Yes};
     test->jiaojuan("2 分 0 秒");
-    auto *paperReview = ScreenRegistry::instanceAs<Tfrmceshigo>(QStringLiteral("Tfrmceshigo"));
+    auto *paperReview = ScreenRegistry::instanceAs<PaperReview>(QStringLiteral("PaperReview"));
     ASSERT_TRUE(paperReview->isVisible());
     paperReview->keepAllWrong();
     EXPECT_EQ(lastText(), "你本次的测试中，共有3道错题加入到本年级的收藏夹中。");
     paperReview->close();
     ASSERT_EQ(favouriteCount(), 3);
 
-    TfrmFind *screen = openSearch();
+    SearchScreen *screen = openSearch();
     search(1, "＋");
     EXPECT_EQ(screen->resultCount(), 3);
     screen->close();
 
-    TfrmFav *fav = openFavourites();
+    FavouritesScreen *fav = openFavourites();
     ASSERT_EQ(fav->LVtest->topLevelItemCount(), 3);
     EXPECT_EQ(lbltal(fav), "3道");
     Random random(5);
@@ -477,7 +477,7 @@ TEST_F(ScreensTest, KeepWrongQuestionsRetestAndRemoveTheRightOnes)
     test->jiaojuan("1 分 5 秒");
     EXPECT_EQ(fav->x(), 0);  // the test screen brought the favourites back
     EXPECT_TRUE(Shell::backdropVisible());
-    auto *review = ScreenRegistry::instanceAs<Tfrmfavgo>(QStringLiteral("Tfrmfavgo"));
+    auto *review = ScreenRegistry::instanceAs<FavouritesReview>(QStringLiteral("FavouritesReview"));
     ASSERT_TRUE(review->isVisible());
     EXPECT_EQ(review->resultsLine(), "《一年级上___**全部单元**》收藏夹题目：共测试3道，做对2道，做错1道，用时：1 分 5 秒");
     EXPECT_EQ(review->selectedQuestion(), 1);

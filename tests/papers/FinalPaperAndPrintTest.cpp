@@ -16,12 +16,12 @@
 #include "ScreenRegistry.h"
 #include "Settings.h"
 #include "Shell.h"
-#include "TDMMath.h"
-#include "TFrmUnitTest.h"
+#include "DataModule.h"
+#include "FinalTestChooser.h"
 #include "TestState.h"
-#include "Tfrm_LessonTest.h"
-#include "Tfrmceshigo.h"
-#include "Tfrmtestchoice.h"
+#include "TestScreen.h"
+#include "PaperReview.h"
+#include "SectionChooser.h"
 
 namespace {
 
@@ -47,9 +47,9 @@ void addVolumeTwo(PapersFixture &f, int eligible)
     f.addQuestion(empty);
 }
 
-TFrmUnitTest *finalChooser()
+FinalTestChooser *finalChooser()
 {
-    return ScreenRegistry::instanceAs<TFrmUnitTest>(QStringLiteral("TFrmUnitTest"));
+    return ScreenRegistry::instanceAs<FinalTestChooser>(QStringLiteral("FinalTestChooser"));
 }
 
 TEST(FinalPaper, DrawsTheSizeRuleFromEligibleRowsOnly)
@@ -61,7 +61,7 @@ TEST(FinalPaper, DrawsTheSizeRuleFromEligibleRowsOnly)
         f.openDataModule();
         Random::global().seed(7 + c.eligible);
         SettingsStore::values().iComprehensive_Test_book = 2;
-        TFrmUnitTest *u = finalChooser();
+        FinalTestChooser *u = finalChooser();
         u->show();
         EXPECT_EQ(u->cmbgrade->currentIndex(), 1);
         EXPECT_EQ(u->cmbfanwei->currentText(), QStringLiteral("期末测试"));
@@ -72,7 +72,7 @@ TEST(FinalPaper, DrawsTheSizeRuleFromEligibleRowsOnly)
         const TestState &state = TestState::shared();
         ASSERT_EQ(state.count, c.drawn) << c.eligible;
         EXPECT_EQ(state.paperTitle, QStringLiteral("一年级下期末测试"));
-        Dataset &q = f.dm->adoquetest;
+        Dataset &q = f.dm->bankQuery;
         QSet<QString> answers;
         QStringList order;
         for (int n = 1; n <= q.recordCount(); ++n) {
@@ -89,7 +89,7 @@ TEST(FinalPaper, DrawsTheSizeRuleFromEligibleRowsOnly)
             EXPECT_NE(order, sorted) << "the whole volume comes in a shuffled order";
         }
 
-        auto *t = ScreenRegistry::instanceAs<Tfrm_LessonTest>(QStringLiteral("Tfrm_LessonTest"));
+        auto *t = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
         EXPECT_EQ(t->windowTitle(), QStringLiteral("综合测试"));
         EXPECT_FALSE(t->scoreLineShown());
         EXPECT_EQ(t->flashbg->variable(QStringLiteral("txt_title")), QStringLiteral("一年级下期末测试"));
@@ -103,18 +103,18 @@ TEST(FinalPaper, HandInIsMarkedByPercentAndStoredEveryTime)
     addVolumeTwo(f, 4);
     f.openDataModule();
     SettingsStore::values().iComprehensive_Test_book = 2;
-    auto *t = ScreenRegistry::instanceAs<Tfrm_LessonTest>(QStringLiteral("Tfrm_LessonTest"));
-    auto *r = ScreenRegistry::instanceAs<Tfrmceshigo>(QStringLiteral("Tfrmceshigo"));
+    auto *t = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
+    auto *r = ScreenRegistry::instanceAs<PaperReview>(QStringLiteral("PaperReview"));
     for (int round = 0; round < 2; ++round) {
         finalChooser()->show();
         finalChooser()->flashbg->sendCommand(QStringLiteral("btnok"));
         ASSERT_EQ(TestState::shared().count, 4);
         // Answer question 1 rightly from the row it shows.
-        t->pnl_main->txtkey->setPlainText(f.dm->adoquetest.text(QStringLiteral("解答")));
+        t->pnl_main->txtkey->setPlainText(f.dm->bankQuery.text(QStringLiteral("解答")));
         f.recorders.messages.answers = {Messages::Answer::Ok};
         t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 %1 秒").arg(round));
         ASSERT_TRUE(r->isVisible());
-        EXPECT_TRUE(r->LVtest->isColumnHidden(Tfrmceshigo::ColPoints));
+        EXPECT_TRUE(r->LVtest->isColumnHidden(PaperReview::ColPoints));
         EXPECT_EQ(r->flashbg->variable(QStringLiteral("txtscore")), QStringLiteral("25"));
         r->close();
     }
@@ -130,7 +130,7 @@ TEST(FinalPaper, AnEmptyVolumeOpensAnEmptyPaperThatCannotBeHandedIn)
     f.openDataModule();
     finalChooser()->show();
     finalChooser()->flashbg->sendCommand(QStringLiteral("btnok"));
-    auto *t = ScreenRegistry::instanceAs<Tfrm_LessonTest>(QStringLiteral("Tfrm_LessonTest"));
+    auto *t = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     ASSERT_TRUE(t->isVisible());
     EXPECT_EQ(TestState::shared().count, 0);
     t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 1 秒"));
@@ -158,7 +158,7 @@ TEST(SectionPrint, FortyQuestionsFillSeveralNumberedPages)
     }
     f.openDataModule();
     Shell::sectionChooserPrintMode = true;
-    auto *c = ScreenRegistry::instanceAs<Tfrmtestchoice>(QStringLiteral("Tfrmtestchoice"));
+    auto *c = ScreenRegistry::instanceAs<SectionChooser>(QStringLiteral("SectionChooser"));
     c->show();
     EXPECT_EQ(c->flashbg->variable(QStringLiteral("bprint")), QStringLiteral("1"));
     EXPECT_EQ(c->cmbgrade->currentIndex(), 0);
@@ -210,11 +210,11 @@ TEST(BadInput, OddAnswersUnreadablePicturesAndLostBanksLeaveScreensUsable)
     second.rawPicture.clear();
     f.addQuestion(second);
     f.openDataModule();
-    auto *c = ScreenRegistry::instanceAs<Tfrmtestchoice>(QStringLiteral("Tfrmtestchoice"));
+    auto *c = ScreenRegistry::instanceAs<SectionChooser>(QStringLiteral("SectionChooser"));
     c->show();
     c->cmbgrade->setCurrentIndex(0);
     c->flashbg->sendCommand(QStringLiteral("btnok"));
-    auto *t = ScreenRegistry::instanceAs<Tfrm_LessonTest>(QStringLiteral("Tfrm_LessonTest"));
+    auto *t = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     ASSERT_EQ(TestState::shared().count, 2);
     EXPECT_TRUE(t->pnl_main->dbimg->isHidden());
     EXPECT_EQ(t->pnl_main->txttopic->text(), QStringLiteral("随便写点什么。"));
@@ -225,9 +225,9 @@ TEST(BadInput, OddAnswersUnreadablePicturesAndLostBanksLeaveScreensUsable)
     EXPECT_FALSE(TestState::shared().answer(1).isEmpty());
     f.recorders.messages.answers = {Messages::Answer::Ok};
     t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 2 秒"));
-    auto *r = ScreenRegistry::instanceAs<Tfrmceshigo>(QStringLiteral("Tfrmceshigo"));
+    auto *r = ScreenRegistry::instanceAs<PaperReview>(QStringLiteral("PaperReview"));
     ASSERT_TRUE(r->isVisible());
-    EXPECT_EQ(r->LVtest->topLevelItem(0)->text(Tfrmceshigo::ColMark), QStringLiteral("×"));
+    EXPECT_EQ(r->LVtest->topLevelItem(0)->text(PaperReview::ColMark), QStringLiteral("×"));
     EXPECT_EQ(f.selfValue(QStringLiteral("select 错题 from ceshi")).toString(), QStringLiteral(" 1, 2,"));
     r->close();
 
@@ -251,10 +251,10 @@ TEST(BadInput, AClosedBankAndPupilDatabaseGiveTheirMessages)
     EXPECT_EQ(f.recorders.messages.lastTitle(), QStringLiteral("题库文件丢失或损坏"));
     EXPECT_FALSE(f.dm->selfOpen());
 
-    auto *c = ScreenRegistry::instanceAs<Tfrmtestchoice>(QStringLiteral("Tfrmtestchoice"));
+    auto *c = ScreenRegistry::instanceAs<SectionChooser>(QStringLiteral("SectionChooser"));
     c->show();
     c->flashbg->sendCommand(QStringLiteral("btnok"));
-    auto *t = ScreenRegistry::instanceAs<Tfrm_LessonTest>(QStringLiteral("Tfrm_LessonTest"));
+    auto *t = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     EXPECT_TRUE(t->isVisible());
     t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QString());
     EXPECT_EQ(f.recorders.messages.lastText(), QStringLiteral("没有测试的题目！"));
@@ -264,7 +264,7 @@ TEST(BadInput, AClosedBankAndPupilDatabaseGiveTheirMessages)
     TestState::shared().setAnswer(1, QStringLiteral("5"));
     f.recorders.messages.answers = {Messages::Answer::Ok};
     t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 3 秒"));
-    auto *r = ScreenRegistry::instanceAs<Tfrmceshigo>(QStringLiteral("Tfrmceshigo"));
+    auto *r = ScreenRegistry::instanceAs<PaperReview>(QStringLiteral("PaperReview"));
     EXPECT_TRUE(r->isVisible());
     EXPECT_EQ(f.recorders.messages.lastTitle(), QStringLiteral("库文件有错误！"));
     EXPECT_EQ(r->LVtest->topLevelItemCount(), 1);

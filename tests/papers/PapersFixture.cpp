@@ -13,7 +13,7 @@
 #include "ScreenRegistry.h"
 #include "Settings.h"
 #include "Shell.h"
-#include "TDMMath.h"
+#include "DataModule.h"
 #include "TestState.h"
 
 namespace {
@@ -127,9 +127,9 @@ int PapersFixture::addQuestion(const BankRow &row)
     return number;
 }
 
-TDMMath *PapersFixture::openDataModule()
+DataModule *PapersFixture::openDataModule()
 {
-    dm = std::make_unique<TDMMath>();
+    dm = std::make_unique<DataModule>();
     return dm.get();
 }
 

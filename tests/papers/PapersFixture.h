@@ -12,7 +12,7 @@
 #include "Report.h"
 #include "TestSupport.h"
 
-class TDMMath;
+class DataModule;
 
 // One question row of a fixture bank.
 struct BankRow
@@ -49,7 +49,7 @@ public:
     // Adds a row (before or after the data module is opened); returns its 编号.
     int addQuestion(const BankRow &row);
     // Opens the data module over the files as they stand.
-    TDMMath *openDataModule();
+    DataModule *openDataModule();
 
     // Reads the pupil's database or the bank directly.
     QVariant selfValue(const QString &sql, const QVariantList &bindings = {});
@@ -64,7 +64,7 @@ public:
     testsupport::TempDataRoot root;
     testsupport::ScopedRecorders recorders;
     RecordingReports reports;
-    std::unique_ptr<TDMMath> dm;
+    std::unique_ptr<DataModule> dm;
 
 private:
     QSqlDatabase m_bank;

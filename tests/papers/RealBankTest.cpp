@@ -22,12 +22,12 @@
 #include "ScreenRegistry.h"
 #include "Settings.h"
 #include "Shell.h"
-#include "TDMMath.h"
+#include "DataModule.h"
 #include "TestState.h"
 #include "TestSupport.h"
-#include "Tfrm_LessonTest.h"
-#include "Tfrmceshigo.h"
-#include "Tfrmtestchoice.h"
+#include "TestScreen.h"
+#include "PaperReview.h"
+#include "SectionChooser.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ public:
         m_self = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("real-self-check"));
         m_self.setDatabaseName(root.path(QStringLiteral("self/默认用户.mat")));
         m_self.open();
-        dm = std::make_unique<TDMMath>();
+        dm = std::make_unique<DataModule>();
     }
 
     ~BuiltBank()
@@ -82,7 +82,7 @@ public:
     testsupport::ScopedRecorders recorders;
     RecordingReports reports;
     bool copied = false;
-    std::unique_ptr<TDMMath> dm;
+    std::unique_ptr<DataModule> dm;
 
 private:
     static QVariant firstValue(QSqlDatabase &db, const QString &sql, const QVariantList &bindings)
@@ -122,7 +122,7 @@ TEST(RealBank, ClockPaperShowsItsPicturesAndScoresFullMarks)
 {
     BuiltBank f;
     ASSERT_TRUE(f.copied);
-    ASSERT_TRUE(TDMMath::instance());
+    ASSERT_TRUE(DataModule::instance());
     const QVariantList where = {QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("1")};
     const int paperRows = f.bankValue(QStringLiteral("select count(*) from book1 where 第几章=? and 第几节=? and 试卷范围=? "
                                                      "and 题目<>'' and ifnull(归类, '')<>'0'"),
@@ -135,7 +135,7 @@ TEST(RealBank, ClockPaperShowsItsPicturesAndScoresFullMarks)
     ASSERT_GT(pictureRows, 0) << "the clock paper of the shipped bank has no picture";
     const int storedBefore = f.selfValue(QStringLiteral("select count(*) from ceshi")).toInt();
 
-    auto *c = ScreenRegistry::instanceAs<Tfrmtestchoice>(QStringLiteral("Tfrmtestchoice"));
+    auto *c = ScreenRegistry::instanceAs<SectionChooser>(QStringLiteral("SectionChooser"));
     c->show();
     c->cmbgrade->setCurrentIndex(0);
     ASSERT_GE(c->cmbchapter->count(), 7);
@@ -147,7 +147,7 @@ TEST(RealBank, ClockPaperShowsItsPicturesAndScoresFullMarks)
     ASSERT_EQ(c->paperCode(), QStringLiteral("1"));
     c->flashbg->sendCommand(QStringLiteral("btnok"));
 
-    auto *t = ScreenRegistry::instanceAs<Tfrm_LessonTest>(QStringLiteral("Tfrm_LessonTest"));
+    auto *t = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     ASSERT_TRUE(t->isVisible());
     t->resize(1024, 768);
     const TestState &state = TestState::shared();
@@ -158,7 +158,7 @@ TEST(RealBank, ClockPaperShowsItsPicturesAndScoresFullMarks)
     bool shotTaken = false;
     for (int number = 1; number <= state.count; ++number) {
         ASSERT_EQ(state.current, number);
-        const int id = f.dm->adoquetest.value(QStringLiteral("编号")).toInt();
+        const int id = f.dm->bankQuery.value(QStringLiteral("编号")).toInt();
         const QVariantList key = {id};
         const QString text = f.bankValue(QStringLiteral("select 题目 from book1 where 编号=?"), key).toString();
         const QString answer = f.bankValue(QStringLiteral("select 解答 from book1 where 编号=?"), key).toString().trimmed();
@@ -219,7 +219,7 @@ TEST(RealBank, ClockPaperShowsItsPicturesAndScoresFullMarks)
     t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("2 分 30 秒"));
     EXPECT_FALSE(t->isVisible());
 
-    auto *r = ScreenRegistry::instanceAs<Tfrmceshigo>(QStringLiteral("Tfrmceshigo"));
+    auto *r = ScreenRegistry::instanceAs<PaperReview>(QStringLiteral("PaperReview"));
     ASSERT_TRUE(r->isVisible());
     EXPECT_EQ(r->LVtest->topLevelItemCount(), paperRows);
     EXPECT_EQ(r->marked().rightCount, paperRows);

@@ -9,8 +9,8 @@
 #include "ResultStore.h"
 #include "ScreenRegistry.h"
 #include "Shell.h"
-#include "TDMMath.h"
-#include "Tfrmstudychart.h"
+#include "DataModule.h"
+#include "ScoreChart.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(ResultStore, FirstSectionResultStaysUntilCleared)
 {
     PapersFixture f;
     f.openDataModule();
-    Dataset &user = f.dm->ADOQueself;
+    Dataset &user = f.dm->pupilQuery;
     const QDate day(2024, 6, 1);
     bool appended = false;
     ASSERT_TRUE(ResultStore::storeSectionPaper(user, sectionResult(70), day, &appended));
@@ -55,7 +55,7 @@ TEST(ResultStore, FinalTestsAppendEveryHandInAndClearByClock)
 {
     PapersFixture f;
     f.openDataModule();
-    Dataset &user = f.dm->ADOQueself;
+    Dataset &user = f.dm->pupilQuery;
     const QDate day(2024, 6, 1);
     const QString title = QStringLiteral("三年级下期末测试");
     ASSERT_TRUE(ResultStore::storeFinalTest(user, title, QStringLiteral("5 分 1 秒"), 3, 85, day));
@@ -72,7 +72,7 @@ TEST(ResultStore, AFailedResultLeavesNothingHalfWritten)
     f.openDataModule();
     // A pupil's database that lost its result table: nothing is stored, selfinfo included.
     ASSERT_TRUE(f.selfExec(QStringLiteral("drop table ceshi")));
-    EXPECT_FALSE(ResultStore::storeSectionPaper(f.dm->ADOQueself, sectionResult(70), QDate(2024, 6, 1)));
+    EXPECT_FALSE(ResultStore::storeSectionPaper(f.dm->pupilQuery, sectionResult(70), QDate(2024, 6, 1)));
     EXPECT_EQ(f.selfValue(QStringLiteral("select LastTestScore from selfinfo")).toInt(), 0);
     // A closed database stores nothing and says so.
     Dataset closed;
@@ -87,9 +87,9 @@ void addSectionRows(PapersFixture &f, int count, const QString &book = QStringLi
                    {book, QString::number(i % 3), firstScore + i});
 }
 
-Tfrmstudychart *chart()
+ScoreChart *chart()
 {
-    return ScreenRegistry::instanceAs<Tfrmstudychart>(QStringLiteral("Tfrmstudychart"));
+    return ScreenRegistry::instanceAs<ScoreChart>(QStringLiteral("ScoreChart"));
 }
 
 TEST(ScoreChart, ViewsShowTheTenLatestOldestFirst)
@@ -98,9 +98,9 @@ TEST(ScoreChart, ViewsShowTheTenLatestOldestFirst)
     addSectionRows(f, 14);  // scores 41 .. 54, oldest first
     addSectionRows(f, 2, QStringLiteral("book5"), 90);
     f.openDataModule();
-    Tfrmstudychart *c = chart();
+    ScoreChart *c = chart();
     c->show();
-    EXPECT_EQ(c->mode(), Tfrmstudychart::sectionMode());
+    EXPECT_EQ(c->mode(), ScoreChart::sectionMode());
     ASSERT_EQ(c->cmbtest->count(), 14);
     EXPECT_EQ(c->cmbtest->itemText(13), QStringLiteral("六年级下最后10次"));
 
@@ -145,10 +145,10 @@ TEST(ScoreChart, FinalModeCaptionsAndBack)
     f.selfExec(QStringLiteral("insert into Unitceshi (书籍, 做题日期, 做题时间, 做错题目数, 本次成绩) "
                               "values ('三年级下期末测试', '2024-05-02', '9 分 9 秒', 4, 80)"));
     f.openDataModule();
-    Tfrmstudychart *c = chart();
+    ScoreChart *c = chart();
     c->show();
     c->flashbg->sendCommand(QStringLiteral("zhcs"));
-    EXPECT_EQ(c->mode(), Tfrmstudychart::finalMode());
+    EXPECT_EQ(c->mode(), ScoreChart::finalMode());
     EXPECT_EQ(c->pointCount(), 1);
     EXPECT_EQ(c->labelText(QStringLiteral("lblbook")), QStringLiteral("三年级下"));
     EXPECT_EQ(c->labelText(QStringLiteral("lblchapter")), QStringLiteral("测试"));
@@ -178,7 +178,7 @@ TEST(ScoreChart, ClearingDeletesEveryRowOfTheViewAndClosingRestoresTheMainWindow
     addSectionRows(f, 3);
     addSectionRows(f, 2, QStringLiteral("book2"));
     f.openDataModule();
-    Tfrmstudychart *c = chart();
+    ScoreChart *c = chart();
     c->show();
     c->cmbtest->setCurrentIndex(2);
     ASSERT_EQ(c->pointCount(), 3);

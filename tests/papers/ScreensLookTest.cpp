@@ -13,12 +13,12 @@
 #include "QuestionPanel.h"
 #include "ScreenRegistry.h"
 #include "Shell.h"
-#include "TFrmUnitTest.h"
+#include "FinalTestChooser.h"
 #include "TestState.h"
-#include "Tfrm_LessonTest.h"
-#include "Tfrmceshigo.h"
-#include "Tfrmstudychart.h"
-#include "Tfrmtestchoice.h"
+#include "TestScreen.h"
+#include "PaperReview.h"
+#include "ScoreChart.h"
+#include "SectionChooser.h"
 
 namespace {
 
@@ -120,14 +120,14 @@ TEST(PapersMovies, ScreensRenderOverTheirMovies)
     f.openDataModule();
     ScreenShots shots;
 
-    auto *c = ScreenRegistry::instanceAs<Tfrmtestchoice>(QStringLiteral("Tfrmtestchoice"));
+    auto *c = ScreenRegistry::instanceAs<SectionChooser>(QStringLiteral("SectionChooser"));
     c->show();
     c->cmbgrade->setCurrentIndex(0);
     EXPECT_TRUE(c->flashbg->isLoaded());
     shots.take(c, QStringLiteral("papers-chooser"));
     c->flashbg->sendCommand(QStringLiteral("btnok"));
 
-    auto *t = ScreenRegistry::instanceAs<Tfrm_LessonTest>(QStringLiteral("Tfrm_LessonTest"));
+    auto *t = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     ASSERT_TRUE(t->isVisible());
     t->resize(1024, 768);
     EXPECT_TRUE(t->flashbg->isLoaded());
@@ -147,7 +147,7 @@ TEST(PapersMovies, ScreensRenderOverTheirMovies)
 
     f.recorders.messages.answers = {Messages::Answer::Ok};
     t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("3 分 12 秒"));
-    auto *r = ScreenRegistry::instanceAs<Tfrmceshigo>(QStringLiteral("Tfrmceshigo"));
+    auto *r = ScreenRegistry::instanceAs<PaperReview>(QStringLiteral("PaperReview"));
     ASSERT_TRUE(r->isVisible());
     EXPECT_TRUE(r->flashbg->isLoaded());
     shots.take(r, QStringLiteral("papers-review"));
@@ -159,14 +159,14 @@ TEST(PapersMovies, ScreensRenderOverTheirMovies)
         f.selfExec(QStringLiteral("insert into ceshi (书籍, 第几章, 第几节, 试卷范围, 做题日期, 做题时间, 本节得分, 错题) "
                                   "values ('book1', '1', '1', '1', '2024-05-1' || ?, ?, ?, ' 2, 5,')"),
                    {i, QStringLiteral("%1 分 %2 秒").arg(2 + i).arg(10 * i), scores[i]});
-    auto *chart = ScreenRegistry::instanceAs<Tfrmstudychart>(QStringLiteral("Tfrmstudychart"));
+    auto *chart = ScreenRegistry::instanceAs<ScoreChart>(QStringLiteral("ScoreChart"));
     chart->show();
     EXPECT_EQ(chart->pointCount(), 7);
     EXPECT_TRUE(chart->flashbg->isLoaded());
     shots.take(chart, QStringLiteral("papers-chart"));
     chart->close();
 
-    auto *u = ScreenRegistry::instanceAs<TFrmUnitTest>(QStringLiteral("TFrmUnitTest"));
+    auto *u = ScreenRegistry::instanceAs<FinalTestChooser>(QStringLiteral("FinalTestChooser"));
     u->show();
     EXPECT_TRUE(u->flashbg->isLoaded());
     shots.take(u, QStringLiteral("papers-finalchooser"));

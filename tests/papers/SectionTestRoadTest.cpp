@@ -15,12 +15,12 @@
 #include "ScreenRegistry.h"
 #include "Settings.h"
 #include "Shell.h"
-#include "TDMMath.h"
+#include "DataModule.h"
 #include "Messages.h"
 #include "TestState.h"
-#include "Tfrm_LessonTest.h"
-#include "Tfrmceshigo.h"
-#include "Tfrmtestchoice.h"
+#include "TestScreen.h"
+#include "PaperReview.h"
+#include "SectionChooser.h"
 
 namespace {
 
@@ -81,17 +81,17 @@ void addSectionPaper(PapersFixture &f)
     f.addQuestion(other);
 }
 
-Tfrmtestchoice *chooser()
+SectionChooser *chooser()
 {
-    return ScreenRegistry::instanceAs<Tfrmtestchoice>(QStringLiteral("Tfrmtestchoice"));
+    return ScreenRegistry::instanceAs<SectionChooser>(QStringLiteral("SectionChooser"));
 }
-Tfrm_LessonTest *testScreen()
+TestScreen *testScreen()
 {
-    return ScreenRegistry::instanceAs<Tfrm_LessonTest>(QStringLiteral("Tfrm_LessonTest"));
+    return ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
 }
-Tfrmceshigo *review()
+PaperReview *review()
 {
-    return ScreenRegistry::instanceAs<Tfrmceshigo>(QStringLiteral("Tfrmceshigo"));
+    return ScreenRegistry::instanceAs<PaperReview>(QStringLiteral("PaperReview"));
 }
 
 TEST(SectionTestRoad, ChooseTakeHandInReviewAndStore)
@@ -102,7 +102,7 @@ TEST(SectionTestRoad, ChooseTakeHandInReviewAndStore)
     Shell::showBackdrop(nullptr);
 
     // Without remembered keys the chooser opens on the second volume, unit and section.
-    Tfrmtestchoice *c = chooser();
+    SectionChooser *c = chooser();
     c->show();
     EXPECT_EQ(c->cmbgrade->currentIndex(), 1);
     EXPECT_EQ(c->flashbg->variable(QStringLiteral("bprint")), QStringLiteral("0"));
@@ -130,7 +130,7 @@ TEST(SectionTestRoad, ChooseTakeHandInReviewAndStore)
     EXPECT_FALSE(Shell::backdropVisible());
     EXPECT_TRUE(Shell::mainParked());
 
-    Tfrm_LessonTest *t = testScreen();
+    TestScreen *t = testScreen();
     ASSERT_TRUE(t->isVisible());
     const TestState &state = TestState::shared();
     EXPECT_EQ(t->windowTitle(), QStringLiteral("同步测试"));
@@ -174,7 +174,7 @@ TEST(SectionTestRoad, ChooseTakeHandInReviewAndStore)
     t->flashbg->sendCommand(QStringLiteral("btnprint"));
     ASSERT_EQ(f.reports.shown.size(), 1);
     EXPECT_EQ(f.reports.shown.last().bands.size(), 5);
-    EXPECT_EQ(f.dm->adoquetest.recNo(), 2);
+    EXPECT_EQ(f.dm->bankQuery.recNo(), 2);
     t->pnl_main->CnSpeedButton2->click();
     EXPECT_EQ(f.recorders.messages.lastTitle(), QStringLiteral("手写板启动失败！"));
     EXPECT_EQ(state.current, 2);
@@ -230,14 +230,14 @@ TEST(SectionTestRoad, ChooseTakeHandInReviewAndStore)
     EXPECT_EQ(handIn.answers.mid(1), QStringList({"3÷4", "B", "", "√", "1∶2"}));
 
     // The review marks, lists and stores.
-    Tfrmceshigo *r = review();
+    PaperReview *r = review();
     ASSERT_TRUE(r->isVisible());
     ASSERT_EQ(r->LVtest->topLevelItemCount(), 5);
     QTreeWidgetItem *third = r->LVtest->topLevelItem(2);
-    EXPECT_EQ(third->text(Tfrmceshigo::ColMark), QStringLiteral("×"));
-    EXPECT_EQ(third->background(0).color(), Tfrmceshigo::wrongRowColour());
-    EXPECT_EQ(r->LVtest->topLevelItem(0)->text(Tfrmceshigo::ColMark), QStringLiteral("√"));
-    EXPECT_EQ(r->LVtest->topLevelItem(0)->text(Tfrmceshigo::ColPoints), QString());
+    EXPECT_EQ(third->text(PaperReview::ColMark), QStringLiteral("×"));
+    EXPECT_EQ(third->background(0).color(), PaperReview::wrongRowColour());
+    EXPECT_EQ(r->LVtest->topLevelItem(0)->text(PaperReview::ColMark), QStringLiteral("√"));
+    EXPECT_EQ(r->LVtest->topLevelItem(0)->text(PaperReview::ColPoints), QString());
     EXPECT_EQ(r->selectedNumber(), 1);
     EXPECT_EQ(r->flashbg->variable(QStringLiteral("txtscore")), QStringLiteral("80"));
     EXPECT_EQ(r->flashbg->variable(QStringLiteral("txtright")), QStringLiteral("4"));
@@ -291,7 +291,7 @@ TEST(SectionTestRoad, WholeSectionPaperShowsScoresAndAddsPoints)
     addSectionPaper(f);
     f.openDataModule();
     SettingsStore::values().bRemTestSection = false;
-    Tfrmtestchoice *c = chooser();
+    SectionChooser *c = chooser();
     c->show();
     EXPECT_EQ(c->cmbgrade->currentIndex(), 0);
     EXPECT_EQ(c->flashbg->variable(QStringLiteral("bRemTestSection")), QStringLiteral("0"));
@@ -301,7 +301,7 @@ TEST(SectionTestRoad, WholeSectionPaperShowsScoresAndAddsPoints)
     EXPECT_EQ(SettingsStore::readBool(QStringLiteral("UserSet"), QStringLiteral("bRemTestSection")), false);
     EXPECT_EQ(SettingsStore::readInt(QStringLiteral("TongbuSet"), QStringLiteral("iTest_unit")), 0);
 
-    Tfrm_LessonTest *t = testScreen();
+    TestScreen *t = testScreen();
     const TestState &state = TestState::shared();
     EXPECT_EQ(state.paperCode, QStringLiteral("0"));
     EXPECT_EQ(state.count, 6);  // paper 1 and paper 2 together, classed "0" and empty rows left out
@@ -312,10 +312,10 @@ TEST(SectionTestRoad, WholeSectionPaperShowsScoresAndAddsPoints)
     t->pnl_main->txtkey->setPlainText(QStringLiteral(" 3/4 "));
     f.recorders.messages.answers = {Messages::Answer::Ok};
     t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 9 秒"));
-    Tfrmceshigo *r = review();
+    PaperReview *r = review();
     // Only question 1 was answered (single-line spaces dropped): its 10 points are the score.
     EXPECT_EQ(r->marked().rightCount, 1);
-    EXPECT_EQ(r->LVtest->topLevelItem(0)->text(Tfrmceshigo::ColPoints), QStringLiteral("10"));
+    EXPECT_EQ(r->LVtest->topLevelItem(0)->text(PaperReview::ColPoints), QStringLiteral("10"));
     EXPECT_EQ(f.selfValue(QStringLiteral("select 本节得分 from ceshi where 试卷范围='0'")).toInt(), 10);
 }
 
@@ -324,12 +324,12 @@ TEST(SectionTestRoad, ClosingWithoutHandingInDiscardsAndBringsTheMainWindowBack)
     PapersFixture f;
     addSectionPaper(f);
     f.openDataModule();
-    Tfrmtestchoice *c = chooser();
+    SectionChooser *c = chooser();
     c->show();
     c->cmbgrade->setCurrentIndex(0);
     c->flashbg->sendCommand(QStringLiteral("btnok"));
     ASSERT_TRUE(Shell::mainParked());
-    Tfrm_LessonTest *t = testScreen();
+    TestScreen *t = testScreen();
     t->flashbg->sendCommand(QStringLiteral("btnexit"));
     EXPECT_FALSE(t->isVisible());
     EXPECT_FALSE(Shell::mainParked());

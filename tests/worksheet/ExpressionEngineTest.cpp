@@ -5,7 +5,7 @@
 
 #include "ExpressionCheck.h"
 #include "Random.h"
-#include "Uznchuti_Math.h"
+#include "WorksheetQuestions.h"
 
 namespace {
 const QList<int> &allFamilies()

@@ -18,8 +18,8 @@
 #include "Random.h"
 #include "Report.h"
 #include "Shell.h"
-#include "Tfrmznct.h"
-#include "Tfrmznct_set.h"
+#include "WorksheetScreen.h"
+#include "WorksheetHeaderDialog.h"
 #include "TestSupport.h"
 #include "WorksheetState.h"
 
@@ -81,14 +81,14 @@ QStringList rtfParagraphs(const QByteArray &rtf)
     return paragraphs;
 }
 
-class WorksheetScreen : public ::testing::Test
+class WorksheetScreenTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         WorksheetState::instance() = WorksheetState();
         Shell::resetParked();
-        sheet = new Tfrmznct;
+        sheet = new WorksheetScreen;
         sheet->setRandom(&random);
         sheet->resize(1280, 860);
         sheet->show();
@@ -123,11 +123,11 @@ protected:
 
     testsupport::ScopedRecorders recorders;
     Random random{2024};
-    QPointer<Tfrmznct> sheet;
+    QPointer<WorksheetScreen> sheet;
 };
 }
 
-TEST_F(WorksheetScreen, StartsEmptyAndRefusesWithoutAPaper)
+TEST_F(WorksheetScreenTest, StartsEmptyAndRefusesWithoutAPaper)
 {
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("智能出题"));
     EXPECT_EQ(sheet->lbltime->text(), QStringLiteral("请选择运算，出题！"));
@@ -136,12 +136,12 @@ TEST_F(WorksheetScreen, StartsEmptyAndRefusesWithoutAPaper)
     EXPECT_EQ(sheet->cmbshuliang->currentText(), QStringLiteral(" 50 道"));
     EXPECT_EQ(sheet->cmbdeshu->currentText(), QStringLiteral("20以内"));
 
-    const struct { void (Tfrmznct::*handler)(); const char *title; const char *text; } refusals[] = {
-        {&Tfrmznct::btntool_1Click, "【出题】提示！", "请先选择你本次出题的运算类型，及相应的范围，然后再点击“出题”按钮！"},
-        {&Tfrmznct::btntool_2Click, "【智能出题系统】说明！",
+    const struct { void (WorksheetScreen::*handler)(); const char *title; const char *text; } refusals[] = {
+        {&WorksheetScreen::btntool_1Click, "【出题】提示！", "请先选择你本次出题的运算类型，及相应的范围，然后再点击“出题”按钮！"},
+        {&WorksheetScreen::btntool_2Click, "【智能出题系统】说明！",
          "小朋友，不要着急，你还没有出题呢！\n\n请选择好相应的出题类型，然后点击“出题”按钮。\n\n交卷后，可以看到所有答案噢。"},
-        {&Tfrmznct::btntool_3Click, "保存说明！", "请先出题，然后才能保存题目噢！"},
-        {&Tfrmznct::btntool_4Click, "打印说明！", "请先出题，然后才能打印！"},
+        {&WorksheetScreen::btntool_3Click, "保存说明！", "请先出题，然后才能保存题目噢！"},
+        {&WorksheetScreen::btntool_4Click, "打印说明！", "请先出题，然后才能打印！"},
     };
     for (const auto &r : refusals) {
         (sheet->*r.handler)();
@@ -152,7 +152,7 @@ TEST_F(WorksheetScreen, StartsEmptyAndRefusesWithoutAPaper)
     EXPECT_TRUE(recorders.sounds.played.isEmpty());
 }
 
-TEST_F(WorksheetScreen, SingleStepRule)
+TEST_F(WorksheetScreenTest, SingleStepRule)
 {
     const struct { const char *ops; bool brackets; bool enabled; } cases[] = {
         {"", false, true}, {"+", false, true}, {"/", false, true},
@@ -167,7 +167,7 @@ TEST_F(WorksheetScreen, SingleStepRule)
     }
 }
 
-TEST_F(WorksheetScreen, ResultRangeFollowsOperandRange)
+TEST_F(WorksheetScreenTest, ResultRangeFollowsOperandRange)
 {
     choose("+", false, 4, 3);
     EXPECT_EQ(sheet->cmbdeshu->count(), 1);
@@ -194,7 +194,7 @@ TEST_F(WorksheetScreen, ResultRangeFollowsOperandRange)
     EXPECT_EQ(sheet->lblName->text(), QStringLiteral("不限制条件的加法与乘法"));
 }
 
-TEST_F(WorksheetScreen, TenQuestionsInOneColumnWithTwoSections)
+TEST_F(WorksheetScreenTest, TenQuestionsInOneColumnWithTwoSections)
 {
     choose("+", false, 0, 0);
     sheet->btntool_1Click();
@@ -246,7 +246,7 @@ TEST_F(WorksheetScreen, TenQuestionsInOneColumnWithTwoSections)
     EXPECT_TRUE(WorksheetState::instance().answerKey.endsWith(QStringLiteral("  <10>:%1").arg(sheet->answerOf(9))));
 }
 
-TEST_F(WorksheetScreen, HundredQuestionsInTwoColumns)
+TEST_F(WorksheetScreenTest, HundredQuestionsInTwoColumns)
 {
     choose("+-*/", true, 2, 5);
     sheet->btntool_1Click();
@@ -275,7 +275,7 @@ TEST_F(WorksheetScreen, HundredQuestionsInTwoColumns)
     EXPECT_EQ(sheet->focusWidget(), sheet->answerBoxes[0]);
 }
 
-TEST_F(WorksheetScreen, HandInMarksAndLocksWrongAnswers)
+TEST_F(WorksheetScreenTest, HandInMarksAndLocksWrongAnswers)
 {
     choose("*", false, 2, 0);
     sheet->btntool_1Click();
@@ -323,7 +323,7 @@ TEST_F(WorksheetScreen, HandInMarksAndLocksWrongAnswers)
     EXPECT_FALSE(sheet->markLabels[2]->isVisible());
 }
 
-TEST_F(WorksheetScreen, KeypadTypesIntoTheFocusedBox)
+TEST_F(WorksheetScreenTest, KeypadTypesIntoTheFocusedBox)
 {
     choose("+", false, 0, 1);
     sheet->btntool_1Click();
@@ -346,7 +346,7 @@ TEST_F(WorksheetScreen, KeypadTypesIntoTheFocusedBox)
     EXPECT_TRUE(sheet->pnl_find->isVisible());
 }
 
-TEST_F(WorksheetScreen, ClockWrapsAfterAnHour)
+TEST_F(WorksheetScreenTest, ClockWrapsAfterAnHour)
 {
     choose("-", false, 0, 0);
     sheet->btntool_1Click();
@@ -362,7 +362,7 @@ TEST_F(WorksheetScreen, ClockWrapsAfterAnHour)
     EXPECT_EQ(sheet->clockSeconds(), 0);
 }
 
-TEST_F(WorksheetScreen, SingleStepPaperHasNoSectionTitles)
+TEST_F(WorksheetScreenTest, SingleStepPaperHasNoSectionTitles)
 {
     choose("-", false, 1, 1);
     sheet->chkdbys->setChecked(true);
@@ -378,7 +378,7 @@ TEST_F(WorksheetScreen, SingleStepPaperHasNoSectionTitles)
     EXPECT_EQ(sheet->questionLabels[19]->text().left(5), QStringLiteral("(20)　"));
 }
 
-TEST_F(WorksheetScreen, SavesARichTextDocument)
+TEST_F(WorksheetScreenTest, SavesARichTextDocument)
 {
     choose("+-", true, 1, 1);
     sheet->btntool_1Click();
@@ -410,7 +410,7 @@ TEST_F(WorksheetScreen, SavesARichTextDocument)
     EXPECT_EQ(recorders.messages.count(), shown);
 }
 
-TEST_F(WorksheetScreen, PrintsThroughTheReportPreview)
+TEST_F(WorksheetScreenTest, PrintsThroughTheReportPreview)
 {
     RecordingReports reports;
     ReportPreview::Backend *previous = ReportPreview::install(&reports);
@@ -433,11 +433,11 @@ TEST_F(WorksheetScreen, PrintsThroughTheReportPreview)
     EXPECT_TRUE(pages.last().endsWith(QStringLiteral("第%1页").arg(pages.size())));
 }
 
-TEST_F(WorksheetScreen, HeaderSettingsApplyAndRestore)
+TEST_F(WorksheetScreenTest, HeaderSettingsApplyAndRestore)
 {
     choose("+", false, 0, 0);
     sheet->btntool_1Click();
-    Tfrmznct_set dialog;
+    WorksheetHeaderDialog dialog;
     dialog.FormShow();
     EXPECT_EQ(dialog.txtshijuanname->text(), QStringLiteral("20以内的加法"));
     EXPECT_TRUE(dialog.cbbanji->isChecked());
@@ -488,7 +488,7 @@ TEST_F(WorksheetScreen, HeaderSettingsApplyAndRestore)
     EXPECT_EQ(dialog.swatchColor(), WorksheetState::defaultColor());
 }
 
-TEST_F(WorksheetScreen, ShowingAgainResetsAllButTheColourAndClosingFreesIt)
+TEST_F(WorksheetScreenTest, ShowingAgainResetsAllButTheColourAndClosingFreesIt)
 {
     WorksheetState::instance().headerMask = QStringLiteral("15");
     WorksheetState::instance().showNumbers = false;
@@ -507,5 +507,5 @@ TEST_F(WorksheetScreen, ShowingAgainResetsAllButTheColourAndClosingFreesIt)
     EXPECT_FALSE(Shell::mainParked());      // closing brings it back
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(sheet.isNull());
-    EXPECT_EQ(Tfrmznct::current(), nullptr);
+    EXPECT_EQ(WorksheetScreen::current(), nullptr);
 }

@@ -1,14 +1,14 @@
 #include "DrillUnits.h"
 
-#include "UMath_Grade1_down.h"
-#include "UMath_Grade1_up.h"
-#include "UMath_Grade2_down.h"
-#include "UMath_Grade2_up.h"
-#include "UMath_Grade3_down.h"
-#include "UMath_Grade3_up.h"
-#include "UMath_Grade4_down.h"
-#include "UMath_Grade4_up.h"
-#include "UMath_Grade_ALL_qwss.h"
+#include "Grade1SecondTerm.h"
+#include "Grade1FirstTerm.h"
+#include "Grade2SecondTerm.h"
+#include "Grade2FirstTerm.h"
+#include "Grade3SecondTerm.h"
+#include "Grade3FirstTerm.h"
+#include "Grade4SecondTerm.h"
+#include "Grade4FirstTerm.h"
+#include "QuickCalculation.h"
 
 DrillExercise DrillUnit::run(int number, Random &random) const
 {
@@ -20,27 +20,27 @@ DrillExercise DrillUnit::run(int number, Random &random) const
 const QList<DrillUnit> &drillUnits()
 {
     static const QList<DrillUnit> units = {
-        {QStringLiteral("UMath_Grade1_up"), QStringLiteral("一年级"), QStringLiteral("一般"),
-         {&UMath_Grade1_up::generator1, &UMath_Grade1_up::generator2}},
-        {QStringLiteral("UMath_Grade1_down"), QStringLiteral("一年级"), QStringLiteral("稍难"),
-         {&UMath_Grade1_down::generator1, &UMath_Grade1_down::generator2, &UMath_Grade1_down::generator3}},
-        {QStringLiteral("UMath_Grade2_up"), QStringLiteral("二年级"), QStringLiteral("一般"),
-         {&UMath_Grade2_up::generator1, &UMath_Grade2_up::generator2, &UMath_Grade2_up::generator3,
-          &UMath_Grade2_up::generator4, &UMath_Grade2_up::generator5, &UMath_Grade2_up::generator6}},
-        {QStringLiteral("UMath_Grade2_down"), QStringLiteral("二年级"), QStringLiteral("稍难"),
-         {&UMath_Grade2_down::generator1, &UMath_Grade2_down::generator2, &UMath_Grade2_down::generator3,
-          &UMath_Grade2_down::generator4, &UMath_Grade2_down::generator5, &UMath_Grade2_down::generator6}},
-        {QStringLiteral("UMath_Grade3_up"), QStringLiteral("三年级"), QStringLiteral("一般"),
-         {&UMath_Grade3_up::generator1, &UMath_Grade3_up::generator2, &UMath_Grade3_up::generator3,
-          &UMath_Grade3_up::generator4, &UMath_Grade3_up::generator5, &UMath_Grade3_up::generator6}},
-        {QStringLiteral("UMath_Grade3_down"), QStringLiteral("三年级"), QStringLiteral("稍难"),
-         {&UMath_Grade3_down::generator1, &UMath_Grade3_down::generator2, &UMath_Grade3_down::generator3}},
-        {QStringLiteral("UMath_Grade4_up"), QStringLiteral("高年级"), QStringLiteral("一般"),
-         {&UMath_Grade4_up::generator1, &UMath_Grade4_up::generator2}},
-        {QStringLiteral("UMath_Grade4_down"), QStringLiteral("高年级"), QStringLiteral("稍难"),
-         {&UMath_Grade4_down::generator1, &UMath_Grade4_down::generator2}},
-        {QStringLiteral("UMath_Grade_ALL_qwss"), QStringLiteral("趣味速算"), QString(),
-         {&UMath_Grade_ALL_qwss::generator1, &UMath_Grade_ALL_qwss::generator2}},
+        {QStringLiteral("Grade1FirstTerm"), QStringLiteral("一年级"), QStringLiteral("一般"),
+         {&Grade1FirstTerm::generator1, &Grade1FirstTerm::generator2}},
+        {QStringLiteral("Grade1SecondTerm"), QStringLiteral("一年级"), QStringLiteral("稍难"),
+         {&Grade1SecondTerm::generator1, &Grade1SecondTerm::generator2, &Grade1SecondTerm::generator3}},
+        {QStringLiteral("Grade2FirstTerm"), QStringLiteral("二年级"), QStringLiteral("一般"),
+         {&Grade2FirstTerm::generator1, &Grade2FirstTerm::generator2, &Grade2FirstTerm::generator3,
+          &Grade2FirstTerm::generator4, &Grade2FirstTerm::generator5, &Grade2FirstTerm::generator6}},
+        {QStringLiteral("Grade2SecondTerm"), QStringLiteral("二年级"), QStringLiteral("稍难"),
+         {&Grade2SecondTerm::generator1, &Grade2SecondTerm::generator2, &Grade2SecondTerm::generator3,
+          &Grade2SecondTerm::generator4, &Grade2SecondTerm::generator5, &Grade2SecondTerm::generator6}},
+        {QStringLiteral("Grade3FirstTerm"), QStringLiteral("三年级"), QStringLiteral("一般"),
+         {&Grade3FirstTerm::generator1, &Grade3FirstTerm::generator2, &Grade3FirstTerm::generator3,
+          &Grade3FirstTerm::generator4, &Grade3FirstTerm::generator5, &Grade3FirstTerm::generator6}},
+        {QStringLiteral("Grade3SecondTerm"), QStringLiteral("三年级"), QStringLiteral("稍难"),
+         {&Grade3SecondTerm::generator1, &Grade3SecondTerm::generator2, &Grade3SecondTerm::generator3}},
+        {QStringLiteral("Grade4FirstTerm"), QStringLiteral("高年级"), QStringLiteral("一般"),
+         {&Grade4FirstTerm::generator1, &Grade4FirstTerm::generator2}},
+        {QStringLiteral("Grade4SecondTerm"), QStringLiteral("高年级"), QStringLiteral("稍难"),
+         {&Grade4SecondTerm::generator1, &Grade4SecondTerm::generator2}},
+        {QStringLiteral("QuickCalculation"), QStringLiteral("趣味速算"), QString(),
+         {&QuickCalculation::generator1, &QuickCalculation::generator2}},
     };
     return units;
 }

@@ -9,7 +9,7 @@ class Random;
 
 using DrillGenerator = DrillExercise (*)(Random &random);
 
-// One generator unit: its name ("UMath_Grade2_up") and its generators, numbered from 1.
+// One generator unit: its name ("Grade2FirstTerm") and its generators, numbered from 1.
 struct DrillUnit
 {
     QString name;

@@ -7,7 +7,7 @@
 #include "DrillUnits.h"
 #include "Random.h"
 #include "SentenceCheck.h"
-#include "UMath_Grade4_down.h"
+#include "Grade4SecondTerm.h"
 
 namespace {
 
@@ -74,56 +74,56 @@ const QStringList kBracketChains = {"#＋(#＋#)＝□", "#－(#＋#)＝□", "#
 const QList<GeneratorCase> &cases()
 {
     static const QList<GeneratorCase> all = {
-        {"UMath_Grade1_up", 1, 19, false, kSums + kDifferences},
-        {"UMath_Grade1_up", 2, 19, false, kChains},
-        {"UMath_Grade1_down", 1, 99, false,
+        {"Grade1FirstTerm", 1, 19, false, kSums + kDifferences},
+        {"Grade1FirstTerm", 2, 19, false, kChains},
+        {"Grade1SecondTerm", 1, 99, false,
          {"□角＝#元", "#角＝□元", "□角＝#分", "#角＝□分", "#角#分＝□分", "#元#角＝□角"}},
-        {"UMath_Grade1_down", 2, 149, false, kDifferences + kSums + QStringList{"#＋□＝#"}},
-        {"UMath_Grade1_down", 3, 145, false,
+        {"Grade1SecondTerm", 2, 149, false, kDifferences + kSums + QStringList{"#＋□＝#"}},
+        {"Grade1SecondTerm", 3, 145, false,
          {"#＋#＋#＝□", "#＋□＋#＝#", "□＋#＋#＝#", "#－#－#＝□", "#－□－#＝#", "□－#－#＝#", "#＋#－#＝□",
           "#＋#－□＝#", "□ ＋ #－#＝#"}},
-        {"UMath_Grade2_up", 1, 100, false,
+        {"Grade2FirstTerm", 1, 100, false,
          unitShapes({"#U＋#U＝□U", "#U＋□U＝#U", "□U＋#U＝#U", "#U－#U＝□U", "#U－□U＝#U", "□U－#U＝#U"},
                     {"厘米", "米"})
              + QStringList{"#米－#厘米＝□厘米"}},
-        {"UMath_Grade2_up", 2, 900, false, {"□厘米＝#米", "#厘米＝□米", "□米＝#厘米", "#米＝□厘米"}},
-        {"UMath_Grade2_up", 3, 100, false, kSums + kDifferences},
-        {"UMath_Grade2_up", 4, 99, false, kChains},
-        {"UMath_Grade2_up", 5, 81, false, {"□×#＝#", "#×#＝□", "#×□＝#"}},
-        {"UMath_Grade2_up", 6, 89, false, {"#×#＋#＝□", "#×#－#＝□"}},
-        {"UMath_Grade2_down", 1, 990, false,
+        {"Grade2FirstTerm", 2, 900, false, {"□厘米＝#米", "#厘米＝□米", "□米＝#厘米", "#米＝□厘米"}},
+        {"Grade2FirstTerm", 3, 100, false, kSums + kDifferences},
+        {"Grade2FirstTerm", 4, 99, false, kChains},
+        {"Grade2FirstTerm", 5, 81, false, {"□×#＝#", "#×#＝□", "#×□＝#"}},
+        {"Grade2FirstTerm", 6, 89, false, {"#×#＋#＝□", "#×#－#＝□"}},
+        {"Grade2SecondTerm", 1, 990, false,
          unitShapes({"#U＋#U＝□U", "#U＋□U＝#U", "□U＋#U＝#U", "#U－#U＝□U", "#U－□U＝#U", "□U－#U＝#U"},
                     {"克", "千克"})
              + QStringList{"#千克－#克＝□克"}},
-        {"UMath_Grade2_down", 2, 9000, false, {"□克＝#千克", "#克＝□千克", "□千克＝#克", "#千克＝□克"}},
-        {"UMath_Grade2_down", 3, 10000, false, kSums + kDifferences},
-        {"UMath_Grade2_down", 4, 99, false, kChains + kBracketChains},
-        {"UMath_Grade2_down", 5, 81, false, {"□÷#＝#", "#÷#＝□", "#÷□＝#"}},
-        {"UMath_Grade2_down", 6, 89, false, {"#×#＋#＝□", "#×#－#＝□", "#×#÷#＝□", "#÷#×#＝□"}},
-        {"UMath_Grade3_up", 1, 9050, false, mixedUnitShapes()},
-        {"UMath_Grade3_up", 2, 9000, false, conversionShapes()},
-        {"UMath_Grade3_up", 3, 1998, false, kSums + kDifferences},
-        {"UMath_Grade3_up", 4, 1497, false, kChains + kBracketChains},
-        {"UMath_Grade3_up", 5, 2796, false, {"#＋#＋#＋#＝□"}},
-        {"UMath_Grade3_up", 6, 8991, false, {"□×#＝#", "#×#＝□", "#×□＝#"}},
-        {"UMath_Grade3_down", 1, 599, false,
+        {"Grade2SecondTerm", 2, 9000, false, {"□克＝#千克", "#克＝□千克", "□千克＝#克", "#千克＝□克"}},
+        {"Grade2SecondTerm", 3, 10000, false, kSums + kDifferences},
+        {"Grade2SecondTerm", 4, 99, false, kChains + kBracketChains},
+        {"Grade2SecondTerm", 5, 81, false, {"□÷#＝#", "#÷#＝□", "#÷□＝#"}},
+        {"Grade2SecondTerm", 6, 89, false, {"#×#＋#＝□", "#×#－#＝□", "#×#÷#＝□", "#÷#×#＝□"}},
+        {"Grade3FirstTerm", 1, 9050, false, mixedUnitShapes()},
+        {"Grade3FirstTerm", 2, 9000, false, conversionShapes()},
+        {"Grade3FirstTerm", 3, 1998, false, kSums + kDifferences},
+        {"Grade3FirstTerm", 4, 1497, false, kChains + kBracketChains},
+        {"Grade3FirstTerm", 5, 2796, false, {"#＋#＋#＋#＝□"}},
+        {"Grade3FirstTerm", 6, 8991, false, {"□×#＝#", "#×#＝□", "#×□＝#"}},
+        {"Grade3SecondTerm", 1, 599, false,
          {"#个月＝□年", "#年＝□个月", "#星期＝□天", "#天＝□星期", "#秒＝□分", "#年＝□季度", "#季度＝□年",
           "#小时＝□日", "#日＝□小时", "#小时#分＝□分", "□小时#分＝#分"}},
-        {"UMath_Grade3_down", 2, 9702, false, {"#×#＝□", "#÷#＝□", "#÷#＝□…#", "#÷#＝#…□"}},
-        {"UMath_Grade3_down", 3, 19502, false,
+        {"Grade3SecondTerm", 2, 9702, false, {"#×#＝□", "#÷#＝□", "#÷#＝□…#", "#÷#＝#…□"}},
+        {"Grade3SecondTerm", 3, 19502, false,
          {"(#＋#)÷#＝□", "(#＋#)×#＝□", "#－#÷#＋#＝□", "#－#÷#－#＝□", "#÷(#＋#)＝□", "#÷(#－#)＝□",
           "(#－#)×(#÷#)＝□", "(#＋#)×(#÷#)＝□"}},
-        {"UMath_Grade4_up", 1, 98 * 989, false, {"#×#＝□", "#÷#＝□"}},
-        {"UMath_Grade4_up", 2, 3594591, false,
+        {"Grade4FirstTerm", 1, 98 * 989, false, {"#×#＝□", "#÷#＝□"}},
+        {"Grade4FirstTerm", 2, 3594591, false,
          {"#＋#÷#＋#＝□", "#－#÷#＋#＝□", "(#－#÷#)×#＝□", "(#＋#÷#)×#＝□", "#×#＋#×#＝□", "#×#－#×#＝□",
           "#×#×#＝□"}},
         // The grouping trick c－b＋a－d may pass below zero on its way; the value never does.
-        {"UMath_Grade4_down", 1, 247500, true,
+        {"Grade4SecondTerm", 1, 247500, true,
          {"#＋#＋#＋#＝□", "#－#＋#－#＝□", "#×#×#＝□", "#×#＋#×#＝□", "#×#－#×#＝□", "#×#＋#×#＝□×#",
           "#×#－#×#＝□×#", "#＋#＋#＋#＝#×□"}},
-        {"UMath_Grade4_down", 2, 50000, false, {"#＋#＝□", "#－#＝□", "#＋#＋#＝□", "#×#＝□"}},
-        {"UMath_Grade_ALL_qwss", 1, 50 * 99 + 49 * 51, false, {"#×#＋#×#＝□", "#×#－#×#＝□"}},
-        {"UMath_Grade_ALL_qwss", 2, 9999LL * 9999, false,
+        {"Grade4SecondTerm", 2, 50000, false, {"#＋#＝□", "#－#＝□", "#＋#＋#＝□", "#×#＝□"}},
+        {"QuickCalculation", 1, 50 * 99 + 49 * 51, false, {"#×#＋#×#＝□", "#×#－#×#＝□"}},
+        {"QuickCalculation", 2, 9999LL * 9999, false,
          {"#×#＝□", "#＋#＋#＋#＋……＋#＋#＝□", "#-#+#-#+……-#+#＝□", "#×#＋#×#＝□",
           "#×#＋#×#＋#×#＋……＋#×#＝□"}},
     };
@@ -140,16 +140,16 @@ QString caseName(const GeneratorCase &c)
 TEST(DrillUnits, NineUnitsWithTheirGeneratorCounts)
 {
     const QList<QPair<QString, int>> expected = {
-        {"UMath_Grade1_up", 2},   {"UMath_Grade1_down", 3}, {"UMath_Grade2_up", 6},
-        {"UMath_Grade2_down", 6}, {"UMath_Grade3_up", 6},   {"UMath_Grade3_down", 3},
-        {"UMath_Grade4_up", 2},   {"UMath_Grade4_down", 2}, {"UMath_Grade_ALL_qwss", 2}};
+        {"Grade1FirstTerm", 2},   {"Grade1SecondTerm", 3}, {"Grade2FirstTerm", 6},
+        {"Grade2SecondTerm", 6}, {"Grade3FirstTerm", 6},   {"Grade3SecondTerm", 3},
+        {"Grade4FirstTerm", 2},   {"Grade4SecondTerm", 2}, {"QuickCalculation", 2}};
     ASSERT_EQ(drillUnits().size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(drillUnits().at(i).name, expected.at(i).first);
         EXPECT_EQ(drillUnits().at(i).generatorCount(), expected.at(i).second) << qPrintable(expected.at(i).first);
     }
-    EXPECT_EQ(findDrillUnit(QStringLiteral("umath_grade2_UP")), &drillUnits().at(2));
-    EXPECT_EQ(findDrillUnit(QStringLiteral("UMath_Grade5_up")), nullptr);
+    EXPECT_EQ(findDrillUnit(QStringLiteral("grade2firstTERM")), &drillUnits().at(2));
+    EXPECT_EQ(findDrillUnit(QStringLiteral("Grade5FirstTerm")), nullptr);
     Random random(1);
     EXPECT_TRUE(drillUnits().first().run(3, random).question.isEmpty());
 }
@@ -178,7 +178,7 @@ TEST(DrillGenerators, EverySentenceHoldsAndEveryTemplateOccurs)
             const QString shape = shapeOf(e.question);
             ASSERT_TRUE(allowed.contains(shape)) << qPrintable(caseName(c)) << ": unexpected " << qPrintable(shape);
             seen.insert(shape);
-            if (QLatin1String(c.unit) != QLatin1String("UMath_Grade_ALL_qwss")) {
+            if (QLatin1String(c.unit) != QLatin1String("QuickCalculation")) {
                 ASSERT_TRUE(e.hint.isEmpty()) << qPrintable(caseName(c));
             }
             // Full-width signs only; the alternating series is the one sentence with ASCII signs.
@@ -205,13 +205,13 @@ TEST(DrillGenerators, StatedSentencesOccur)
         QString answer;
     };
     const QList<Stated> stated = {
-        {"UMath_Grade1_up", 2, "4＋6－0＝(      )", "10"},
-        {"UMath_Grade1_up", 1, "3－3＝(      )", "0"},
-        {"UMath_Grade2_down", 6, "3×4÷1＝(      )", "12"},
-        {"UMath_Grade3_down", 1, "1年＝(      )季度", "4"},
-        {"UMath_Grade3_down", 1, "4季度＝(      )年", "1"},
-        {"UMath_Grade_ALL_qwss", 2, "1111×1111＝(      )", "1234321"},
-        {"UMath_Grade_ALL_qwss", 2, "30×40＝(      )", "1200"},
+        {"Grade1FirstTerm", 2, "4＋6－0＝(      )", "10"},
+        {"Grade1FirstTerm", 1, "3－3＝(      )", "0"},
+        {"Grade2SecondTerm", 6, "3×4÷1＝(      )", "12"},
+        {"Grade3SecondTerm", 1, "1年＝(      )季度", "4"},
+        {"Grade3SecondTerm", 1, "4季度＝(      )年", "1"},
+        {"QuickCalculation", 2, "1111×1111＝(      )", "1234321"},
+        {"QuickCalculation", 2, "30×40＝(      )", "1200"},
     };
     for (const Stated &s : stated) {
         const DrillUnit *unit = findDrillUnit(QLatin1String(s.unit));
@@ -232,11 +232,11 @@ TEST(DrillGenerators, StatedSentencesOccur)
 TEST(DrillGenerators, StatedOperandRules)
 {
     Random random(5);
-    const DrillUnit *g1up = findDrillUnit(QStringLiteral("UMath_Grade1_up"));
-    const DrillUnit *g2up = findDrillUnit(QStringLiteral("UMath_Grade2_up"));
-    const DrillUnit *g2down = findDrillUnit(QStringLiteral("UMath_Grade2_down"));
-    const DrillUnit *g3up = findDrillUnit(QStringLiteral("UMath_Grade3_up"));
-    const DrillUnit *g3down = findDrillUnit(QStringLiteral("UMath_Grade3_down"));
+    const DrillUnit *g1up = findDrillUnit(QStringLiteral("Grade1FirstTerm"));
+    const DrillUnit *g2up = findDrillUnit(QStringLiteral("Grade2FirstTerm"));
+    const DrillUnit *g2down = findDrillUnit(QStringLiteral("Grade2SecondTerm"));
+    const DrillUnit *g3up = findDrillUnit(QStringLiteral("Grade3FirstTerm"));
+    const DrillUnit *g3down = findDrillUnit(QStringLiteral("Grade3SecondTerm"));
 
     // a＋b－c within 20: when a + b is a whole ten, c is 0.
     int wholeTens = 0;
@@ -304,7 +304,7 @@ TEST(DrillGenerators, DecimalSentences)
         QString question;
         QString answer;
     };
-    using namespace UMath_Grade4_down;
+    using namespace Grade4SecondTerm;
     const QList<Row> rows = {
         {"tenths adding up to a whole", oneDecimalPlace(true, 3, 5, 4, 5), "3.5＋4.5＝(      )", "8.0"},
         {"tenths with carry", oneDecimalPlace(true, 0, 7, 12, 6), "0.7＋12.6＝(      )", "13.3"},
@@ -330,7 +330,7 @@ TEST(DrillGenerators, DecimalSentences)
 // Decimal answers keep the places the rules give them.
 TEST(DrillGenerators, DecimalAnswerPlaces)
 {
-    const DrillUnit *unit = findDrillUnit(QStringLiteral("UMath_Grade4_down"));
+    const DrillUnit *unit = findDrillUnit(QStringLiteral("Grade4SecondTerm"));
     Random random(21);
     auto places = [](const QString &n) {
         const qsizetype dot = n.indexOf(QLatin1Char('.'));
@@ -364,7 +364,7 @@ TEST(DrillGenerators, DecimalAnswerPlaces)
 // The quick-calculation hints go with the tricks their sentences show.
 TEST(DrillGenerators, TrickHintsMatchTheirSentences)
 {
-    const DrillUnit *unit = findDrillUnit(QStringLiteral("UMath_Grade_ALL_qwss"));
+    const DrillUnit *unit = findDrillUnit(QStringLiteral("QuickCalculation"));
     Random random(3);
     const QString common = QStringLiteral("本题可把算式中相同的数提出来。");
     QHash<QString, int> hints;

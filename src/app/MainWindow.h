@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QLabel;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QmlMovie;
+
+// The main window "Qorivo": the toolbar, the menu movie and the status bar. Its movie's
+// commands open the screens through the dispatch table; closing it ends the program.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The toolbar buttons in the order they stand: the settings button goes after the quit
+    // button on a screen narrower than 1024 pixels.
+    static QStringList toolbarOrder(int screenWidth);
+
+    QmlMovie *FlashMain() const { return m_flash; }
+    QToolBar *TB_Tool() const { return m_toolbar; }
+    QToolButton *toolButton(const QString &name) const;
+    QString statusPanel(int index) const;
+    // The movie loaded into the main movie area by the last toolbar press.
+    QString currentMenu() const;
+    // The 100 ms timer that opens the edition prompt once per run.
+    QTimer *editionTimer() const { return m_editionTimer; }
+    // False skips the edition prompt (start-up probe).
+    void setAskEdition(bool ask) { m_askEdition = ask; }
+
+public slots:
+    void FlashMainFSCommand(const QString &command, const QString &args);
+    void showEdition(const QString &editionName);
+    void loadMenu(const QString &movieName);
+    void openWorksheet();
+    void openSettings();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildToolbar();
+    void placeMovie();
+    void editionTimerFired();
+
+    QToolBar *m_toolbar = nullptr;
+    QWidget *m_pnl_rszc = nullptr;
+    QmlMovie *m_flash = nullptr;
+    QLabel *m_panel0 = nullptr;
+    QLabel *m_panel1 = nullptr;
+    QTimer *m_editionTimer = nullptr;
+    bool m_askEdition = true;
+    bool m_editionAsked = false;
+    QString m_menu;
+};

@@ -1,4 +1,0 @@
-#include "ScreenRegistry.h"
-#include "Tfrmzgl.h"
-
-static ScreenRegistration zglScreen{{QStringLiteral("Tfrmzgl"), ScreenLife::LongLived, [] { return new Tfrmzgl; }, {}}};

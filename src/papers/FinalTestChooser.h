@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ChooserWindow.h"
+
+class QComboBox;
+class QLabel;
+
+// The final-test chooser: draws a random paper from the whole question table of a volume and
+// starts it on the test screen under the caption "综合测试".
+class FinalTestChooser : public ChooserWindow
+{
+    Q_OBJECT
+
+public:
+    explicit FinalTestChooser(QWidget *parent = nullptr);
+
+    void FlashbgFSCommand(const QString &command, const QString &args);
+    void cmbgradeChange();
+    void btnokClick();
+
+    QComboBox *cmbgrade;
+    QComboBox *cmbchapter;
+    QComboBox *cmbfanwei;
+    QLabel *lblinfo;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setInfo(const QString &text);
+};

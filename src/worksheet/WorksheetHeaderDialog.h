@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "智能出题____设置": how a worksheet is headed and coloured — the title line, which blank
+// fields the header line shows, whether questions are numbered, and the paper's colour. The
+// settings live in memory only (WorksheetState); the worksheet screen resets them when shown.
+class WorksheetHeaderDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit WorksheetHeaderDialog(QWidget *parent = nullptr);
+
+    QLineEdit *txtshijuanname = nullptr;
+    QCheckBox *cbbanji = nullptr;
+    QCheckBox *cbxingming = nullptr;
+    QCheckBox *cbdefen = nullptr;
+    QCheckBox *cbshijian = nullptr;
+    QCheckBox *cbtihao = nullptr;
+    QPushButton *btncolor = nullptr;    // the colour swatch
+    QPushButton *btn8 = nullptr;        // 设置颜色
+    QPushButton *BitBtn2 = nullptr;     // 恢复默认
+    QPushButton *btnnotfull = nullptr;  // 应用设置
+    QPushButton *BitBtn1 = nullptr;     // 退　出
+
+    void FormShow();
+    void btn8Click();
+    void btnnotfullClick();
+    void BitBtn2Click();
+    void BitBtn1Click();
+
+    QColor swatchColor() const { return m_swatch; }
+    // Asks for a colour starting from the given one; an invalid colour means cancelled.
+    void setColorChooser(std::function<QColor(QWidget *, const QColor &)> chooser) { m_chooseColor = std::move(chooser); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setSwatch(const QColor &colour);
+    void applyToWorksheet(const QString &title, const QString &header);
+
+    QColor m_swatch;
+    std::function<QColor(QWidget *, const QColor &)> m_chooseColor;
+};

@@ -1,0 +1,885 @@
+#include "WorksheetScreen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "AppFonts.h"
+#include "Messages.h"
+#include "Random.h"
+#include "Report.h"
+#include "ScreenRegistry.h"
+#include "Shell.h"
+#include "SoundPlayer.h"
+#include "WorksheetHeaderDialog.h"
+#include "WorksheetPrint.h"
+#include "WorksheetRtf.h"
+#include "WorksheetState.h"
+
+using namespace worksheet;
+
+namespace {
+constexpr int kRows = 100;
+constexpr int kToolPanelWidth = 236;
+constexpr int kLabelHeight = 45;
+constexpr int kRowGap = 20;          // between rows, so that a mark fits under its box
+constexpr int kColumnGap = 50;
+constexpr int kLeft = 10;
+
+const char *const kToolColours[] = {"#ff7a6b", "#ffa63d", "#4cc46a", "#3d9bff", "#9a74f0", "#25b9b0"};
+
+QString buttonStyle(const QString &colour)
+{
+    const QColor c(colour);
+    return QStringLiteral(
+               "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"
+               " color: white; border: none; border-radius: 14px; padding: 6px 10px;"
+               " font-size: 16pt; font-weight: bold; }"
+               "QPushButton:hover { background: %1; }"
+               "QPushButton:pressed { background: %2; padding-top: 8px; }")
+        .arg(c.lighter(118).name(), c.darker(112).name());
+}
+
+// The point sizes of the measuring label, as even pixel sizes so that the half-width
+// characters of the question font are exactly half a full-width one.
+int questionPixelSize(int displayWidth)
+{
+    if (displayWidth < 1200)
+        return 18;   // 14 pt
+    if (displayWidth > 1300)
+        return 26;   // 19 pt
+    return 22;       // 16 pt
+}
+}
+
+QPointer<WorksheetScreen> WorksheetScreen::s_current;
+
+WorksheetScreen *WorksheetScreen::current()
+{
+    return s_current;
+}
+
+WorksheetScreen::WorksheetScreen()
+    : ScreenWindow(true)
+{
+    setObjectName(QStringLiteral("WorksheetScreen"));
+    setWindowTitle(QStringLiteral("智能出题"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setStyleSheet(QStringLiteral("WorksheetScreen { background: #eaf7ff; }"));
+    m_chooseSaveFile = [](QWidget *parent) {
+        QString selected = QStringLiteral("Word文档(*.doc)");
+        const QString name = QFileDialog::getSaveFileName(
+            parent, QStringLiteral("请输入要保存的文件名！"), QString(),
+            QStringLiteral("Word文档(*.doc);;写字板文档(*.rtf);;文本文件(*.txt)"), &selected);
+        if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+            return name;
+        // The default extension follows the chosen filter.
+        if (selected.contains(QStringLiteral("*.rtf")))
+            return name + QStringLiteral(".rtf");
+        if (selected.contains(QStringLiteral("*.txt")))
+            return name + QStringLiteral(".txt");
+        return name + QStringLiteral(".doc");
+    };
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_toolPanel = new QWidget(this);
+    m_toolPanel->setObjectName(QStringLiteral("pnlTool"));
+    m_toolPanel->setFixedWidth(kToolPanelWidth);
+    m_toolPanel->setAttribute(Qt::WA_StyledBackground);
+    m_toolPanel->setStyleSheet(QStringLiteral(
+        "#pnlTool { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7fd3ff, stop:1 #c9f0d8); }"
+        "QCheckBox { font-size: 14pt; color: #2d3a4a; spacing: 6px; }"
+        "QCheckBox::indicator { width: 22px; height: 22px; }"
+        "QCheckBox:disabled { color: #8797a8; }"
+        "QLabel { color: #2d3a4a; }"
+        "QComboBox { font-size: 13pt; min-height: 30px; }"
+        "QComboBox QAbstractItemView { font-size: 14pt; }"));
+    buildToolPanel(m_toolPanel);
+    layout->addWidget(m_toolPanel);
+
+    auto *right = new QWidget(this);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    layout->addWidget(right, 1);
+
+    m_welcome = new QLabel(right);
+    m_welcome->setAlignment(Qt::AlignCenter);
+    m_welcome->setWordWrap(true);
+    m_welcome->setText(QStringLiteral("<div style='font-size:34pt; color:#3d9bff; font-weight:bold;'>智能出题</div>"
+                                      "<div style='font-size:17pt; color:#5b6b7d; margin-top:18px;'>"
+                                      "在左边选好运算、范围和题量，<br>再点“出　题”，试卷就出来啦！</div>"));
+    rightLayout->addWidget(m_welcome, 1);
+
+    sbox = new QScrollArea(right);
+    sbox->setObjectName(QStringLiteral("sbox"));
+    sbox->setFrameShape(QFrame::NoFrame);
+    sbox->setWidgetResizable(false);
+    rightLayout->addWidget(sbox, 1);
+    buildPaper();
+
+    // Progress while composing, over the paper's place.
+    lblper = new QLabel(right);
+    lblper->setAlignment(Qt::AlignCenter);
+    lblper->setStyleSheet(QStringLiteral("font-size: 15pt; color: #2d3a4a;"));
+    pbper = new QProgressBar(right);
+    pbper->setRange(0, 100);
+    pbper->setTextVisible(false);
+    pbper->setFixedHeight(18);
+    pbper->setStyleSheet(QStringLiteral(
+        "QProgressBar { background: #ffffff; border: 2px solid #bfe4fb; border-radius: 9px; }"
+        "QProgressBar::chunk { background: #4cc46a; border-radius: 7px; }"));
+    rightLayout->addWidget(lblper);
+    rightLayout->addWidget(pbper);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+
+    buildKeypad();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &WorksheetScreen::Timer1Timer);
+
+    s_current = this;
+    formShow();
+}
+
+WorksheetScreen::~WorksheetScreen()
+{
+    if (s_current == this)
+        s_current = nullptr;
+}
+
+void WorksheetScreen::buildToolPanel(QWidget *panel)
+{
+    auto *v = new QVBoxLayout(panel);
+    v->setContentsMargins(12, 10, 12, 10);
+    v->setSpacing(5);
+
+    auto *heading = new QLabel(QStringLiteral("智能出题"), panel);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setStyleSheet(QStringLiteral("font-size: 19pt; font-weight: bold; color: #ffffff;"
+                                          " background: #3d9bff; border-radius: 14px; padding: 2px;"));
+    v->addWidget(heading);
+
+    auto *ops = new QGridLayout;
+    ops->setHorizontalSpacing(6);
+    ops->setVerticalSpacing(4);
+    cbjiafa = new QCheckBox(QStringLiteral("加　法"), panel);
+    cbjianfa = new QCheckBox(QStringLiteral("减　法"), panel);
+    cbchengfa = new QCheckBox(QStringLiteral("乘　法"), panel);
+    cbchufa = new QCheckBox(QStringLiteral("除　法"), panel);
+    cbkuohao = new QCheckBox(QStringLiteral("带括号"), panel);
+    chkdbys = new QCheckBox(QStringLiteral("单步运算"), panel);
+    ops->addWidget(cbjiafa, 0, 0);
+    ops->addWidget(cbjianfa, 0, 1);
+    ops->addWidget(cbchengfa, 1, 0);
+    ops->addWidget(cbchufa, 1, 1);
+    ops->addWidget(cbkuohao, 2, 0);
+    ops->addWidget(chkdbys, 2, 1);
+    v->addLayout(ops);
+    for (QCheckBox *box : {cbjiafa, cbjianfa, cbchengfa, cbchufa, cbkuohao})
+        connect(box, &QCheckBox::clicked, this, &WorksheetScreen::cbjiafaClick);
+
+    auto addCombo = [&](const QString &caption, QComboBox *&combo) {
+        auto *label = new QLabel(caption, panel);
+        label->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold;"));
+        combo = new QComboBox(panel);
+        v->addWidget(label);
+        v->addWidget(combo);
+    };
+    addCombo(QStringLiteral("运算范围："), cmbyunsuan);
+    addCombo(QStringLiteral("得数范围："), cmbdeshu);
+    addCombo(QStringLiteral("出题数量："), cmbshuliang);
+    cmbyunsuan->addItems(rangeTexts());
+    cmbshuliang->addItems(countTexts());
+    cmbshuliang->setCurrentIndex(kDefaultCountIndex);
+    connect(cmbyunsuan, &QComboBox::currentIndexChanged, this, [this] { cmbyunsuanClick(); });
+
+    v->addSpacing(4);
+    const QStringList captions{QStringLiteral("　出　题"), QStringLiteral("　交　卷"), QStringLiteral("　保　存"),
+                               QStringLiteral("　打　印"), QStringLiteral("　设　置"), QStringLiteral("　退　出")};
+    QPushButton **buttons[] = {&btntool_1, &btntool_2, &btntool_3, &btntool_4, &btntool_5, &btntool_6};
+    void (WorksheetScreen::*handlers[])() = {&WorksheetScreen::btntool_1Click, &WorksheetScreen::btntool_2Click, &WorksheetScreen::btntool_3Click,
+                                      &WorksheetScreen::btntool_4Click, &WorksheetScreen::btntool_5Click, &WorksheetScreen::btntool_6Click};
+    for (int i = 0; i < 6; ++i) {
+        // The form's captions start with a full-width space where an icon stood; the text is centred here.
+        auto *b = new QPushButton(captions.at(i).mid(1), panel);
+        b->setMinimumHeight(40);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(buttonStyle(QString::fromLatin1(kToolColours[i])));
+        v->addWidget(b);
+        connect(b, &QPushButton::clicked, this, handlers[i]);
+        *buttons[i] = b;
+    }
+
+    v->addStretch(1);
+    lbltime = new QLabel(panel);
+    lbltime->setAlignment(Qt::AlignCenter);
+    lbltime->setWordWrap(true);
+    lbltime->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: bold; color: #d9480f;"
+                                          " background: #fffbe6; border-radius: 12px; padding: 4px;"));
+    v->addWidget(lbltime);
+
+    auto *row = new QHBoxLayout;
+    btninfo = new QPushButton(QStringLiteral("说明"), panel);
+    btninfo->setToolTip(QStringLiteral("出题说明"));
+    CnSpeedButton1 = new QPushButton(QStringLiteral("数字键盘"), panel);
+    CnSpeedButton1->setToolTip(QStringLiteral("数字键盘(开/关)"));
+    for (QPushButton *b : {btninfo, CnSpeedButton1}) {
+        b->setMinimumHeight(32);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral(
+            "QPushButton { background: #ffffff; color: #3d9bff; border: 2px solid #3d9bff; border-radius: 12px;"
+            " font-size: 13pt; font-weight: bold; padding: 2px 6px; }"
+            "QPushButton:pressed { background: #d9eeff; }"));
+        row->addWidget(b);
+    }
+    v->addLayout(row);
+    connect(btninfo, &QPushButton::clicked, this, &WorksheetScreen::btninfoClick);
+    connect(CnSpeedButton1, &QPushButton::clicked, this, &WorksheetScreen::CnSpeedButton1Click);
+}
+
+void WorksheetScreen::buildPaper()
+{
+    paperArea = new QWidget;
+    paperArea->setObjectName(QStringLiteral("paperArea"));
+    paperArea->setAttribute(Qt::WA_StyledBackground);
+    paperArea->setFocusPolicy(Qt::ClickFocus);
+    sbox->setWidget(paperArea);
+
+    lbl_height = new QLabel(QStringLiteral("孙"), paperArea);
+    lbl_height->hide();
+    setupMeasuringFont();
+
+    lblName = new QLabel(paperArea);
+    lblName->setAlignment(Qt::AlignCenter);
+    lblName->setStyleSheet(QStringLiteral("font-size: 24pt; font-weight: bold; color: #1f3b57;"));
+    QFont titleFont(AppFonts::sans());
+    lblName->setFont(titleFont);
+    lblminxi = new QLabel(paperArea);
+    lblminxi->setAlignment(Qt::AlignCenter);
+    lblminxi->setStyleSheet(QStringLiteral("font-size: 15pt; color: #2d3a4a;"));
+    lblFirst = new QLabel(paperArea);
+    lblsecond = new QLabel(paperArea);
+    for (QLabel *l : {lblFirst, lblsecond}) {
+        l->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold; color: #d9480f;"));
+        l->hide();
+    }
+
+    const QFont questionFont = lbl_height->font();
+    QFont markFont(QStringLiteral("宋体"));
+    markFont.setPointSize(20);
+    markFont.setBold(true);
+    for (int i = 0; i < kRows; ++i) {
+        auto *label = new QLabel(paperArea);
+        label->setFont(questionFont);
+        label->setFixedHeight(kLabelHeight);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setStyleSheet(QStringLiteral("color: #1f2a36;"));
+        label->hide();
+
+        auto *box = new QLineEdit(paperArea);
+        box->setFont(questionFont);
+        box->setAlignment(Qt::AlignCenter);
+        box->setFrame(false);
+        box->setMaxLength(12);
+        box->hide();
+        connect(box, &QLineEdit::returnPressed, this, [this, i] { focusNextAnswer(i); });
+
+        auto *mark = new QLabel(paperArea);
+        mark->setFont(markFont);
+        mark->setStyleSheet(QStringLiteral("color: #e02020;"));
+        mark->setAttribute(Qt::WA_TranslucentBackground);
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mark->hide();
+
+        questionLabels.append(label);
+        answerBoxes.append(box);
+        markLabels.append(mark);
+        m_answers.append(0);
+    }
+    applyPaperColor();
+}
+
+void WorksheetScreen::buildKeypad()
+{
+    pnl_find = new QFrame(this);
+    pnl_find->setObjectName(QStringLiteral("pnl_find"));
+    pnl_find->setAttribute(Qt::WA_StyledBackground);
+    pnl_find->setStyleSheet(QStringLiteral(
+        "#pnl_find { background: #ffffff; border: 3px solid #ffa63d; border-radius: 16px; }"
+        "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff4d6, stop:1 #ffe1a3);"
+        " color: #2d3a4a; border: none; border-radius: 10px; font-size: 18pt; font-weight: bold; }"
+        "QPushButton:pressed { background: #ffd27a; }"));
+    auto *v = new QVBoxLayout(pnl_find);
+    v->setContentsMargins(8, 6, 8, 10);
+    v->setSpacing(6);
+
+    m_keypadCaption = new QWidget(pnl_find);
+    m_keypadCaption->setCursor(Qt::SizeAllCursor);
+    auto *caption = new QHBoxLayout(m_keypadCaption);
+    caption->setContentsMargins(4, 0, 0, 0);
+    auto *title = new QLabel(QStringLiteral("  数字键盘"), m_keypadCaption);
+    title->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold; color: #d97706;"));
+    Label4 = new QLabel(QStringLiteral("×"), m_keypadCaption);
+    Label4->setToolTip(QStringLiteral("关闭数字键盘"));
+    Label4->setCursor(Qt::PointingHandCursor);
+    Label4->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold; color: #ef5350; padding: 0 6px;"));
+    caption->addWidget(title, 1);
+    caption->addWidget(Label4);
+    m_keypadCaption->installEventFilter(this);
+    Label4->installEventFilter(this);
+    v->addWidget(m_keypadCaption);
+
+    auto *grid = new QGridLayout;
+    grid->setSpacing(6);
+    for (int d = 0; d <= 9; ++d) {
+        auto *key = new QPushButton(QString::number(d), pnl_find);
+        key->setObjectName(QStringLiteral("btn%1").arg(d));
+        key->setProperty("hint", 48 + d);   // the key press it sends: the digit's virtual-key code
+        digitKeys.append(key);
+    }
+    btnpoint = new QPushButton(QStringLiteral("."), pnl_find);
+    btnpoint->setProperty("hint", 110);     // the keypad's decimal point
+    btnclear = new QPushButton(QStringLiteral("删除"), pnl_find);
+    btnnext = new QPushButton(QStringLiteral("下一题"), pnl_find);
+    btnnext->setToolTip(QStringLiteral("回车进入下一题"));
+    for (int d = 1; d <= 9; ++d)
+        grid->addWidget(digitKeys.at(d), 2 - (d - 1) / 3, (d - 1) % 3);
+    grid->addWidget(digitKeys.at(0), 3, 0);
+    grid->addWidget(btnpoint, 3, 1);
+    grid->addWidget(btnclear, 3, 2);
+    grid->addWidget(btnnext, 4, 0, 1, 3);
+    v->addLayout(grid);
+
+    QList<QPushButton *> keys = digitKeys;
+    keys << btnpoint << btnclear << btnnext;
+    for (QPushButton *key : keys) {
+        key->setFocusPolicy(Qt::NoFocus);     // the answer box keeps the focus
+        key->setMinimumSize(58, 46);
+        key->setCursor(Qt::PointingHandCursor);
+        connect(key, &QPushButton::clicked, this, [this, key] { btn0Click(key); });
+    }
+    btnclear->setStyleSheet(QStringLiteral("font-size: 15pt;"));
+    btnnext->setStyleSheet(QStringLiteral("QPushButton { background: #4cc46a; color: white; font-size: 16pt; }"
+                                          "QPushButton:pressed { background: #3aa657; }"));
+    pnl_find->adjustSize();
+    pnl_find->hide();
+}
+
+void WorksheetScreen::setupMeasuringFont()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int displayWidth = screen ? screen->geometry().width() : 1024;
+    QFont font(questionFontFamily());
+    font.setPixelSize(questionPixelSize(displayWidth));
+    lbl_height->setFont(font);
+    m_fullWidth = QFontMetricsF(font).horizontalAdvance(QStringLiteral("孙"));
+    m_lineHeight = QFontMetrics(font).height();
+}
+
+int WorksheetScreen::fullWidth() const
+{
+    return qRound(m_fullWidth);
+}
+
+void WorksheetScreen::formShow()
+{
+    WorksheetState &state = WorksheetState::instance();
+    state.resetForShow();
+    Timer1->stop();
+    m_seconds = 0;
+    lbltime->setText(clockText(0));
+    lbltime->setText(QStringLiteral("请选择运算，出题！"));
+    lblper->setText(QStringLiteral("请选择相应的试卷类型，然后点击“出题”"));
+    lblName->setText(state.paperTitle);
+    lblminxi->setText(headerLine(state.mask()));
+    applyPaperColor();
+    pbper->hide();
+    lblper->hide();
+    sbox->hide();
+    m_welcome->show();
+    pnl_find->hide();
+    m_paperShown = false;
+    if (cmbyunsuan->currentIndex() != 0)
+        cmbyunsuan->setCurrentIndex(0);   // refills the result-range list
+    else
+        cmbyunsuanClick();
+    cmbdeshu->setCurrentIndex(0);
+    cbjiafaClick();
+}
+
+void WorksheetScreen::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        s_current = this;
+        formShow();
+    }
+    ScreenWindow::showEvent(event);
+}
+
+void WorksheetScreen::closeEvent(QCloseEvent *event)
+{
+    Timer1->stop();
+    m_seconds = 0;
+    Shell::toggleMainWindow();
+    ScreenWindow::closeEvent(event);
+}
+
+void WorksheetScreen::resizeEvent(QResizeEvent *event)
+{
+    ScreenWindow::resizeEvent(event);
+    if (pnl_find->isVisible()) {
+        // Keep the keypad inside the window.
+        QRect r = pnl_find->geometry();
+        r.moveRight(qMin(r.right(), width() - 1));
+        r.moveBottom(qMin(r.bottom(), height() - 1));
+        r.moveLeft(qMax(r.left(), 0));
+        r.moveTop(qMax(r.top(), 0));
+        pnl_find->setGeometry(r);
+    }
+}
+
+WorksheetChoices WorksheetScreen::choices() const
+{
+    WorksheetChoices c;
+    c.add = cbjiafa->isChecked();
+    c.subtract = cbjianfa->isChecked();
+    c.multiply = cbchengfa->isChecked();
+    c.divide = cbchufa->isChecked();
+    c.brackets = cbkuohao->isChecked();
+    c.singleStep = chkdbys->isEnabled() && chkdbys->isChecked();
+    c.rangeIndex = qMax(0, cmbyunsuan->currentIndex());
+    c.limited = cmbdeshu->count() == 2 && cmbdeshu->currentIndex() == 0;
+    c.count = counts().value(cmbshuliang->currentIndex(), 50);
+    return c;
+}
+
+void WorksheetScreen::cbjiafaClick()
+{
+    const int checked = int(cbjiafa->isChecked()) + int(cbjianfa->isChecked()) + int(cbchengfa->isChecked())
+        + int(cbchufa->isChecked());
+    if (cbkuohao->isChecked() || checked > 1) {
+        chkdbys->setChecked(false);
+        chkdbys->setEnabled(false);
+    } else {
+        chkdbys->setEnabled(true);
+    }
+}
+
+void WorksheetScreen::cmbyunsuanClick()
+{
+    // A pupil who chose unlimited results keeps that choice when the operand range changes.
+    const bool keepUnlimited = cmbdeshu->count() == 2 && cmbdeshu->currentIndex() == 1;
+    cmbdeshu->clear();
+    cmbdeshu->addItems(resultRangeTexts(qMax(0, cmbyunsuan->currentIndex())));
+    cmbdeshu->setCurrentIndex(keepUnlimited && cmbdeshu->count() == 2 ? 1 : 0);
+}
+
+void WorksheetScreen::showProgress(int i, int count)
+{
+    const int percent = i * 100 / count;
+    pbper->setValue(percent);
+    lblper->setText(QStringLiteral("已经载入") + QString::number(i) + QStringLiteral("个条目，完成")
+                    + QString::number(percent) + QStringLiteral("%"));
+    lblper->repaint();
+    pbper->repaint();
+}
+
+void WorksheetScreen::btntool_1Click()
+{
+    pnl_find->hide();
+    const WorksheetChoices c = choices();
+    if (familyCode(c) == 0) {
+        Messages::information(this, QStringLiteral("【出题】提示！"),
+                              QStringLiteral("请先选择你本次出题的运算类型，及相应的范围，然后再点击“出题”按钮！"));
+        return;
+    }
+    WorksheetState &state = WorksheetState::instance();
+    pbper->setValue(0);
+    pbper->show();
+    lblper->setText(QStringLiteral("正在准备生成试卷,请等待……"));
+    lblper->show();
+    sbox->hide();
+    m_welcome->hide();
+    m_paperShown = false;
+    state.answerKey.clear();
+    sbox->verticalScrollBar()->setValue(0);
+    sbox->horizontalScrollBar()->setValue(0);
+    Timer1->stop();
+    m_seconds = 0;
+
+    const QString header = headerLine(state.mask());
+    lblminxi->setText(header);
+    Random &random = m_random ? *m_random : Random::global();
+    m_paper = composePaper(random, c, state.showNumbers, header,
+                           [this, &c](int i) { showProgress(i, c.count); });
+
+    lblName->setText(m_paper.title);
+    state.paperTitle = m_paper.title;
+    state.questionCount = m_paper.count;
+    state.answerKey = m_paper.answerKey;
+    m_saveCopy = m_paper.saveCopy;
+    for (int i = 0; i < kRows; ++i) {
+        const bool used = i < m_paper.questions.size();
+        m_answers[i] = used ? m_paper.questions.at(i).answer : 0;
+        questionLabels[i]->setText(used ? m_paper.questions.at(i).labelText : QString());
+        answerBoxes[i]->clear();
+        answerBoxes[i]->setReadOnly(false);
+        markLabels[i]->hide();
+        questionLabels[i]->setVisible(used);
+        answerBoxes[i]->setVisible(used);
+    }
+    layoutRows();
+
+    pbper->hide();
+    lblper->hide();
+    sbox->show();
+    m_paperShown = true;
+    lbltime->setText(clockText(0));
+    Timer1->start();
+    if (!m_paper.questions.isEmpty())
+        answerBoxes.first()->setFocus();
+    placeKeypad();
+    pnl_find->show();
+    pnl_find->raise();
+}
+
+void WorksheetScreen::layoutRows()
+{
+    // The paper's width inside its scrolling area, the vertical scroll bar taken off; the area
+    // itself is hidden while the paper is composed.
+    const int area = sbox->parentWidget()->width() > 100 ? sbox->parentWidget()->width() : width() - kToolPanelWidth;
+    const int viewport = qMax(400, area - sbox->verticalScrollBar()->sizeHint().width() - 2);
+    const int count = m_paper.questions.size();
+    const bool oneColumn = count == 10;
+    const QFontMetrics metrics(lbl_height->font());
+    int widest = 0;
+    for (const WorksheetQuestion &q : m_paper.questions)
+        widest = qMax(widest, metrics.horizontalAdvance(q.labelText));
+    m_columnWidth = oneColumn ? viewport - 10 - kLeft : (viewport - kLeft - kColumnGap - 10) / 2;
+    m_columnGap = kColumnGap;
+    if (widest + 12 > m_columnWidth) {
+        // Long questions: narrow the gap between the columns before the paper grows wider.
+        m_columnWidth = widest + 12;
+        m_columnGap = qMax(16, viewport - kLeft - 10 - 2 * m_columnWidth);
+    }
+
+    const int paperWidth = qMax(viewport, oneColumn ? kLeft + m_columnWidth + 10
+                                                    : kLeft + 2 * m_columnWidth + m_columnGap + 10);
+    // A long title gets a smaller face rather than running off the paper.
+    QFont titleFont = lblName->font();
+    for (int points = 24; points >= 14; points -= 2) {
+        titleFont.setPointSize(points);
+        if (QFontMetrics(titleFont).horizontalAdvance(m_paper.title) <= paperWidth - 2 * kLeft)
+            break;
+    }
+    lblName->setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: bold; color: #1f3b57;").arg(titleFont.pointSize()));
+    lblName->setGeometry(0, 14, paperWidth, 44);
+    lblminxi->setGeometry(0, 62, paperWidth, 30);
+    const bool sections = m_paper.twoSections;
+    lblFirst->setVisible(sections);
+    lblsecond->setVisible(sections);
+    if (sections) {
+        lblFirst->setText(m_paper.sections.at(0));
+        lblsecond->setText(m_paper.sections.at(1));
+        lblFirst->setGeometry(kLeft, 100, paperWidth - 2 * kLeft, 36);
+    }
+
+    const int S = m_paper.firstSection;
+    const int boxWidth = 3 * fullWidth() - 5;
+    const int boxHeight = m_lineHeight + 1;
+    int top = sections ? 144 : 100;
+    int left = kLeft;
+    int bottom = top;
+    for (int i = 1; i <= count; ++i) {
+        QLabel *label = questionLabels[i - 1];
+        const bool newRow = oneColumn || i % 2 == 1;
+        if (i > 1 && newRow) {
+            top += kLabelHeight + kRowGap;
+            left = kLeft;
+        } else if (!newRow) {
+            left += m_columnWidth + m_columnGap;
+        }
+        if (sections && i == S + 1) {
+            // A little further down than between rows: the marks of the row above hang below it.
+            top += 12;
+            lblsecond->setGeometry(kLeft, top, paperWidth - 2 * kLeft, 36);
+            top += 36 + kRowGap;
+            left = kLeft;
+        }
+        label->setGeometry(left, top, m_columnWidth, kLabelHeight);
+
+        // The answer box covers the blank; the mark sits under the box.
+        QLineEdit *box = answerBoxes[i - 1];
+        box->setGeometry(left + answerBoxOffset(label->text(), m_fullWidth),
+                         top + (kLabelHeight - boxHeight) / 2, boxWidth, boxHeight);
+        box->raise();
+        markLabels[i - 1]->setGeometry(box->x() + 10, box->y() + boxHeight, 50, 32);
+        markLabels[i - 1]->raise();
+        bottom = top + kLabelHeight;
+    }
+    paperArea->resize(paperWidth, bottom + 60);
+}
+
+void WorksheetScreen::placeKeypad()
+{
+    pnl_find->adjustSize();
+    const QRect area = sbox->isVisible() ? QRect(sbox->mapTo(this, QPoint(0, 0)), sbox->size())
+                                         : QRect(kToolPanelWidth, 0, width() - kToolPanelWidth, height());
+    const int margin = 24;
+    pnl_find->move(qMax(0, area.right() - pnl_find->width() - margin),
+                   qMax(0, area.bottom() - pnl_find->height() - margin));
+}
+
+void WorksheetScreen::focusNextAnswer(int row)
+{
+    for (int i = row + 1; i < m_paper.questions.size(); ++i) {
+        if (answerBoxes[i]->isVisible()) {
+            answerBoxes[i]->setFocus(Qt::TabFocusReason);
+            sbox->ensureWidgetVisible(answerBoxes[i], 40, 80);
+            return;
+        }
+    }
+}
+
+qint64 WorksheetScreen::answerOf(int row) const
+{
+    return m_answers.value(row);
+}
+
+void WorksheetScreen::btntool_2Click()
+{
+    if (!m_paperShown) {
+        Messages::information(this, QStringLiteral("【智能出题系统】说明！"),
+                              QStringLiteral("小朋友，不要着急，你还没有出题呢！\n\n请选择好相应的出题类型，然后点击“出题”按钮。\n\n交卷后，可以看到所有答案噢。"));
+        return;
+    }
+    pnl_find->hide();
+    SoundPlayer::play(QStringLiteral("jiaojuan.WAV"));
+    Timer1->stop();
+    const int N = m_paper.questions.size();
+    int right = 0;
+    for (int i = 0; i < N; ++i) {
+        const bool correct = answerBoxes[i]->text().trimmed() == QString::number(m_answers.at(i));
+        if (correct) {
+            markLabels[i]->setText(QStringLiteral("√ "));
+            ++right;
+        } else {
+            markLabels[i]->setText(QStringLiteral("× "));
+            answerBoxes[i]->setReadOnly(true);
+        }
+        markLabels[i]->show();
+    }
+    Messages::information(this, QStringLiteral("【测试信息】："),
+                          QStringLiteral("本次测试中，共出题") + QString::number(N) + QStringLiteral("道,做对")
+                              + QString::number(right) + QStringLiteral("道,做错") + QString::number(N - right)
+                              + QStringLiteral("道。") + QStringLiteral("\n") + QStringLiteral("本次出题的答案如下：")
+                              + QStringLiteral("\n") + WorksheetState::instance().answerKey);
+}
+
+void WorksheetScreen::btntool_3Click()
+{
+    if (!m_paperShown) {
+        Messages::information(this, QStringLiteral("保存说明！"), QStringLiteral("请先出题，然后才能保存题目噢！"));
+        return;
+    }
+    const QString path = m_chooseSaveFile ? m_chooseSaveFile(this) : QString();
+    if (path.isEmpty())
+        return;
+    saveTo(path);
+}
+
+bool WorksheetScreen::saveTo(const QString &path)
+{
+    // Whatever the extension, the file is a rich-text document.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(worksheetRtf(m_saveCopy));
+        if (file.commit())
+            return true;
+    }
+    Messages::warning(this, QStringLiteral("保存说明！"),
+                      QStringLiteral("试卷没有保存成功，请换一个文件夹或文件名再试一次。\n\n") + path);
+    return false;
+}
+
+void WorksheetScreen::btntool_4Click()
+{
+    if (!m_paperShown) {
+        Messages::information(this, QStringLiteral("打印说明！"), QStringLiteral("请先出题，然后才能打印！"));
+        return;
+    }
+    const BandedReport report = worksheetReport(lblName->text(), lblminxi->text(), m_paper.printRows, m_paper.range);
+    ReportPreview::show(this, report);
+}
+
+void WorksheetScreen::btntool_5Click()
+{
+    auto *dialog = ScreenRegistry::instanceAs<WorksheetHeaderDialog>(QStringLiteral("WorksheetHeaderDialog"));
+    static QPointer<WorksheetHeaderDialog> own;
+    if (!dialog) {
+        if (!own)
+            own = new WorksheetHeaderDialog;
+        dialog = own;
+    }
+    dialog->exec();
+}
+
+void WorksheetScreen::btntool_6Click()
+{
+    close();
+}
+
+void WorksheetScreen::btninfoClick()
+{
+    Messages::information(this, QStringLiteral("【智能出题系统】说明！"),
+                          QStringLiteral("(1).本出题系统，在出题前，需要首先选择参与运算的运算符。\n\n"
+                                         "(2).如打印试卷，你可在出题前先进行设置，方便打印时的显示输出。\n\n"
+                                         "(3).【单步运算】只对单独的“加法”、“减法”、“乘法”、“除法”有效。"));
+}
+
+void WorksheetScreen::CnSpeedButton1Click()
+{
+    if (pnl_find->isVisible()) {
+        pnl_find->hide();
+        return;
+    }
+    placeKeypad();
+    pnl_find->show();
+    pnl_find->raise();
+}
+
+void WorksheetScreen::btn0Click(QPushButton *key)
+{
+    if (!Timer1->isActive())
+        return;
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != this)
+        target = focusWidget();
+    if (!target)
+        return;
+    int code = 0;
+    QString text;
+    if (key == btnclear) {
+        code = Qt::Key_Backspace;
+    } else if (key == btnnext) {
+        code = Qt::Key_Tab;
+    } else {
+        const int hint = key->property("hint").toInt();
+        if (hint == 110) {
+            code = Qt::Key_Period;
+            text = QStringLiteral(".");
+        } else if (hint >= 48 && hint <= 57) {
+            code = Qt::Key_0 + (hint - 48);
+            text = QString(QChar(hint));
+        } else {
+            return;
+        }
+    }
+    QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &down);
+    QCoreApplication::sendEvent(target, &up);
+    if (code == Qt::Key_Tab) {
+        if (QWidget *now = focusWidget(); now && now->parentWidget() == paperArea)
+            sbox->ensureWidgetVisible(now, 40, 80);
+    }
+}
+
+void WorksheetScreen::Timer1Timer()
+{
+    m_seconds = (m_seconds + 1) % 3600;
+    lbltime->setText(clockText(m_seconds));
+}
+
+QString WorksheetScreen::titleLine() const
+{
+    return lblName->text();
+}
+
+void WorksheetScreen::setTitleLine(const QString &title)
+{
+    lblName->setText(title);
+    if (m_saveCopy.isEmpty())
+        m_saveCopy.append(title);
+    else
+        m_saveCopy.first() = title;
+}
+
+void WorksheetScreen::setHeaderLine(const QString &header)
+{
+    lblminxi->setText(header);
+}
+
+void WorksheetScreen::applyPaperColor()
+{
+    const QColor colour = WorksheetState::instance().paperColor;
+    paperArea->setStyleSheet(QStringLiteral("#paperArea { background: %1; }").arg(colour.name()));
+    sbox->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(colour.name()));
+    const QString boxStyle = QStringLiteral(
+        "QLineEdit { background: %1; color: #0033cc; border: none; border-bottom: 2px solid %2;"
+        " border-radius: 0; padding: 0; }"
+        "QLineEdit:focus { border-bottom: 3px solid #3d9bff; }").arg(colour.name(), colour.darker(135).name());
+    for (QLineEdit *box : answerBoxes)
+        box->setStyleSheet(boxStyle);
+}
+
+bool WorksheetScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label4 && event->type() == QEvent::MouseButtonRelease) {
+        pnl_find->hide();
+        return true;
+    }
+    if (watched == m_keypadCaption) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *e = static_cast<QMouseEvent *>(event);
+            m_dragging = e->button() == Qt::LeftButton;
+            m_dragOffset = e->globalPosition().toPoint() - pnl_find->pos();
+            return true;
+        }
+        case QEvent::MouseMove:
+            if (m_dragging) {
+                auto *e = static_cast<QMouseEvent *>(event);
+                QPoint to = e->globalPosition().toPoint() - m_dragOffset;
+                to.setX(qBound(0, to.x(), qMax(0, width() - pnl_find->width())));
+                to.setY(qBound(0, to.y(), qMax(0, height() - pnl_find->height())));
+                pnl_find->move(to);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            m_dragging = false;
+            return true;
+        default:
+            break;
+        }
+    }
+    return ScreenWindow::eventFilter(watched, event);
+}
