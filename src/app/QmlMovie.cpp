@@ -16,13 +16,24 @@
 
 namespace {
 // One engine for every movie of the run: each screen's movie shares its type cache and memory.
-QQmlEngine *sharedEngine()
+QPointer<QQmlEngine> &engineSlot()
 {
     static QPointer<QQmlEngine> engine;
+    return engine;
+}
+
+QQmlEngine *sharedEngine()
+{
+    QPointer<QQmlEngine> &engine = engineSlot();
     if (!engine)
         engine = new QQmlEngine(qApp);
     return engine;
 }
+}
+
+void QmlMovie::shutdownEngine()
+{
+    delete engineSlot().data();
 }
 
 QmlMovie::QmlMovie(QWidget *parent)
@@ -47,8 +58,12 @@ QmlMovie::~QmlMovie()
 void QmlMovie::clear()
 {
     if (m_root) {
+        // A movie may be replaced while one of its own handlers is still on the stack (a command
+        // that loads the next movie): it leaves the scene at once and is freed later.
+        m_root->disconnect(this);
+        m_root->setVisible(false);
         m_root->setParentItem(nullptr);
-        delete m_root.data();
+        m_root->deleteLater();
     }
     m_root = nullptr;
 }
@@ -130,7 +145,10 @@ void QmlMovie::sendCommand(const QString &command, const QString &args)
 
 void QmlMovie::onRootCommand(const QString &command, const QString &args)
 {
-    emit fsCommand(command, args);
+    // Delivered after the QML handler has returned: the screen may then open a modal box or close
+    // itself and its movie, which must never happen under a running QML handler.
+    QMetaObject::invokeMethod(
+        this, [this, command, args] { emit fsCommand(command, args); }, Qt::QueuedConnection);
 }
 
 double QmlMovie::stageScale() const

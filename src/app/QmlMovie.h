@@ -46,6 +46,10 @@ public:
     QRectF stageToWidget(const QRectF &stageRect) const;
     double stageScale() const;
 
+    // Frees the engine all movies share, once no movie is left; the program calls it before its
+    // application object ends.
+    static void shutdownEngine();
+
     // Sends a command as if the movie had: tests and key handlers use it.
     void sendCommand(const QString &command, const QString &args = QString());
 

@@ -1,5 +1,6 @@
 #include "SoundPlayer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -34,6 +35,21 @@ SoundPlayer::Backend *&current()
     static SoundPlayer::Backend *backend = nullptr;
     return backend;
 }
+
+// The audio backend holds Qt Multimedia objects: it is created inside the application's lifetime
+// and freed while the application object is being destroyed, before the multimedia library's own
+// globals go (a static destructor would free the effect after them and corrupt the heap).
+AudioBackend *&audio()
+{
+    static AudioBackend *backend = nullptr;
+    return backend;
+}
+
+void freeAudio()
+{
+    delete audio();
+    audio() = nullptr;
+}
 }
 
 void SoundPlayer::play(const QString &name)
@@ -44,10 +60,23 @@ void SoundPlayer::play(const QString &name)
             b->play(name, path);
             return;
         }
-        static AudioBackend audio;
-        audio.play(name, path);
+        if (!QCoreApplication::instance())
+            return;
+        if (!audio()) {
+            audio() = new AudioBackend;
+            qAddPostRoutine(freeAudio);
+        }
+        audio()->play(name, path);
     } catch (...) {
         // Sound is never worth a failure.
+    }
+}
+
+void SoundPlayer::shutdown()
+{
+    if (audio()) {
+        qRemovePostRoutine(freeAudio);
+        freeAudio();
     }
 }
 

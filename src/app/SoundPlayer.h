@@ -10,6 +10,9 @@ class SoundPlayer
 public:
     // `name` is the path under Data/bgsnd/, e.g. "right.WAV".
     static void play(const QString &name);
+    // Stops and frees the audio objects; the program calls it before its application object ends
+    // (and the application object's destruction does it as well).
+    static void shutdown();
 
     class Backend
     {
