@@ -51,7 +51,13 @@ QString AppPaths::dataRoot()
         return rootOverride();
     const QString dir = programDir();
     const QString found = findCaseInsensitive(dir, QStringLiteral("Data"));
-    return found.isEmpty() ? dir + QStringLiteral("/Data") : found;
+    if (!found.isEmpty())
+        return found;
+    // An installed program: <prefix>/bin/qorivo reads <prefix>/share/qorivo/Data.
+    const QString installed = QDir::cleanPath(dir + QStringLiteral("/../share/qorivo/Data"));
+    if (QFileInfo(installed).isDir())
+        return installed;
+    return dir + QStringLiteral("/Data");
 }
 
 void AppPaths::setDataRoot(const QString &path)

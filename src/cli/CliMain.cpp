@@ -79,6 +79,10 @@ int main(int argc, char *argv[])
     QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
 
+    if (!args.isEmpty() && args.first() == QLatin1String("--version")) {
+        out << "qorivo-cli " << QORIVO_VERSION << '\n';
+        return 0;
+    }
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")
         || args.first() == QLatin1String("help")) {
         printHelp(out);

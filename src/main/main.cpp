@@ -13,7 +13,9 @@
 #include "AppFonts.h"
 #include "QmlMovie.h"
 #include "ScreenRegistry.h"
+#include "SoundPlayer.h"
 #include "Startup.h"
+#include "UiMap.h"
 #include "MainWindow.h"
 #include "SplashScreen.h"
 
@@ -61,11 +63,29 @@ long residentKb()
 int main(int argc, char *argv[])
 {
     startClock().start();
+    // --version and --help answer without opening a window.
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--version") == 0) {
+            std::printf("qorivo %s\n", QORIVO_VERSION);
+            return 0;
+        }
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
+            std::printf("用法: qorivo [--version] [--help]\n"
+                        "Qorivo — 小学数学学习伴侣 (a study companion for primary-school mathematics).\n\n"
+                        "  --version        print the version and quit\n"
+                        "  --help           print this help and quit\n"
+                        "  --startup-probe  print when the first windows paint and the memory in use, then quit\n\n"
+                        "The pupil's files are kept in Data/self beside the program, or in the user's data\n"
+                        "folder (~/.local/share/Qorivo) when the program's folder cannot be written.\n");
+            return 0;
+        }
+    }
     // Movies draw with Qt Quick's software renderer: no GPU is needed and start-up stays quick.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
     const bool probe = app.arguments().contains(QStringLiteral("--startup-probe"));
     AppFonts::install();
+    UiMap::startFromEnvironment();
 
     auto *splash = new SplashScreen;
     if (probe)
@@ -104,5 +124,9 @@ int main(int argc, char *argv[])
     }
     const int code = app.exec();
     ScreenRegistry::destroyAll();
+    // Whatever a closed screen left to free goes now, while the application object still lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QmlMovie::shutdownEngine();
+    SoundPlayer::shutdown();
     return code;
 }
