@@ -77,7 +77,9 @@ TEST(QmlMovie, LeftClicksSendCommandsAndRightClicksNeverReachTheMovie)
     QTest::mouseDClick(view, Qt::RightButton, {}, middle);
     EXPECT_EQ(spy.count(), 0);
     QTest::mouseClick(view, Qt::LeftButton, {}, middle);
-    ASSERT_EQ(spy.count(), 1);
+    // The command reaches the host only after the QML handler has returned, never inside it.
+    EXPECT_EQ(spy.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 2000));
     EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("btnok"));
     EXPECT_EQ(spy.at(0).at(1).toString(), QStringLiteral("7"));
 

@@ -128,8 +128,8 @@ TEST(MainWindow, DispatchOpensRegisteredScreensAndParksTheMainWindow)
     main.FlashMainFSCommand(QStringLiteral("btn_zgl"), QString());
     ASSERT_NE(opened, nullptr);
     EXPECT_TRUE(opened->isVisible());
-    QTest::qWait(60);  // the 20 ms park timer runs on the event loop
-    EXPECT_TRUE(Shell::mainParked());
+    // the 20 ms park timer runs on the event loop
+    EXPECT_TRUE(QTest::qWaitFor([] { return Shell::mainParked(); }, 2000));
     Shell::toggleMainWindow();  // the screen's close handler brings it back
     EXPECT_FALSE(Shell::mainParked());
 
