@@ -53,7 +53,7 @@ QStringList items(const QComboBox *combo)
     return list;
 }
 
-QString lbltal(QuestionListScreen *screen)
+QString countCaption(QuestionListScreen *screen)
 {
     return screen->m_movie->variable(QStringLiteral("lbltal"));
 }
@@ -106,7 +106,7 @@ TEST_F(ScreensTest, FavouritesFollowTheCatalogueDownToASingleSectionUnit)
     EXPECT_EQ(items(fav->m_unitBox), (QStringList{"**全部单元**", "数一数", "位置", "认识图形"}));
     EXPECT_EQ(items(fav->m_sectionBox), QStringList{"**全部小节**"});
     EXPECT_EQ(fav->m_questionList->topLevelItemCount(), 4);
-    EXPECT_EQ(lbltal(fav), "4道");
+    EXPECT_EQ(countCaption(fav), "4道");
     EXPECT_EQ(fav->selectedQuestion(), 1);
     EXPECT_EQ(fav->m_questionView->questionText(), "u1s1");
     EXPECT_EQ(fav->m_questionList->topLevelItem(3)->text(0), "第4题");
@@ -129,7 +129,7 @@ TEST_F(ScreensTest, FavouritesFollowTheCatalogueDownToASingleSectionUnit)
 
     fav->m_sectionBox->setCurrentIndex(3);
     EXPECT_EQ(fav->m_questionList->topLevelItemCount(), 0);
-    EXPECT_EQ(lbltal(fav), "0道");
+    EXPECT_EQ(countCaption(fav), "0道");
     EXPECT_EQ(fav->selectedQuestion(), 0);
     EXPECT_EQ(fav->m_questionView->questionText(), FavouriteQueries::emptyText);
 }
@@ -148,7 +148,7 @@ TEST_F(ScreensTest, RemovingTheLastRowSelectsTheNewLastRowAndDeleteWithoutRowIsQ
     EXPECT_EQ(fav->m_questionList->topLevelItemCount(), 2);
     EXPECT_EQ(currentRow(fav->m_questionList), 1);
     EXPECT_EQ(fav->m_questionView->questionText(), "b");
-    EXPECT_EQ(lbltal(fav), "2道");
+    EXPECT_EQ(countCaption(fav), "2道");
     EXPECT_EQ(lastText(), removedText);
 
     // The pop-up menu's entry removes the row shown too, keeping the place in the list.
@@ -189,7 +189,7 @@ TEST_F(ScreensTest, RemovingAllAsksAndClearsOnlyTheListedQuestions)
     EXPECT_EQ(favouriteCount(), 1);
     EXPECT_EQ(favouriteOf(other), "1");
     EXPECT_EQ(fav->m_questionList->topLevelItemCount(), 0);
-    EXPECT_EQ(lbltal(fav), "0道");
+    EXPECT_EQ(countCaption(fav), "0道");
     EXPECT_FALSE(fav->m_questionView->answerPanelOpen());
 
     fav->onMovieCommand(QStringLiteral("btndelall"), QString());
@@ -302,7 +302,7 @@ TEST_F(ScreensTest, ThousandsOfFavouritesLoadWithTheProgressBar)
     addMany(3000);
     FavouritesScreen *fav = openFavourites();
     EXPECT_EQ(fav->m_questionList->topLevelItemCount(), 3000);
-    EXPECT_EQ(lbltal(fav), "3000道");
+    EXPECT_EQ(countCaption(fav), "3000道");
     EXPECT_EQ(fav->m_progressBar->value(), 100);
     EXPECT_FALSE(fav->m_toolPanel->isVisible());
     EXPECT_EQ(fav->m_progressLabel->text(), "正在准备收藏夹列表,请等待……");
@@ -317,11 +317,11 @@ TEST_F(ScreensTest, SearchFindsLiterallyInTheChosenVolumeAndKeepsQuestions)
     add({.volume = 3, .text = "小明's 口算本", .answer = "12", .favourite = ""});
     add({.volume = 1, .text = "口算 第一册", .favourite = ""});
     SearchScreen *screen = openSearch();
-    EXPECT_EQ(lbltal(screen), "0道");
+    EXPECT_EQ(countCaption(screen), "0道");
 
     search(3, "口算");
     ASSERT_EQ(screen->resultCount(), 2);
-    EXPECT_EQ(lbltal(screen), "2道");
+    EXPECT_EQ(countCaption(screen), "2道");
     EXPECT_EQ(screen->m_questionList->topLevelItem(0)->text(0), "1");
     EXPECT_EQ(screen->m_questionView->questionText(), "口算：20＋30＝");
     EXPECT_EQ(screen->resultTitle(), "二年级上,包含\"口算\"的题目(或答案)");
@@ -348,7 +348,7 @@ TEST_F(ScreensTest, SearchFindsLiterallyInTheChosenVolumeAndKeepsQuestions)
         EXPECT_EQ(screen->resultCount(), c.count) << c.text.toStdString();
         EXPECT_EQ(messages().count(), 0);  // never a failure
     }
-    EXPECT_EQ(lbltal(screen), "0道");
+    EXPECT_EQ(countCaption(screen), "0道");
     EXPECT_EQ(screen->m_questionView->questionText(), "");
     screen->m_movie->sendCommand(QStringLiteral("btnprint"));
     EXPECT_EQ(lastText(), "没有可供打印的题目！");
@@ -462,7 +462,7 @@ TEST_F(ScreensTest, KeepWrongQuestionsRetestAndRemoveTheRightOnes)
 
     FavouritesScreen *fav = openFavourites();
     ASSERT_EQ(fav->m_questionList->topLevelItemCount(), 3);
-    EXPECT_EQ(lbltal(fav), "3道");
+    EXPECT_EQ(countCaption(fav), "3道");
     Random random(5);
     fav->setRandom(&random);
     fav->onMovieCommand(QStringLiteral("btnczct"), QString());
@@ -496,5 +496,5 @@ TEST_F(ScreensTest, KeepWrongQuestionsRetestAndRemoveTheRightOnes)
     EXPECT_FALSE(Shell::backdropVisible());
     ASSERT_EQ(fav->m_questionList->topLevelItemCount(), 1);
     EXPECT_EQ(fav->m_questionView->questionText(), "6＋6＝");
-    EXPECT_EQ(lbltal(fav), "1道");
+    EXPECT_EQ(countCaption(fav), "1道");
 }
