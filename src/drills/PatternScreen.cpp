@@ -176,64 +176,64 @@ PatternScreen::PatternScreen(QWidget *parent)
     setWindowTitle(QStringLiteral("找规律"));
     setObjectName(QStringLiteral("PatternScreen"));
     resize(1024, 740);
-    FormCreate();
+    createControls();
 }
 
-void PatternScreen::FormCreate()
+void PatternScreen::createControls()
 {
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral(
         "PatternScreen { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #fff6df, stop:1 #dff1ff); }"
         "QLabel { background: transparent; }"));
 
-    pnlmain = new QWidget(this);
-    pnlmain->setObjectName(QStringLiteral("pnlmain"));
+    m_mainPanel = new QWidget(this);
+    m_mainPanel->setObjectName(QStringLiteral("pnlmain"));
 
-    lbltitle = new QLabel(QStringLiteral("找规律"), pnlmain);
-    lbltitle->setObjectName(QStringLiteral("lbltitle"));
-    lbltitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_titleLabel = new QLabel(QStringLiteral("找规律"), m_mainPanel);
+    m_titleLabel->setObjectName(QStringLiteral("lbltitle"));
+    m_titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    pnlfs = new QWidget(pnlmain);
-    pnlfs->setObjectName(QStringLiteral("pnlfs"));
-    lblinfo = new QLabel(QStringLiteral("小规律，大学问"), pnlfs);
-    lblinfo->setObjectName(QStringLiteral("lblinfo"));
-    lblinfo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_scorePanel = new QWidget(m_mainPanel);
+    m_scorePanel->setObjectName(QStringLiteral("pnlfs"));
+    m_infoLabel = new QLabel(QStringLiteral("小规律，大学问"), m_scorePanel);
+    m_infoLabel->setObjectName(QStringLiteral("lblinfo"));
+    m_infoLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto picture = [this](const char *name) {
-        auto *l = new QLabel(pnlfs);
+        auto *l = new QLabel(m_scorePanel);
         l->setObjectName(QString::fromLatin1(name));
         l->setScaledContents(false);
         l->hide();
         return l;
     };
-    img01 = picture("img01");
-    img02 = picture("img02");
-    img1 = picture("img1");
-    img2 = picture("img2");
-    img4 = picture("img4");
-    img6 = picture("img6");
-    img8 = picture("img8");
-    imgdx = picture("imgdx");
+    m_middleZero = picture("img01");
+    m_lastZero = picture("img02");
+    m_digitOne = picture("img1");
+    m_digitTwo = picture("img2");
+    m_digitFour = picture("img4");
+    m_digitSix = picture("img6");
+    m_digitEight = picture("img8");
+    m_scoreUnderline = picture("imgdx");
 
     static const QString rowColours[5] = {QStringLiteral("#fff0f0"), QStringLiteral("#fff8dc"),
                                           QStringLiteral("#eefbea"), QStringLiteral("#eaf5ff"),
                                           QStringLiteral("#f4edff")};
     for (int i = 0; i < 5; ++i) {
-        auto *back = new QFrame(pnlmain);
+        auto *back = new QFrame(m_mainPanel);
         back->setStyleSheet(QStringLiteral("QFrame { background: %1; border: 2px solid #ffffff; border-radius: 16px; }")
                                 .arg(rowColours[i]));
-        rowBacks[i] = back;
+        m_rowBacks[i] = back;
 
-        imgkey[i] = new QLabel(pnlmain);
-        imgkey[i]->setObjectName(QStringLiteral("imgkey%1").arg(i + 1));
+        m_rowMarkers[i] = new QLabel(m_mainPanel);
+        m_rowMarkers[i]->setObjectName(QStringLiteral("imgkey%1").arg(i + 1));
 
         for (int j = 0; j < 8; ++j) {
-            auto *l = new QLabel(pnlmain);
+            auto *l = new QLabel(m_mainPanel);
             l->setAlignment(Qt::AlignCenter);
             l->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
-            termGrid[i][j] = l;
+            m_termGrid[i][j] = l;
         }
 
-        auto *box = new QLineEdit(pnlmain);
+        auto *box = new QLineEdit(m_mainPanel);
         box->setObjectName(QStringLiteral("answerBox%1").arg(i + 1));
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(5);
@@ -242,92 +242,92 @@ void PatternScreen::FormCreate()
             "QLineEdit:focus { border-color: #ff7a1a; background: #fffdf2; }"
             "QLineEdit[readOnly=\"true\"] { border-color: #c9c9c9; background: #f6f6f6; }"));
         connect(box, &QLineEdit::returnPressed, this, [this, i] { answerBoxKeyPress(i + 1); });
-        answerBoxes[i] = box;
+        m_answerBoxes[i] = box;
 
-        auto *result = new QLabel(pnlmain);
+        auto *result = new QLabel(m_mainPanel);
         result->setObjectName(QStringLiteral("lblkey%1").arg(i + 1));
         result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblkey[i] = result;
+        m_resultLabels[i] = result;
     }
 
-    lbltime = new QLabel(QStringLiteral("本组用时：00:00:00    "), pnlmain);
-    lbltime->setObjectName(QStringLiteral("lbltime"));
-    lbltime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbltime->setStyleSheet(QStringLiteral("color: #5a4a9c;"));
+    m_clockLabel = new QLabel(QStringLiteral("本组用时：00:00:00    "), m_mainPanel);
+    m_clockLabel->setObjectName(QStringLiteral("lbltime"));
+    m_clockLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_clockLabel->setStyleSheet(QStringLiteral("color: #5a4a9c;"));
 
-    pbper = new QProgressBar(pnlmain);
-    pbper->setObjectName(QStringLiteral("pbper"));
-    pbper->setRange(0, 101);
-    pbper->setValue(0);
-    pbper->setTextVisible(false);
-    pbper->setStyleSheet(QStringLiteral(
+    m_progressBar = new QProgressBar(m_mainPanel);
+    m_progressBar->setObjectName(QStringLiteral("pbper"));
+    m_progressBar->setRange(0, 101);
+    m_progressBar->setValue(0);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setStyleSheet(QStringLiteral(
         "QProgressBar { background: #ffffff; border: 2px solid #9ccfff; border-radius: 12px; }"
         "QProgressBar::chunk { border-radius: 10px;"
         " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #7bd88f, stop:1 #3cb4e6); }"));
-    lblper = new QLabel(QStringLiteral("0%"), pnlmain);
-    lblper->setObjectName(QStringLiteral("lblper"));
-    lblper->setAlignment(Qt::AlignCenter);
-    lblper->setStyleSheet(QStringLiteral("color: #27408b; font-weight: bold;"));
+    m_progressLabel = new QLabel(QStringLiteral("0%"), m_mainPanel);
+    m_progressLabel->setObjectName(QStringLiteral("lblper"));
+    m_progressLabel->setAlignment(Qt::AlignCenter);
+    m_progressLabel->setStyleSheet(QStringLiteral("color: #27408b; font-weight: bold;"));
 
     // Settings above the tool column.
-    pnlsettings = new QWidget(this);
-    pnlsettings->setObjectName(QStringLiteral("pnlsettings"));
-    pnlsettings->setStyleSheet(QStringLiteral(
+    m_settingsPanel = new QWidget(this);
+    m_settingsPanel->setObjectName(QStringLiteral("pnlsettings"));
+    m_settingsPanel->setStyleSheet(QStringLiteral(
         "#pnlsettings { background: rgba(255, 255, 255, 170); border-radius: 18px; }"
         "QLabel { color: #5a4a9c; font-weight: bold; }"
         "QRadioButton { color: #333333; spacing: 8px; }"
         "QRadioButton::indicator { width: 20px; height: 20px; }"
         "QComboBox { color: #27408b; }"));
-    lbldifficulty = new QLabel(QStringLiteral("难度："), pnlsettings);
-    imgnda = new QRadioButton(QStringLiteral("一般"), pnlsettings);
-    imgnda->setObjectName(QStringLiteral("imgnda"));
-    imgndb = new QRadioButton(QStringLiteral("稍难"), pnlsettings);
-    imgndb->setObjectName(QStringLiteral("imgndb"));
+    m_levelCaption = new QLabel(QStringLiteral("难度："), m_settingsPanel);
+    m_normalButton = new QRadioButton(QStringLiteral("一般"), m_settingsPanel);
+    m_normalButton->setObjectName(QStringLiteral("imgnda"));
+    m_hardButton = new QRadioButton(QStringLiteral("稍难"), m_settingsPanel);
+    m_hardButton->setObjectName(QStringLiteral("imgndb"));
     auto *levels = new QButtonGroup(this);
-    levels->addButton(imgnda);
-    levels->addButton(imgndb);
-    imgnda->setChecked(true);
-    connect(imgnda, &QRadioButton::clicked, this, [this] { imgndaClick(); });
-    connect(imgndb, &QRadioButton::clicked, this, [this] { imgndaClick(); });
-    lblrange = new QLabel(QStringLiteral("范围："), pnlsettings);
-    CmbRange = new QComboBox(pnlsettings);
-    CmbRange->setObjectName(QStringLiteral("CmbRange"));
-    CmbRange->addItems({QStringLiteral("20以内"), QStringLiteral("100以内"), QStringLiteral("100以上")});
-    CmbRange->setCurrentIndex(0);
-    connect(CmbRange, &QComboBox::activated, this, [this](int) { CmbRangeClick(); });
+    levels->addButton(m_normalButton);
+    levels->addButton(m_hardButton);
+    m_normalButton->setChecked(true);
+    connect(m_normalButton, &QRadioButton::clicked, this, [this] { onLevelClicked(); });
+    connect(m_hardButton, &QRadioButton::clicked, this, [this] { onLevelClicked(); });
+    m_rangeCaption = new QLabel(QStringLiteral("范围："), m_settingsPanel);
+    m_rangeBox = new QComboBox(m_settingsPanel);
+    m_rangeBox->setObjectName(QStringLiteral("CmbRange"));
+    m_rangeBox->addItems({QStringLiteral("20以内"), QStringLiteral("100以内"), QStringLiteral("100以上")});
+    m_rangeBox->setCurrentIndex(0);
+    connect(m_rangeBox, &QComboBox::activated, this, [this](int) { onRangeChanged(); });
 
-    pnltool = new QWidget(this);
-    pnltool->setObjectName(QStringLiteral("pnltool"));
-    btninfo = new QPushButton(QStringLiteral("提　示"), pnltool);
-    btnkey = new QPushButton(QStringLiteral("判断对错"), pnltool);
-    btnnext = new QPushButton(QStringLiteral("下一组"), pnltool);
-    btnexit = new QPushButton(QStringLiteral("退　出"), pnltool);
-    btninfo->setObjectName(QStringLiteral("btninfo"));
-    btnkey->setObjectName(QStringLiteral("btnkey"));
-    btnnext->setObjectName(QStringLiteral("btnnext"));
-    btnexit->setObjectName(QStringLiteral("btnexit"));
-    for (QPushButton *b : {btninfo, btnkey, btnnext, btnexit}) {
+    m_toolPanel = new QWidget(this);
+    m_toolPanel->setObjectName(QStringLiteral("pnltool"));
+    m_hintButton = new QPushButton(QStringLiteral("提　示"), m_toolPanel);
+    m_judgeButton = new QPushButton(QStringLiteral("判断对错"), m_toolPanel);
+    m_nextButton = new QPushButton(QStringLiteral("下一组"), m_toolPanel);
+    m_exitButton = new QPushButton(QStringLiteral("退　出"), m_toolPanel);
+    m_hintButton->setObjectName(QStringLiteral("btninfo"));
+    m_judgeButton->setObjectName(QStringLiteral("btnkey"));
+    m_nextButton->setObjectName(QStringLiteral("btnnext"));
+    m_exitButton->setObjectName(QStringLiteral("btnexit"));
+    for (QPushButton *b : {m_hintButton, m_judgeButton, m_nextButton, m_exitButton}) {
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::NoFocus);
     }
-    connect(btninfo, &QPushButton::clicked, this, [this] { btninfoClick(); });
-    connect(btnkey, &QPushButton::clicked, this, [this] { btnkeyClick(); });
-    connect(btnnext, &QPushButton::clicked, this, [this] { btnnextClick(); });
-    connect(btnexit, &QPushButton::clicked, this, [this] { btnexitClick(); });
+    connect(m_hintButton, &QPushButton::clicked, this, [this] { onHintClicked(); });
+    connect(m_judgeButton, &QPushButton::clicked, this, [this] { onJudgeClicked(); });
+    connect(m_nextButton, &QPushButton::clicked, this, [this] { onNextClicked(); });
+    connect(m_exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(360);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(1000);
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(360);
+    connect(m_progressTimer, &QTimer::timeout, this, [this] { onProgressTimer(); });
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, [this] { onClockTimer(); });
 
     layoutScreen();
 }
 
 PatternRange PatternScreen::range() const
 {
-    switch (CmbRange->currentIndex()) {
+    switch (m_rangeBox->currentIndex()) {
     case 1: return PatternRange::Within100;
     case 2: return PatternRange::Over100;
     default: return PatternRange::Within20;
@@ -336,19 +336,19 @@ PatternRange PatternScreen::range() const
 
 PatternLevel PatternScreen::level() const
 {
-    return imgndb->isChecked() ? PatternLevel::Hard : PatternLevel::Normal;
+    return m_hardButton->isChecked() ? PatternLevel::Hard : PatternLevel::Normal;
 }
 
 QLabel *PatternScreen::scorePicture(const QString &name) const
 {
-    return pnlfs->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
+    return m_scorePanel->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
 }
 
 void PatternScreen::showEvent(QShowEvent *event)
 {
     ScreenWindow::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        prepareForShow();
 }
 
 void PatternScreen::closeEvent(QCloseEvent *event)
@@ -364,20 +364,20 @@ void PatternScreen::resizeEvent(QResizeEvent *event)
     layoutScreen();
 }
 
-void PatternScreen::FormShow()
+void PatternScreen::prepareForShow()
 {
-    lblrange->setText(QStringLiteral("范围："));
-    CmbRange->show();
+    m_rangeCaption->setText(QStringLiteral("范围："));
+    m_rangeBox->show();
     layoutScreen();
-    Timer2->start();
-    Timer1->start();
-    btnnextClick();
+    m_clockTimer->start();
+    m_progressTimer->start();
+    onNextClicked();
 }
 
 void PatternScreen::stopTimers()
 {
-    Timer1->stop();
-    Timer2->stop();
+    m_progressTimer->stop();
+    m_clockTimer->stop();
 }
 
 void PatternScreen::layoutScreen()
@@ -386,7 +386,7 @@ void PatternScreen::layoutScreen()
     const int H = qMax(height(), 480);
     const int toolWidth = qBound(200, W * 20 / 100, 300);
     const int mainWidth = W - toolWidth;
-    pnlmain->setGeometry(0, 0, mainWidth, H);
+    m_mainPanel->setGeometry(0, 0, mainWidth, H);
 
     // Rows, the top line and the time line share the height above the progress panel.
     const int progressHeight = qBound(34, H / 18, 48);
@@ -404,52 +404,52 @@ void PatternScreen::layoutScreen()
     QFont titleFont(AppFonts::sans());
     titleFont.setBold(true);
     titleFont.setPixelSize(qMax(16, m_topHeight * 45 / 100));
-    lbltitle->setFont(titleFont);
-    lbltitle->setStyleSheet(QStringLiteral("color: #ff7a1a;"));
-    lbltitle->setGeometry(24, 0, mainWidth / 3, m_topHeight);
+    m_titleLabel->setFont(titleFont);
+    m_titleLabel->setStyleSheet(QStringLiteral("color: #ff7a1a;"));
+    m_titleLabel->setGeometry(24, 0, mainWidth / 3, m_topHeight);
 
     placeScorePanel();
 
     const int timeTop = m_topHeight + 5 * m_rowHeight + 6;
     QFont timeFont(AppFonts::sans());
     timeFont.setPixelSize(qMax(12, timeHeight * 3 / 14 * 4 / 3));
-    lbltime->setFont(timeFont);
-    lbltime->setGeometry(10, timeTop, mainWidth - 20, timeHeight);
+    m_clockLabel->setFont(timeFont);
+    m_clockLabel->setGeometry(10, timeTop, mainWidth - 20, timeHeight);
 
-    pbper->setGeometry(16, H - progressHeight + 4, mainWidth - 32, progressHeight - 10);
+    m_progressBar->setGeometry(16, H - progressHeight + 4, mainWidth - 32, progressHeight - 10);
     QFont perFont(AppFonts::sans());
     perFont.setPixelSize(qMax(12, (progressHeight - 10) * 6 / 10));
     perFont.setBold(true);
-    lblper->setFont(perFont);
-    lblper->setGeometry(pbper->geometry());
+    m_progressLabel->setFont(perFont);
+    m_progressLabel->setGeometry(m_progressBar->geometry());
 
     placeRows();
 
     // Settings block above the tool column; the four buttons at 1/10, 3/10, 5/10 and 7/10 of the column.
     const int settingsHeight = H * 30 / 100;
-    pnlsettings->setGeometry(mainWidth + 8, 12, toolWidth - 20, settingsHeight - 12);
-    const int sw = pnlsettings->width();
+    m_settingsPanel->setGeometry(mainWidth + 8, 12, toolWidth - 20, settingsHeight - 12);
+    const int sw = m_settingsPanel->width();
     const int line = (settingsHeight - 24) / 4;
     QFont settingsFont(AppFonts::sans());
     settingsFont.setPixelSize(qBound(16, line * 45 / 100, 22));
-    for (QWidget *w : std::initializer_list<QWidget *>{lbldifficulty, imgnda, imgndb, lblrange, CmbRange})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_levelCaption, m_normalButton, m_hardButton, m_rangeCaption, m_rangeBox})
         w->setFont(settingsFont);
-    lbldifficulty->setGeometry(14, 6, sw - 28, line);
-    imgnda->setGeometry(18, 6 + line, (sw - 28) / 2, line);
-    imgndb->setGeometry(18 + (sw - 28) / 2, 6 + line, (sw - 28) / 2, line);
-    lblrange->setGeometry(14, 6 + 2 * line, sw - 28, line);
-    CmbRange->setGeometry(14, 6 + 3 * line + line / 10, sw - 28, line * 8 / 10);
+    m_levelCaption->setGeometry(14, 6, sw - 28, line);
+    m_normalButton->setGeometry(18, 6 + line, (sw - 28) / 2, line);
+    m_hardButton->setGeometry(18 + (sw - 28) / 2, 6 + line, (sw - 28) / 2, line);
+    m_rangeCaption->setGeometry(14, 6 + 2 * line, sw - 28, line);
+    m_rangeBox->setGeometry(14, 6 + 3 * line + line / 10, sw - 28, line * 8 / 10);
 
-    pnltool->setGeometry(mainWidth, settingsHeight, toolWidth, H - settingsHeight);
-    const int th = pnltool->height();
+    m_toolPanel->setGeometry(mainWidth, settingsHeight, toolWidth, H - settingsHeight);
+    const int th = m_toolPanel->height();
     const int buttonHeight = qBound(44, th * 14 / 100, 84);
     const int buttonPx = qBound(18, buttonHeight * 4 / 10, 30);
-    btninfo->setStyleSheet(buttonStyle(QStringLiteral("#5fd3c4"), QStringLiteral("#21a99a"), buttonPx));
-    btnkey->setStyleSheet(buttonStyle(QStringLiteral("#8ee06a"), QStringLiteral("#4cb52e"), buttonPx));
-    btnnext->setStyleSheet(buttonStyle(QStringLiteral("#6bb8ff"), QStringLiteral("#2f80ed"), buttonPx));
-    btnexit->setStyleSheet(buttonStyle(QStringLiteral("#ff8a8a"), QStringLiteral("#e8505b"), buttonPx));
+    m_hintButton->setStyleSheet(buttonStyle(QStringLiteral("#5fd3c4"), QStringLiteral("#21a99a"), buttonPx));
+    m_judgeButton->setStyleSheet(buttonStyle(QStringLiteral("#8ee06a"), QStringLiteral("#4cb52e"), buttonPx));
+    m_nextButton->setStyleSheet(buttonStyle(QStringLiteral("#6bb8ff"), QStringLiteral("#2f80ed"), buttonPx));
+    m_exitButton->setStyleSheet(buttonStyle(QStringLiteral("#ff8a8a"), QStringLiteral("#e8505b"), buttonPx));
     const int fractions[4] = {1, 3, 5, 7};
-    QPushButton *buttons[4] = {btninfo, btnkey, btnnext, btnexit};
+    QPushButton *buttons[4] = {m_hintButton, m_judgeButton, m_nextButton, m_exitButton};
     for (int i = 0; i < 4; ++i)
         buttons[i]->setGeometry(16, th * fractions[i] / 10, toolWidth - 36, buttonHeight);
 }
@@ -462,30 +462,30 @@ void PatternScreen::placeScorePanel()
     QFont infoFont(AppFonts::sans());
     infoFont.setBold(true);
     infoFont.setPixelSize(qMax(14, h * 34 / 100));
-    lblinfo->setFont(infoFont);
-    lblinfo->setStyleSheet(QStringLiteral("color: #d9480f;"));
+    m_infoLabel->setFont(infoFont);
+    m_infoLabel->setStyleSheet(QStringLiteral("color: #d9480f;"));
     const int infoW = QFontMetrics(infoFont).horizontalAdvance(QStringLiteral("小规律，大学问")) + 12;
     const int width = infoW + 3 * digitW + 16;
-    pnlfs->setGeometry(pnlmain->width() - width - 16, (m_topHeight - h) / 2 + 2, width, h);
-    lblinfo->setGeometry(0, 0, infoW, digitH);
+    m_scorePanel->setGeometry(m_mainPanel->width() - width - 16, (m_topHeight - h) / 2 + 2, width, h);
+    m_infoLabel->setGeometry(0, 0, infoW, digitH);
 
     const int left = infoW + 4, middle = left + digitW, right = middle + digitW;
     const QSize digitSize(digitW, digitH);
     struct Place { QLabel *label; int digit; int x; };
-    const Place places[] = {{img1, 1, left},   {img2, 2, middle}, {img4, 4, middle}, {img6, 6, middle},
-                            {img8, 8, middle}, {img01, 0, middle}, {img02, 0, right}};
+    const Place places[] = {{m_digitOne, 1, left},   {m_digitTwo, 2, middle}, {m_digitFour, 4, middle}, {m_digitSix, 6, middle},
+                            {m_digitEight, 8, middle}, {m_middleZero, 0, middle}, {m_lastZero, 0, right}};
     for (const Place &p : places) {
         p.label->setPixmap(drawScoreDigit(p.digit, digitSize));
         p.label->setGeometry(p.x, 0, digitW, digitH);
     }
     const QSize lineSize(3 * digitW, qMax(8, h - digitH));
-    imgdx->setPixmap(drawScoreUnderline(lineSize));
-    imgdx->setGeometry(left, digitH, lineSize.width(), lineSize.height());
+    m_scoreUnderline->setPixmap(drawScoreUnderline(lineSize));
+    m_scoreUnderline->setGeometry(left, digitH, lineSize.width(), lineSize.height());
 }
 
 void PatternScreen::placeRows()
 {
-    const int mainWidth = pnlmain->width();
+    const int mainWidth = m_mainPanel->width();
     const int markerSize = qBound(24, m_rowHeight * 45 / 100, 44);
     QFont resultFont(AppFonts::sans());
     resultFont.setBold(true);
@@ -493,11 +493,11 @@ void PatternScreen::placeRows()
     m_resultPx = resultFont.pixelSize();
     for (int i = 0; i < 5; ++i) {
         const int top = i * m_rowHeight + m_topHeight + (i + 1);
-        rowBacks[i]->setGeometry(6, top + 3, mainWidth - 14, m_rowHeight - 6);
-        rowBacks[i]->lower();
+        m_rowBacks[i]->setGeometry(6, top + 3, mainWidth - 14, m_rowHeight - 6);
+        m_rowBacks[i]->lower();
 
-        imgkey[i]->setPixmap(drawRowMarker(i + 1, markerSize));
-        imgkey[i]->setGeometry((50 - markerSize) / 2 + 4, top + (m_rowHeight - markerSize) / 2, markerSize, markerSize);
+        m_rowMarkers[i]->setPixmap(drawRowMarker(i + 1, markerSize));
+        m_rowMarkers[i]->setGeometry((50 - markerSize) / 2 + 4, top + (m_rowHeight - markerSize) / 2, markerSize, markerSize);
 
         // A row whose widest term would not fit its label is written smaller, so nothing is cut off.
         int px = m_fontPx;
@@ -512,14 +512,14 @@ void PatternScreen::placeRows()
         m_rowFontPx[i] = px;
         const QFont font = termFont(px);
         for (int j = 0; j < 8; ++j) {
-            QLabel *l = termGrid[i][j];
+            QLabel *l = m_termGrid[i][j];
             l->setFont(font);
             l->setGeometry(50 + j * m_termWidth, top, m_termWidth, m_rowHeight);
         }
 
         // The answer box covers the hidden term: half a row high, three quarters of a term wide,
         // and wide enough for every digit of the longest hidden term.
-        QLineEdit *box = answerBoxes[i];
+        QLineEdit *box = m_answerBoxes[i];
         box->setFont(font);
         const int hidden = m_groupBuilt ? m_group.rows[i].hidden : 1;
         const int chars = box->maxLength();
@@ -530,24 +530,24 @@ void PatternScreen::placeRows()
                          top + (m_rowHeight - boxHeight) / 2, boxWidth, boxHeight);
         box->raise();
 
-        lblkey[i]->setFont(resultFont);
+        m_resultLabels[i]->setFont(resultFont);
         const int resultLeft = 50 + 8 * m_termWidth + 6;
-        lblkey[i]->setGeometry(resultLeft, top, mainWidth - resultLeft - 22, m_rowHeight);
-        fitLabelFont(lblkey[i], resultFont.pixelSize());
+        m_resultLabels[i]->setGeometry(resultLeft, top, mainWidth - resultLeft - 22, m_rowHeight);
+        fitLabelFont(m_resultLabels[i], resultFont.pixelSize());
     }
 }
 
 void PatternScreen::resetGrid()
 {
-    lblinfo->setText(QStringLiteral("小规律，大学问"));
+    m_infoLabel->setText(QStringLiteral("小规律，大学问"));
     const bool hard = level() == PatternLevel::Hard;
     for (int i = 0; i < 5; ++i) {
         for (int j = 0; j < 8; ++j) {
-            termGrid[i][j]->setText(QString());
-            termGrid[i][j]->setVisible(j < 6 || hard);
+            m_termGrid[i][j]->setText(QString());
+            m_termGrid[i][j]->setVisible(j < 6 || hard);
         }
-        answerBoxes[i]->clear();
-        lblkey[i]->clear();
+        m_answerBoxes[i]->clear();
+        m_resultLabels[i]->clear();
     }
 }
 
@@ -560,7 +560,7 @@ void PatternScreen::buildGroup()
         const PatternRow &row = m_group.rows[i];
         const int n = static_cast<int>(row.terms.size());
         for (int j = 0; j < 8; ++j) {
-            QLabel *l = termGrid[i][j];
+            QLabel *l = m_termGrid[i][j];
             if (j < n)
                 l->setText(QString::number(row.terms.at(j)));
             l->setVisible(j < n && j + 1 != row.hidden);
@@ -569,51 +569,51 @@ void PatternScreen::buildGroup()
         if (hard)
             m_rowHint[i] = row.hint;
         // Five characters hold every hidden term but the six-digit ones of the geometric row.
-        answerBoxes[i]->setMaxLength(qMax(5, int(row.answer.size())));
+        m_answerBoxes[i]->setMaxLength(qMax(5, int(row.answer.size())));
     }
     placeRows();
-    answerBoxes[0]->setFocus();
+    m_answerBoxes[0]->setFocus();
 }
 
-void PatternScreen::btnnextClick()
+void PatternScreen::onNextClicked()
 {
     m_rowScore.fill(0);
-    Timer1->setInterval(patternTimerInterval(range(), level()));
+    m_progressTimer->setInterval(patternTimerInterval(range(), level()));
     resetGrid();
     buildGroup();
 
-    Timer1->stop();
+    m_progressTimer->stop();
     m_progress = 0;
-    pbper->setValue(0);
-    lblper->setText(QStringLiteral("0%"));
-    Timer2->stop();
+    m_progressBar->setValue(0);
+    m_progressLabel->setText(QStringLiteral("0%"));
+    m_clockTimer->stop();
     m_seconds = 0;
-    lbltime->setText(patternClockLine(0));
-    Timer1->start();
-    Timer2->start();
+    m_clockLabel->setText(patternClockLine(0));
+    m_progressTimer->start();
+    m_clockTimer->start();
 
-    for (QLabel *p : {img01, img02, img1, img2, img4, img6, img8, imgdx})
+    for (QLabel *p : {m_middleZero, m_lastZero, m_digitOne, m_digitTwo, m_digitFour, m_digitSix, m_digitEight, m_scoreUnderline})
         p->hide();
-    for (QLineEdit *box : answerBoxes) {
+    for (QLineEdit *box : m_answerBoxes) {
         box->setReadOnly(false);
         box->style()->unpolish(box);
         box->style()->polish(box);
     }
 }
 
-void PatternScreen::imgndaClick()
+void PatternScreen::onLevelClicked()
 {
-    btnnextClick();
+    onNextClicked();
 }
 
-void PatternScreen::CmbRangeClick()
+void PatternScreen::onRangeChanged()
 {
-    btnnextClick();
+    onNextClicked();
 }
 
-void PatternScreen::btnkeyClick()
+void PatternScreen::onJudgeClicked()
 {
-    lblinfo->setText(QStringLiteral("得分："));
+    m_infoLabel->setText(QStringLiteral("得分："));
     stopTimers();
     m_seconds = 0;
     markGroup();
@@ -621,30 +621,30 @@ void PatternScreen::btnkeyClick()
 
 void PatternScreen::markGroup()
 {
-    lblinfo->setText(QStringLiteral("得分："));
+    m_infoLabel->setText(QStringLiteral("得分："));
     QStringList typed;
-    for (QLineEdit *box : answerBoxes)
+    for (QLineEdit *box : m_answerBoxes)
         typed << box->text();
     const PatternMarking marking = markPatternAnswers(m_group, typed);
     for (int i = 0; i < 5; ++i) {
         m_rowScore[i] = marking.right[i] ? 20 : 0;
-        lblkey[i]->setText(marking.results[i]);
-        lblkey[i]->setStyleSheet(marking.right[i] ? QStringLiteral("color: #2e9e44;") : QStringLiteral("color: #e03131;"));
-        fitLabelFont(lblkey[i], m_resultPx);
+        m_resultLabels[i]->setText(marking.results[i]);
+        m_resultLabels[i]->setStyleSheet(marking.right[i] ? QStringLiteral("color: #2e9e44;") : QStringLiteral("color: #e03131;"));
+        fitLabelFont(m_resultLabels[i], m_resultPx);
     }
     const int total = marking.total;
     const QStringList shown = patternScorePictures(total);
-    for (QLabel *p : {img01, img02, img1, img2, img4, img6, img8, imgdx})
+    for (QLabel *p : {m_middleZero, m_lastZero, m_digitOne, m_digitTwo, m_digitFour, m_digitSix, m_digitEight, m_scoreUnderline})
         p->setVisible(shown.contains(p->objectName()));
     SoundPlayer::play(patternScoreSound(total));
-    for (QLineEdit *box : answerBoxes) {
+    for (QLineEdit *box : m_answerBoxes) {
         box->setReadOnly(true);
         box->style()->unpolish(box);
         box->style()->polish(box);
     }
 }
 
-void PatternScreen::btninfoClick()
+void PatternScreen::onHintClicked()
 {
     if (level() == PatternLevel::Normal) {
         Messages::information(this, QStringLiteral("找规律提示说明！"),
@@ -657,34 +657,34 @@ void PatternScreen::btninfoClick()
     Messages::information(this, QStringLiteral("找规律解答提示！"), lines.join(QLatin1Char('\n')));
 }
 
-void PatternScreen::Timer1Timer()
+void PatternScreen::onProgressTimer()
 {
     m_progress = qMin(m_progress + 1, 101);
-    pbper->setValue(m_progress);
-    lblper->setText(QString::number(m_progress - 1) + QStringLiteral("%"));
-    if (lblper->text() == QStringLiteral("100%")) {
+    m_progressBar->setValue(m_progress);
+    m_progressLabel->setText(QString::number(m_progress - 1) + QStringLiteral("%"));
+    if (m_progressLabel->text() == QStringLiteral("100%")) {
         stopTimers();
         m_seconds = 0;
         markGroup();
     }
 }
 
-void PatternScreen::Timer2Timer()
+void PatternScreen::onClockTimer()
 {
     ++m_seconds;
-    lbltime->setText(patternClockLine(m_seconds));
+    m_clockLabel->setText(patternClockLine(m_seconds));
 }
 
 void PatternScreen::answerBoxKeyPress(int row)
 {
     if (row < 1 || row >= 5)
         return;
-    QLineEdit *next = answerBoxes[row];
+    QLineEdit *next = m_answerBoxes[row];
     next->setFocus();
     next->selectAll();
 }
 
-void PatternScreen::btnexitClick()
+void PatternScreen::onExitClicked()
 {
     close();
 }

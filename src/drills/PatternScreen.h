@@ -26,16 +26,16 @@ class PatternScreen : public ScreenWindow
 public:
     explicit PatternScreen(QWidget *parent = nullptr);
 
-    // Handlers, named after the controls that raise them.
-    void FormShow();
-    void btnnextClick();
-    void btnkeyClick();
-    void btninfoClick();
-    void btnexitClick();
-    void imgndaClick();
-    void CmbRangeClick();
-    void Timer1Timer();
-    void Timer2Timer();
+    // Handlers of the controls, the timers and the screen itself.
+    void prepareForShow();
+    void onNextClicked();
+    void onJudgeClicked();
+    void onHintClicked();
+    void onExitClicked();
+    void onLevelClicked();
+    void onRangeChanged();
+    void onProgressTimer();
+    void onClockTimer();
     void answerBoxKeyPress(int row);   // Enter in the box of row 1 .. 5
 
     PatternRange range() const;
@@ -46,18 +46,18 @@ public:
     int progress() const { return m_progress; }
 
     // Controls, for tests and screenshots. Rows and positions are 1-based.
-    QLabel *term(int row, int position) const { return termGrid.at(row - 1).at(position - 1); }
-    QLineEdit *answerBox(int row) const { return answerBoxes.at(row - 1); }
-    QLabel *resultLabel(int row) const { return lblkey.at(row - 1); }
+    QLabel *term(int row, int position) const { return m_termGrid.at(row - 1).at(position - 1); }
+    QLineEdit *answerBox(int row) const { return m_answerBoxes.at(row - 1); }
+    QLabel *resultLabel(int row) const { return m_resultLabels.at(row - 1); }
     QLabel *scorePicture(const QString &name) const;
-    QLabel *infoLabel() const { return lblinfo; }
-    QLabel *timeLabel() const { return lbltime; }
-    QLabel *percentLabel() const { return lblper; }
-    QComboBox *rangeBox() const { return CmbRange; }
-    QRadioButton *normalButton() const { return imgnda; }
-    QRadioButton *hardButton() const { return imgndb; }
-    QTimer *progressTimer() const { return Timer1; }
-    QTimer *clockTimer() const { return Timer2; }
+    QLabel *infoLabel() const { return m_infoLabel; }
+    QLabel *timeLabel() const { return m_clockLabel; }
+    QLabel *percentLabel() const { return m_progressLabel; }
+    QComboBox *rangeBox() const { return m_rangeBox; }
+    QRadioButton *normalButton() const { return m_normalButton; }
+    QRadioButton *hardButton() const { return m_hardButton; }
+    QTimer *progressTimer() const { return m_progressTimer; }
+    QTimer *clockTimer() const { return m_clockTimer; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -65,7 +65,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void FormCreate();
+    void createControls();
     void resetGrid();
     void buildGroup();
     void markGroup();
@@ -75,33 +75,33 @@ private:
     void stopTimers();
 
     // Main panel, its rows and the score panel.
-    QWidget *pnlmain = nullptr;
-    QWidget *pnltool = nullptr;
-    QWidget *pnlsettings = nullptr;
-    QWidget *pnlfs = nullptr;
-    QLabel *lbltitle = nullptr;
-    QLabel *lblinfo = nullptr;
-    std::array<std::array<QLabel *, 8>, 5> termGrid{};
-    std::array<QLineEdit *, 5> answerBoxes{};
-    std::array<QLabel *, 5> imgkey{};
-    std::array<QLabel *, 5> lblkey{};
-    std::array<QFrame *, 5> rowBacks{};
-    QLabel *img01 = nullptr, *img02 = nullptr, *img1 = nullptr, *img2 = nullptr, *img4 = nullptr,
-           *img6 = nullptr, *img8 = nullptr, *imgdx = nullptr;
-    QProgressBar *pbper = nullptr;
-    QLabel *lblper = nullptr;
-    QLabel *lbltime = nullptr;
+    QWidget *m_mainPanel = nullptr;
+    QWidget *m_toolPanel = nullptr;
+    QWidget *m_settingsPanel = nullptr;
+    QWidget *m_scorePanel = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_infoLabel = nullptr;
+    std::array<std::array<QLabel *, 8>, 5> m_termGrid{};
+    std::array<QLineEdit *, 5> m_answerBoxes{};
+    std::array<QLabel *, 5> m_rowMarkers{};
+    std::array<QLabel *, 5> m_resultLabels{};
+    std::array<QFrame *, 5> m_rowBacks{};
+    QLabel *m_middleZero = nullptr, *m_lastZero = nullptr, *m_digitOne = nullptr, *m_digitTwo = nullptr, *m_digitFour = nullptr,
+           *m_digitSix = nullptr, *m_digitEight = nullptr, *m_scoreUnderline = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QLabel *m_progressLabel = nullptr;
+    QLabel *m_clockLabel = nullptr;
 
     // Tool column and settings.
-    QLabel *lbldifficulty = nullptr;
-    QLabel *lblrange = nullptr;
-    QRadioButton *imgnda = nullptr;
-    QRadioButton *imgndb = nullptr;
-    QComboBox *CmbRange = nullptr;
-    QPushButton *btninfo = nullptr, *btnkey = nullptr, *btnnext = nullptr, *btnexit = nullptr;
+    QLabel *m_levelCaption = nullptr;
+    QLabel *m_rangeCaption = nullptr;
+    QRadioButton *m_normalButton = nullptr;
+    QRadioButton *m_hardButton = nullptr;
+    QComboBox *m_rangeBox = nullptr;
+    QPushButton *m_hintButton = nullptr, *m_judgeButton = nullptr, *m_nextButton = nullptr, *m_exitButton = nullptr;
 
-    QTimer *Timer1 = nullptr;   // progress
-    QTimer *Timer2 = nullptr;   // clock, 1 s
+    QTimer *m_progressTimer = nullptr;
+    QTimer *m_clockTimer = nullptr;  // 1 s
 
     PatternGroup m_group;
     std::array<int, 5> m_rowScore{};

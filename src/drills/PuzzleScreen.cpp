@@ -65,145 +65,145 @@ PuzzleScreen::PuzzleScreen(QWidget *parent)
         "PuzzleScreen { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #f3fbff, stop:1 #fff1e0); }"
         "QLabel { background: transparent; }"));
 
-    pnlmain = new QWidget(this);
-    pnlmain->setObjectName(QStringLiteral("pnlmain"));
+    m_mainPanel = new QWidget(this);
+    m_mainPanel->setObjectName(QStringLiteral("pnlmain"));
 
     // Top bar: the clock and the three counters.
-    pnltop = new QWidget(pnlmain);
-    pnltop->setObjectName(QStringLiteral("pnltop"));
-    pnltop->setStyleSheet(QStringLiteral("#pnltop { background: rgba(255, 255, 255, 190); border-radius: 16px; }"));
+    m_topPanel = new QWidget(m_mainPanel);
+    m_topPanel->setObjectName(QStringLiteral("pnltop"));
+    m_topPanel->setStyleSheet(QStringLiteral("#pnltop { background: rgba(255, 255, 255, 190); border-radius: 16px; }"));
     auto caption = [this](const QString &text) {
-        auto *l = new QLabel(text, pnltop);
+        auto *l = new QLabel(text, m_topPanel);
         l->setStyleSheet(QStringLiteral("color: #5a4a9c; font-weight: bold;"));
         m_topCaptions << l;
         return l;
     };
     auto value = [this](const QString &name, const QString &text, const QString &colour) {
-        auto *l = new QLabel(text, pnltop);
+        auto *l = new QLabel(text, m_topPanel);
         l->setObjectName(name);
         l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour));
         m_topCaptions << l;
         return l;
     };
     caption(QStringLiteral("用  时："));
-    lbltime = value(QStringLiteral("lbltime"), QStringLiteral("00:00:00"), QStringLiteral("#27408b"));
+    m_clockLabel = value(QStringLiteral("lbltime"), QStringLiteral("00:00:00"), QStringLiteral("#27408b"));
     caption(QStringLiteral("做题数："));
-    lblcount = value(QStringLiteral("lblcount"), QStringLiteral("0"), QStringLiteral("#27408b"));
+    m_countLabel = value(QStringLiteral("lblcount"), QStringLiteral("0"), QStringLiteral("#27408b"));
     caption(QStringLiteral("对题数："));
-    lblright = value(QStringLiteral("lblright"), QStringLiteral("0"), QStringLiteral("#2e9e44"));
+    m_rightLabel = value(QStringLiteral("lblright"), QStringLiteral("0"), QStringLiteral("#2e9e44"));
     caption(QStringLiteral("错题数："));
-    lblwrong = value(QStringLiteral("lblwrong"), QStringLiteral("0"), QStringLiteral("#e03131"));
+    m_wrongLabel = value(QStringLiteral("lblwrong"), QStringLiteral("0"), QStringLiteral("#e03131"));
 
-    lbltitle = new QLabel(pnlmain);
-    lbltitle->setObjectName(QStringLiteral("lbltitle"));
-    lbltitle->setWordWrap(true);
-    lbltitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbltitle->setTextFormat(Qt::PlainText);
-    lbltitle->setStyleSheet(QStringLiteral(
+    m_questionLabel = new QLabel(m_mainPanel);
+    m_questionLabel->setObjectName(QStringLiteral("lbltitle"));
+    m_questionLabel->setWordWrap(true);
+    m_questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_questionLabel->setTextFormat(Qt::PlainText);
+    m_questionLabel->setStyleSheet(QStringLiteral(
         "QLabel { color: #1f2d6b; background: rgba(255, 255, 255, 200); border: 3px solid #bfe3ff;"
         " border-radius: 18px; padding: 6px 18px; }"));
 
-    Panel3 = new QWidget(pnlmain);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    pnlgl = new QWidget(Panel3);
-    pnlgl->setObjectName(QStringLiteral("pnlgl"));
+    m_tablePanel = new QWidget(m_mainPanel);
+    m_tablePanel->setObjectName(QStringLiteral("Panel3"));
+    m_tableGrid = new QWidget(m_tablePanel);
+    m_tableGrid->setObjectName(QStringLiteral("pnlgl"));
     for (int n = 1; n <= 16; ++n) {
-        auto *cell = new QLabel(pnlgl);
+        auto *cell = new QLabel(m_tableGrid);
         cell->setObjectName(QStringLiteral("lbl%1").arg(n));
         cell->setAlignment(Qt::AlignCenter);
         m_cells[n - 1] = cell;
     }
-    Panel3->hide();
+    m_tablePanel->hide();
 
-    cnkey = new QLabel(pnlmain);
-    cnkey->setObjectName(QStringLiteral("cnkey"));
-    cnkey->setTextFormat(Qt::RichText);
-    cnkey->setAlignment(Qt::AlignCenter);
+    m_answerArea = new QLabel(m_mainPanel);
+    m_answerArea->setObjectName(QStringLiteral("cnkey"));
+    m_answerArea->setTextFormat(Qt::RichText);
+    m_answerArea->setAlignment(Qt::AlignCenter);
 
-    txtkey = new QLineEdit(pnlmain);
-    txtkey->setObjectName(QStringLiteral("txtkey"));
-    txtkey->setAlignment(Qt::AlignCenter);
-    txtkey->setMaxLength(12);
-    txtkey->setAttribute(Qt::WA_InputMethodEnabled, false);
-    txtkey->setStyleSheet(QStringLiteral(
+    m_answerBox = new QLineEdit(m_mainPanel);
+    m_answerBox->setObjectName(QStringLiteral("txtkey"));
+    m_answerBox->setAlignment(Qt::AlignCenter);
+    m_answerBox->setMaxLength(12);
+    m_answerBox->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_answerBox->setStyleSheet(QStringLiteral(
         "QLineEdit { color: rgb(64, 98, 232); background: white; border: 3px solid #ffb347; border-radius: 14px; }"
         "QLineEdit:focus { border-color: #ff7a1a; }"));
-    connect(txtkey, &QLineEdit::returnPressed, this, [this] { imgokClick(); });
+    connect(m_answerBox, &QLineEdit::returnPressed, this, [this] { onOkClicked(); });
 
-    imgok = new QPushButton(QStringLiteral("确定"), pnlmain);
-    imgok->setObjectName(QStringLiteral("imgok"));
-    imgok->setFocusPolicy(Qt::NoFocus);
-    imgok->setCursor(Qt::PointingHandCursor);
-    connect(imgok, &QPushButton::clicked, this, [this] { imgokClick(); });
+    m_okButton = new QPushButton(QStringLiteral("确定"), m_mainPanel);
+    m_okButton->setObjectName(QStringLiteral("imgok"));
+    m_okButton->setFocusPolicy(Qt::NoFocus);
+    m_okButton->setCursor(Qt::PointingHandCursor);
+    connect(m_okButton, &QPushButton::clicked, this, [this] { onOkClicked(); });
 
-    imgpd = new QLabel(pnlmain);
-    imgpd->setObjectName(QStringLiteral("imgpd"));
-    imgpd->setAlignment(Qt::AlignCenter);
-    imgpd->hide();
+    m_verdictPicture = new QLabel(m_mainPanel);
+    m_verdictPicture->setObjectName(QStringLiteral("imgpd"));
+    m_verdictPicture->setAlignment(Qt::AlignCenter);
+    m_verdictPicture->hide();
 
-    pnlkeypad = new QWidget(pnlmain);
-    pnlkeypad->setObjectName(QStringLiteral("pnlkeypad"));
+    m_keypadPanel = new QWidget(m_mainPanel);
+    m_keypadPanel->setObjectName(QStringLiteral("pnlkeypad"));
     const QStringList keys{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                            QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
                            QStringLiteral("9"), QStringLiteral("0"), QStringLiteral("."), QStringLiteral("清空")};
     for (const QString &k : keys) {
-        auto *b = new QPushButton(k, pnlkeypad);
+        auto *b = new QPushButton(k, m_keypadPanel);
         b->setFocusPolicy(Qt::NoFocus);
         b->setCursor(Qt::PointingHandCursor);
         if (k == QStringLiteral("清空")) {
             b->setObjectName(QStringLiteral("CnSpeedButton2"));
-            connect(b, &QPushButton::clicked, this, [this] { CnSpeedButton2Click(); });
+            connect(b, &QPushButton::clicked, this, [this] { onClearClicked(); });
         } else {
-            connect(b, &QPushButton::clicked, this, [this, k] { imgoneClick(k); });
+            connect(b, &QPushButton::clicked, this, [this, k] { onKeyClicked(k); });
         }
         m_keys << b;
     }
 
-    memotopic = new QPlainTextEdit(this);
-    memotopic->setObjectName(QStringLiteral("memotopic"));
-    memotopic->hide();
+    m_topicMemo = new QPlainTextEdit(this);
+    m_topicMemo->setObjectName(QStringLiteral("memotopic"));
+    m_topicMemo->hide();
 
-    pnltool = new QWidget(this);
-    pnltool->setObjectName(QStringLiteral("pnltool"));
-    btninfo = new QPushButton(QStringLiteral("提　示"), pnltool);
-    btnkey = new QPushButton(QStringLiteral("判断对错"), pnltool);
-    btnnext = new QPushButton(QStringLiteral("下一题"), pnltool);
-    btnexit = new QPushButton(QStringLiteral("退　出"), pnltool);
-    btninfo->setObjectName(QStringLiteral("btninfo"));
-    btnkey->setObjectName(QStringLiteral("btnkey"));
-    btnnext->setObjectName(QStringLiteral("btnnext"));
-    btnexit->setObjectName(QStringLiteral("btnexit"));
-    for (QPushButton *b : {btninfo, btnkey, btnnext, btnexit}) {
+    m_toolPanel = new QWidget(this);
+    m_toolPanel->setObjectName(QStringLiteral("pnltool"));
+    m_hintButton = new QPushButton(QStringLiteral("提　示"), m_toolPanel);
+    m_judgeButton = new QPushButton(QStringLiteral("判断对错"), m_toolPanel);
+    m_nextButton = new QPushButton(QStringLiteral("下一题"), m_toolPanel);
+    m_exitButton = new QPushButton(QStringLiteral("退　出"), m_toolPanel);
+    m_hintButton->setObjectName(QStringLiteral("btninfo"));
+    m_judgeButton->setObjectName(QStringLiteral("btnkey"));
+    m_nextButton->setObjectName(QStringLiteral("btnnext"));
+    m_exitButton->setObjectName(QStringLiteral("btnexit"));
+    for (QPushButton *b : {m_hintButton, m_judgeButton, m_nextButton, m_exitButton}) {
         b->setCursor(Qt::PointingHandCursor);
         b->setFocusPolicy(Qt::NoFocus);
     }
-    connect(btninfo, &QPushButton::clicked, this, [this] { btninfoClick(); });
-    connect(btnkey, &QPushButton::clicked, this, [this] { btnkeyClick(); });
-    connect(btnnext, &QPushButton::clicked, this, [this] { btnnextClick(); });
-    connect(btnexit, &QPushButton::clicked, this, [this] { btnexitClick(); });
+    connect(m_hintButton, &QPushButton::clicked, this, [this] { onHintClicked(); });
+    connect(m_judgeButton, &QPushButton::clicked, this, [this] { onJudgeClicked(); });
+    connect(m_nextButton, &QPushButton::clicked, this, [this] { onNextClicked(); });
+    connect(m_exitButton, &QPushButton::clicked, this, [this] { onExitClicked(); });
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, [this] { onClockTimer(); });
 
     layoutScreen();
 }
 
 bool PuzzleScreen::judged() const
 {
-    return !imgpd->isHidden();
+    return !m_verdictPicture->isHidden();
 }
 
 void PuzzleScreen::showEvent(QShowEvent *event)
 {
     ScreenWindow::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        prepareForShow();
 }
 
 void PuzzleScreen::closeEvent(QCloseEvent *event)
 {
-    Timer1->stop();
+    m_clockTimer->stop();
     m_seconds = 0;
     Shell::toggleMainWindow();
     event->accept();
@@ -221,11 +221,11 @@ void PuzzleScreen::layoutScreen()
     const int H = qMax(height(), 480);
     const int toolWidth = qBound(180, W * 18 / 100, 280);
     const int mainWidth = W - toolWidth;
-    pnlmain->setGeometry(0, 0, mainWidth, H);
+    m_mainPanel->setGeometry(0, 0, mainWidth, H);
 
     // Top bar.
     const int topHeight = qBound(44, H / 13, 64);
-    pnltop->setGeometry(16, 10, mainWidth - 32, topHeight);
+    m_topPanel->setGeometry(16, 10, mainWidth - 32, topHeight);
     QFont topFont(AppFonts::sans());
     topFont.setPixelSize(qBound(16, topHeight * 42 / 100, 26));
     // Four caption and value pairs spread evenly along the bar.
@@ -236,7 +236,7 @@ void PuzzleScreen::layoutScreen()
     const int timeWidth = fm.horizontalAdvance(QStringLiteral("00:00:00")) + 10;
     const int countWidth = fm.horizontalAdvance(QStringLiteral("0000")) + 10;
     const int used = 4 * captionWidth + timeWidth + 3 * countWidth;
-    const int gap = qMax(8, (pnltop->width() - used) / 5);
+    const int gap = qMax(8, (m_topPanel->width() - used) / 5);
     int x = gap;
     for (int i = 0; i + 1 < m_topCaptions.size(); i += 2) {
         QLabel *c = m_topCaptions.at(i);
@@ -258,7 +258,7 @@ void PuzzleScreen::layoutScreen()
     const int keyWidth = qMin(H * 13 / 100, (mainWidth - 60) / 6 - 10);
     const int keyHeight = (keypadHeight - 24) / 2;
     const int keypadWidth = 6 * keyWidth + 5 * 12;
-    pnlkeypad->setGeometry((mainWidth - keypadWidth) / 2, keypadTop, keypadWidth, keypadHeight);
+    m_keypadPanel->setGeometry((mainWidth - keypadWidth) / 2, keypadTop, keypadWidth, keypadHeight);
     const int keyPx = qBound(18, keyHeight * 45 / 100, 32);
     for (int i = 0; i < m_keys.size(); ++i) {
         QPushButton *b = m_keys.at(i);
@@ -271,18 +271,18 @@ void PuzzleScreen::layoutScreen()
     const int answerTop = keypadTop - rowHeight;
     QFont boxFont(AppFonts::sans());
     boxFont.setPixelSize(qBound(20, rowHeight * 38 / 100, 52));
-    txtkey->setFont(boxFont);
+    m_answerBox->setFont(boxFont);
     const int boxWidth = qMin(H * 4 / 10, mainWidth / 3);
     const int boxHeight = qBound(40, rowHeight * 62 / 100, 96);
     const int boxLeft = (mainWidth - boxWidth) / 2;
     const int boxTop = answerTop + (rowHeight - boxHeight) / 2;
-    txtkey->setGeometry(boxLeft, boxTop, boxWidth, boxHeight);
-    imgok->setStyleSheet(buttonStyle(QStringLiteral("#8ee06a"), QStringLiteral("#4cb52e"), qBound(18, boxHeight * 45 / 100, 30), 14));
-    imgok->setGeometry(boxLeft + boxWidth + 16, boxTop, qMax(90, boxWidth * 4 / 10), boxHeight);
+    m_answerBox->setGeometry(boxLeft, boxTop, boxWidth, boxHeight);
+    m_okButton->setStyleSheet(buttonStyle(QStringLiteral("#8ee06a"), QStringLiteral("#4cb52e"), qBound(18, boxHeight * 45 / 100, 30), 14));
+    m_okButton->setGeometry(boxLeft + boxWidth + 16, boxTop, qMax(90, boxWidth * 4 / 10), boxHeight);
     const int mark = qMin(boxHeight + 8, 88);
-    imgpd->setGeometry(imgok->geometry().right() + 16, boxTop + (boxHeight - mark) / 2, mark, mark);
-    if (!imgpd->pixmap().isNull())
-        imgpd->setPixmap(imgpd->pixmap().scaled(mark, mark, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_verdictPicture->setGeometry(m_okButton->geometry().right() + 16, boxTop + (boxHeight - mark) / 2, mark, mark);
+    if (!m_verdictPicture->pixmap().isNull())
+        m_verdictPicture->setPixmap(m_verdictPicture->pixmap().scaled(mark, mark, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     // Question, table and answer line share the space between the top bar and the answer row.
     const int areaTop = 10 + topHeight + 14;
@@ -290,23 +290,23 @@ void PuzzleScreen::layoutScreen()
     const int answerLineHeight = qBound(48, (areaBottom - areaTop) / 7, 70);
     QFont questionFont(AppFonts::sans());
     questionFont.setPixelSize(qBound(22, H * 42 / 1000, 40));
-    lbltitle->setFont(questionFont);
+    m_questionLabel->setFont(questionFont);
     const int questionWidth = mainWidth - 40;
     const int available = areaBottom - areaTop - answerLineHeight - 8;
-    const bool table = !Panel3->isHidden();
-    int questionHeight = lbltitle->heightForWidth(questionWidth) + 8;
+    const bool table = !m_tablePanel->isHidden();
+    int questionHeight = m_questionLabel->heightForWidth(questionWidth) + 8;
     if (table)
         questionHeight = qMin(questionHeight, available / 3);
-    lbltitle->setGeometry(20, areaTop, questionWidth, qMin(qMax(questionHeight, 60), available));
+    m_questionLabel->setGeometry(20, areaTop, questionWidth, qMin(qMax(questionHeight, 60), available));
 
     if (table) {
-        const int tableTop = lbltitle->geometry().bottom() + 10;
+        const int tableTop = m_questionLabel->geometry().bottom() + 10;
         const int tableSpace = areaBottom - answerLineHeight - 8 - tableTop;
         const int cell = qBound(36, qMin(tableSpace / 4 - 6, 110), 110);
         const int gap = 6;
         const int tableWidth = 4 * cell + 3 * gap + 12;
-        Panel3->setGeometry((mainWidth - tableWidth) / 2, tableTop, tableWidth, 4 * cell + 3 * gap + 12);
-        pnlgl->setGeometry(0, 0, Panel3->width(), Panel3->height());
+        m_tablePanel->setGeometry((mainWidth - tableWidth) / 2, tableTop, tableWidth, 4 * cell + 3 * gap + 12);
+        m_tableGrid->setGeometry(0, 0, m_tablePanel->width(), m_tablePanel->height());
         QFont cellFont(AppFonts::sans());
         cellFont.setBold(true);
         cellFont.setPixelSize(qMax(14, cell * 45 / 100));
@@ -319,57 +319,57 @@ void PuzzleScreen::layoutScreen()
         }
     }
 
-    cnkey->setGeometry(20, areaBottom - answerLineHeight, mainWidth - 40, answerLineHeight);
+    m_answerArea->setGeometry(20, areaBottom - answerLineHeight, mainWidth - 40, answerLineHeight);
     if (!m_answerLine.isEmpty())
-        cnkey->setText(renderAnswerLine(m_answerLine, qBound(22, answerLineHeight * 55 / 100, 36)));
+        m_answerArea->setText(renderAnswerLine(m_answerLine, qBound(22, answerLineHeight * 55 / 100, 36)));
 
     // Tool column: the four buttons at 1/10, 3/10, 5/10 and 7/10 of its height.
-    pnltool->setGeometry(mainWidth, 0, toolWidth, H);
+    m_toolPanel->setGeometry(mainWidth, 0, toolWidth, H);
     const int buttonHeight = qBound(48, H * 10 / 100, 84);
     const int buttonPx = qBound(18, buttonHeight * 4 / 10, 30);
-    btninfo->setStyleSheet(buttonStyle(QStringLiteral("#5fd3c4"), QStringLiteral("#21a99a"), buttonPx));
-    btnkey->setStyleSheet(buttonStyle(QStringLiteral("#ffc857"), QStringLiteral("#f59f00"), buttonPx));
-    btnnext->setStyleSheet(buttonStyle(QStringLiteral("#6bb8ff"), QStringLiteral("#2f80ed"), buttonPx));
-    btnexit->setStyleSheet(buttonStyle(QStringLiteral("#ff8a8a"), QStringLiteral("#e8505b"), buttonPx));
+    m_hintButton->setStyleSheet(buttonStyle(QStringLiteral("#5fd3c4"), QStringLiteral("#21a99a"), buttonPx));
+    m_judgeButton->setStyleSheet(buttonStyle(QStringLiteral("#ffc857"), QStringLiteral("#f59f00"), buttonPx));
+    m_nextButton->setStyleSheet(buttonStyle(QStringLiteral("#6bb8ff"), QStringLiteral("#2f80ed"), buttonPx));
+    m_exitButton->setStyleSheet(buttonStyle(QStringLiteral("#ff8a8a"), QStringLiteral("#e8505b"), buttonPx));
     const int fractions[4] = {1, 3, 5, 7};
-    QPushButton *buttons[4] = {btninfo, btnkey, btnnext, btnexit};
+    QPushButton *buttons[4] = {m_hintButton, m_judgeButton, m_nextButton, m_exitButton};
     for (int i = 0; i < 4; ++i)
         buttons[i]->setGeometry(16, H * fractions[i] / 10, toolWidth - 36, buttonHeight);
 }
 
-void PuzzleScreen::FormShow()
+void PuzzleScreen::prepareForShow()
 {
-    lblcount->setText(QStringLiteral("0"));
-    lblright->setText(QStringLiteral("0"));
-    lblwrong->setText(QStringLiteral("0"));
-    lbltime->setText(QStringLiteral("00:00:00"));
+    m_countLabel->setText(QStringLiteral("0"));
+    m_rightLabel->setText(QStringLiteral("0"));
+    m_wrongLabel->setText(QStringLiteral("0"));
+    m_clockLabel->setText(QStringLiteral("00:00:00"));
     m_seconds = 0;
-    Timer1->start();
-    btnnextClick();
-    txtkey->setFocus();
+    m_clockTimer->start();
+    onNextClicked();
+    m_answerBox->setFocus();
 }
 
-void PuzzleScreen::btnnextClick()
+void PuzzleScreen::onNextClicked()
 {
     presentPuzzle(nextPuzzle(Random::global()));
 }
 
 void PuzzleScreen::presentPuzzle(const Puzzle &puzzle)
 {
-    lblcount->setText(QString::number(lblcount->text().toInt() + 1));
+    m_countLabel->setText(QString::number(m_countLabel->text().toInt() + 1));
     m_answerShown = false;
-    imgpd->hide();
-    txtkey->clear();
-    Panel3->hide();
+    m_verdictPicture->hide();
+    m_answerBox->clear();
+    m_tablePanel->hide();
     m_answerLine.clear();
-    cnkey->clear();
+    m_answerArea->clear();
 
     m_puzzle = puzzle;
     // The question's leading line break only spaces it from the top; the label's padding does that here.
     QString shown = m_puzzle.question;
     while (shown.startsWith(QLatin1Char('\n')))
         shown.remove(0, 1);
-    lbltitle->setText(shown);
+    m_questionLabel->setText(shown);
     if (m_puzzle.table.size() == 16) {
         for (int n = 1; n <= 16; ++n) {
             const int row = n <= 12 ? (n - 1) / 3 : n - 13;
@@ -384,42 +384,42 @@ void PuzzleScreen::presentPuzzle(const Puzzle &puzzle)
             c->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 3px solid %3; border-radius: 12px; }")
                                  .arg(back, hidden ? QStringLiteral("#d9480f") : QStringLiteral("#1f2d6b"), border));
         }
-        Panel3->show();
+        m_tablePanel->show();
     }
     layoutScreen();
 
     // Every new question goes to the clipboard too, ready to paste into a note or a message.
     try {
-        memotopic->setPlainText(m_puzzle.question);
-        memotopic->selectAll();
-        memotopic->copy();
+        m_topicMemo->setPlainText(m_puzzle.question);
+        m_topicMemo->selectAll();
+        m_topicMemo->copy();
     } catch (...) {
     }
 }
 
 void PuzzleScreen::judge(bool withSound)
 {
-    const bool right = puzzleAnswerIsRight(m_puzzle, txtkey->text());
+    const bool right = puzzleAnswerIsRight(m_puzzle, m_answerBox->text());
     m_lastRight = right;
     if (withSound)
         SoundPlayer::play(right ? QStringLiteral("100down.WAV") : QStringLiteral("jiayou.WAV"));
-    const int mark = qMax(32, imgpd->height());
-    imgpd->setPixmap((right ? Shell::rightMark() : Shell::wrongMark())
+    const int mark = qMax(32, m_verdictPicture->height());
+    m_verdictPicture->setPixmap((right ? Shell::rightMark() : Shell::wrongMark())
                          .scaled(mark, mark, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     // The first judgment of a puzzle counts; later ones only change the mark.
     if (!judged()) {
-        QLabel *counter = right ? lblright : lblwrong;
+        QLabel *counter = right ? m_rightLabel : m_wrongLabel;
         counter->setText(QString::number(counter->text().toInt() + 1));
     }
-    imgpd->show();
+    m_verdictPicture->show();
 }
 
-void PuzzleScreen::imgokClick()
+void PuzzleScreen::onOkClicked()
 {
     judge(true);
 }
 
-void PuzzleScreen::btnkeyClick()
+void PuzzleScreen::onJudgeClicked()
 {
     judge(false);
     if (!m_answerShown) {
@@ -429,30 +429,30 @@ void PuzzleScreen::btnkeyClick()
     }
 }
 
-void PuzzleScreen::btninfoClick()
+void PuzzleScreen::onHintClicked()
 {
     Messages::information(this, QStringLiteral("提示！"), QStringLiteral("请在答题区填入答案后，点击“确定”按钮！"));
 }
 
-void PuzzleScreen::imgoneClick(const QString &caption)
+void PuzzleScreen::onKeyClicked(const QString &caption)
 {
-    txtkey->insert(caption);
-    txtkey->setFocus();
+    m_answerBox->insert(caption);
+    m_answerBox->setFocus();
 }
 
-void PuzzleScreen::CnSpeedButton2Click()
+void PuzzleScreen::onClearClicked()
 {
-    txtkey->clear();
-    txtkey->setFocus();
+    m_answerBox->clear();
+    m_answerBox->setFocus();
 }
 
-void PuzzleScreen::Timer1Timer()
+void PuzzleScreen::onClockTimer()
 {
     m_seconds = (m_seconds + 1) % 3600;
-    lbltime->setText(puzzleClockText(m_seconds));
+    m_clockLabel->setText(puzzleClockText(m_seconds));
 }
 
-void PuzzleScreen::btnexitClick()
+void PuzzleScreen::onExitClicked()
 {
     close();
 }

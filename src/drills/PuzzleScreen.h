@@ -24,16 +24,16 @@ class PuzzleScreen : public ScreenWindow
 public:
     explicit PuzzleScreen(QWidget *parent = nullptr);
 
-    // Handlers, named after the controls that raise them.
-    void FormShow();
-    void btnnextClick();
-    void imgokClick();            // "确定", and Enter in the answer box
-    void btnkeyClick();           // "判断对错": judge without sound and show the answer
-    void btninfoClick();
-    void imgoneClick(const QString &caption);   // a keypad key
-    void CnSpeedButton2Click();   // "清空"
-    void Timer1Timer();
-    void btnexitClick();
+    // Handlers of the controls, the timers and the screen itself.
+    void prepareForShow();
+    void onNextClicked();
+    void onOkClicked();                         // "确定", and Enter in the answer box
+    void onJudgeClicked();                      // "判断对错": judge without sound and show the answer
+    void onHintClicked();
+    void onKeyClicked(const QString &caption);  // a keypad key
+    void onClearClicked();                      // "清空"
+    void onClockTimer();
+    void onExitClicked();
 
     // Shows a given puzzle as the current one (the screen's own draw goes through here too).
     void presentPuzzle(const Puzzle &puzzle);
@@ -46,18 +46,18 @@ public:
     QString answerLine() const { return m_answerLine; }   // "<Title1><Center>本题答案:..." or empty
 
     // Controls, for tests and screenshots.
-    QLabel *questionLabel() const { return lbltitle; }
-    QLabel *answerArea() const { return cnkey; }
-    QLineEdit *answerBox() const { return txtkey; }
-    QLabel *verdictPicture() const { return imgpd; }
-    QLabel *countLabel() const { return lblcount; }
-    QLabel *rightLabel() const { return lblright; }
-    QLabel *wrongLabel() const { return lblwrong; }
-    QLabel *timeLabel() const { return lbltime; }
-    QWidget *tablePanel() const { return Panel3; }
+    QLabel *questionLabel() const { return m_questionLabel; }
+    QLabel *answerArea() const { return m_answerArea; }
+    QLineEdit *answerBox() const { return m_answerBox; }
+    QLabel *verdictPicture() const { return m_verdictPicture; }
+    QLabel *countLabel() const { return m_countLabel; }
+    QLabel *rightLabel() const { return m_rightLabel; }
+    QLabel *wrongLabel() const { return m_wrongLabel; }
+    QLabel *timeLabel() const { return m_clockLabel; }
+    QWidget *tablePanel() const { return m_tablePanel; }
     QLabel *tableCell(int n) const { return m_cells.at(n - 1); }   // lbl1 .. lbl16
-    QPlainTextEdit *topicMemo() const { return memotopic; }
-    QTimer *clockTimer() const { return Timer1; }
+    QPlainTextEdit *topicMemo() const { return m_topicMemo; }
+    QTimer *clockTimer() const { return m_clockTimer; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -68,24 +68,24 @@ private:
     void judge(bool withSound);
     void layoutScreen();
 
-    QWidget *pnlmain = nullptr;
-    QWidget *pnltop = nullptr;
-    QWidget *pnltool = nullptr;
-    QWidget *pnlkeypad = nullptr;
-    QLabel *lbltitle = nullptr;
-    QWidget *Panel3 = nullptr;
-    QWidget *pnlgl = nullptr;
+    QWidget *m_mainPanel = nullptr;
+    QWidget *m_topPanel = nullptr;
+    QWidget *m_toolPanel = nullptr;
+    QWidget *m_keypadPanel = nullptr;
+    QLabel *m_questionLabel = nullptr;
+    QWidget *m_tablePanel = nullptr;
+    QWidget *m_tableGrid = nullptr;
     std::array<QLabel *, 16> m_cells{};
-    QLabel *cnkey = nullptr;
-    QLineEdit *txtkey = nullptr;
-    QPushButton *imgok = nullptr;
-    QLabel *imgpd = nullptr;
-    QLabel *lbltime = nullptr, *lblcount = nullptr, *lblright = nullptr, *lblwrong = nullptr;
+    QLabel *m_answerArea = nullptr;
+    QLineEdit *m_answerBox = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QLabel *m_verdictPicture = nullptr;
+    QLabel *m_clockLabel = nullptr, *m_countLabel = nullptr, *m_rightLabel = nullptr, *m_wrongLabel = nullptr;
     QList<QLabel *> m_topCaptions;
     QList<QPushButton *> m_keys;
-    QPlainTextEdit *memotopic = nullptr;
-    QPushButton *btninfo = nullptr, *btnkey = nullptr, *btnnext = nullptr, *btnexit = nullptr;
-    QTimer *Timer1 = nullptr;
+    QPlainTextEdit *m_topicMemo = nullptr;
+    QPushButton *m_hintButton = nullptr, *m_judgeButton = nullptr, *m_nextButton = nullptr, *m_exitButton = nullptr;
+    QTimer *m_clockTimer = nullptr;
 
     Puzzle m_puzzle;
     QString m_answerLine;

@@ -41,7 +41,7 @@ struct Choice
 // Chooses the unit and generator for a range and difficulty and runs the generator.
 Choice drawExercise(int range, int difficulty, Random &random);
 
-// Timer1's interval in milliseconds: 200 × (range + 1) × difficulty.
+// The progress timer's interval in milliseconds: 200 × (range + 1) × difficulty.
 int progressInterval(int range, int difficulty);
 // The progress bar runs from 0 to 101; its label shows progress − 1 ("0%" .. "100%").
 inline constexpr int kProgressMaximum = 101;

@@ -77,53 +77,53 @@ SpeedDrillScreen::SpeedDrillScreen(QWidget *parent)
         row->addStretch(1);
         return number;
     };
-    lblcount = pill(QStringLiteral("做题数："), QStringLiteral("#42a5f5"), m_countCaption);
-    lblright = pill(QStringLiteral("对题数："), QStringLiteral("#43a047"), m_rightCaption);
-    lblwrong = pill(QStringLiteral("错题数："), QStringLiteral("#ef5350"), m_wrongCaption);
+    m_countLabel = pill(QStringLiteral("做题数："), QStringLiteral("#42a5f5"), m_countCaption);
+    m_rightLabel = pill(QStringLiteral("对题数："), QStringLiteral("#43a047"), m_rightCaption);
+    m_wrongLabel = pill(QStringLiteral("错题数："), QStringLiteral("#ef5350"), m_wrongCaption);
 
-    pbper = new QProgressBar(this);
-    pbper->setRange(0, speeddrill::kProgressMaximum);
-    pbper->setValue(0);
-    pbper->setTextVisible(false);
-    pbper->setStyleSheet(QStringLiteral(
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setRange(0, speeddrill::kProgressMaximum);
+    m_progressBar->setValue(0);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setStyleSheet(QStringLiteral(
         "QProgressBar { background: white; border: 3px solid #90caf9; border-radius: 14px; }"
         "QProgressBar::chunk { border-radius: 10px;"
         " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #81c784, stop:1 #ffb74d); }"));
-    lblper = new QLabel(QStringLiteral("0%"), this);
-    lblper->setAlignment(Qt::AlignCenter);
-    lblper->setAttribute(Qt::WA_TransparentForMouseEvents);
-    lblper->setStyleSheet(QStringLiteral("QLabel { color: #37474f; background: transparent; }"));
+    m_progressLabel = new QLabel(QStringLiteral("0%"), this);
+    m_progressLabel->setAlignment(Qt::AlignCenter);
+    m_progressLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_progressLabel->setStyleSheet(QStringLiteral("QLabel { color: #37474f; background: transparent; }"));
 
-    txttopic = new QLabel(this);
-    txttopic->setAlignment(Qt::AlignCenter);
-    txttopic->setWordWrap(true);
-    txttopic->setTextFormat(Qt::PlainText);
-    txttopic->setStyleSheet(QStringLiteral(
+    m_questionLabel = new QLabel(this);
+    m_questionLabel->setAlignment(Qt::AlignCenter);
+    m_questionLabel->setWordWrap(true);
+    m_questionLabel->setTextFormat(Qt::PlainText);
+    m_questionLabel->setStyleSheet(QStringLiteral(
         "QLabel { color: #263238; background: white; border: 4px solid #90caf9; border-radius: 28px;"
         " padding: 12px; }"));
 
     // The elapsed-time line is never shown; the answer message quotes it.
-    lbltime = new QLabel(QStringLiteral("用时：0秒"), this);
-    lbltime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbltime->setVisible(false);
+    m_clockLabel = new QLabel(QStringLiteral("用时：0秒"), this);
+    m_clockLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_clockLabel->setVisible(false);
 
-    txtkey = new QLineEdit(this);
-    txtkey->setMaxLength(12);
-    txtkey->setAlignment(Qt::AlignCenter);
-    txtkey->setAttribute(Qt::WA_InputMethodEnabled, false);
-    txtkey->setStyleSheet(QStringLiteral(
+    m_answerBox = new QLineEdit(this);
+    m_answerBox->setMaxLength(12);
+    m_answerBox->setAlignment(Qt::AlignCenter);
+    m_answerBox->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_answerBox->setStyleSheet(QStringLiteral(
         "QLineEdit { color: #0d47a1; background: white; border: 4px solid #ffb74d; border-radius: 18px; }"
         "QLineEdit:read-only { background: #f5f5f5; border-color: #cfd8dc; }"));
-    txtkey->installEventFilter(this);
+    m_answerBox->installEventFilter(this);
 
-    imgok = new QPushButton(QStringLiteral("确定"), this);
-    imgok->setFocusPolicy(Qt::NoFocus);
-    imgok->setStyleSheet(buttonStyle(QStringLiteral("#66bb6a"), QStringLiteral("#388e3c")));
+    m_okButton = new QPushButton(QStringLiteral("确定"), this);
+    m_okButton->setFocusPolicy(Qt::NoFocus);
+    m_okButton->setStyleSheet(buttonStyle(QStringLiteral("#66bb6a"), QStringLiteral("#388e3c")));
 
-    imgpd = new QLabel(this);
-    imgpd->setAlignment(Qt::AlignCenter);
-    imgpd->setStyleSheet(QStringLiteral("QLabel { background: transparent; }"));
-    imgpd->setVisible(false);
+    m_verdictPicture = new QLabel(this);
+    m_verdictPicture->setAlignment(Qt::AlignCenter);
+    m_verdictPicture->setStyleSheet(QStringLiteral("QLabel { background: transparent; }"));
+    m_verdictPicture->setVisible(false);
 
     const QStringList keys = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                               QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
@@ -132,12 +132,12 @@ SpeedDrillScreen::SpeedDrillScreen(QWidget *parent)
         auto *b = new QPushButton(k, this);
         b->setFocusPolicy(Qt::NoFocus);
         b->setStyleSheet(buttonStyle(QStringLiteral("#fff59d"), QStringLiteral("#ffe082"), QStringLiteral("#5d4037")));
-        connect(b, &QPushButton::clicked, this, [this, k] { imgoneClick(k); });
-        keypad.append(b);
+        connect(b, &QPushButton::clicked, this, [this, k] { onKeyClicked(k); });
+        m_keypad.append(b);
     }
-    btnclear = new QPushButton(QStringLiteral("清空"), this);
-    btnclear->setFocusPolicy(Qt::NoFocus);
-    btnclear->setStyleSheet(buttonStyle(QStringLiteral("#ffab91"), QStringLiteral("#ff8a65")));
+    m_clearButton = new QPushButton(QStringLiteral("清空"), this);
+    m_clearButton->setFocusPolicy(Qt::NoFocus);
+    m_clearButton->setStyleSheet(buttonStyle(QStringLiteral("#ffab91"), QStringLiteral("#ff8a65")));
 
     // The choice panel: difficulty and range.
     m_choicePanel = new QFrame(this);
@@ -157,56 +157,56 @@ SpeedDrillScreen::SpeedDrillScreen(QWidget *parent)
         "QLabel#arrow { color: #ff7043; }"
         "QComboBox QAbstractItemView { color: #4e342e; background: white; selection-background-color: #ffe082;"
         " selection-color: #4e342e; }"));
-    m_lbldifficulty = new QLabel(QStringLiteral("难度："), m_choicePanel);
-    imgnda = new QRadioButton(QStringLiteral("一般"), m_choicePanel);
-    imgndb = new QRadioButton(QStringLiteral("稍难"), m_choicePanel);
-    imgnda->setChecked(true);
-    imgnda->setFocusPolicy(Qt::NoFocus);
-    imgndb->setFocusPolicy(Qt::NoFocus);
-    m_lblrange = new QLabel(QStringLiteral("范围："), m_choicePanel);
-    cmbgrade = new QComboBox(m_choicePanel);
+    m_levelCaption = new QLabel(QStringLiteral("难度："), m_choicePanel);
+    m_normalButton = new QRadioButton(QStringLiteral("一般"), m_choicePanel);
+    m_hardButton = new QRadioButton(QStringLiteral("稍难"), m_choicePanel);
+    m_normalButton->setChecked(true);
+    m_normalButton->setFocusPolicy(Qt::NoFocus);
+    m_hardButton->setFocusPolicy(Qt::NoFocus);
+    m_rangeCaption = new QLabel(QStringLiteral("范围："), m_choicePanel);
+    m_rangeBox = new QComboBox(m_choicePanel);
     for (int r = 0; r < speeddrill::kRangeCount; ++r)
-        cmbgrade->addItem(speeddrill::rangeName(r));
-    cmbgrade->setCurrentIndex(0);
-    cmbgrade->setFocusPolicy(Qt::NoFocus);
-    m_arrow = new QLabel(QStringLiteral("▼"), cmbgrade);
+        m_rangeBox->addItem(speeddrill::rangeName(r));
+    m_rangeBox->setCurrentIndex(0);
+    m_rangeBox->setFocusPolicy(Qt::NoFocus);
+    m_arrow = new QLabel(QStringLiteral("▼"), m_rangeBox);
     m_arrow->setObjectName(QStringLiteral("arrow"));
     m_arrow->setAlignment(Qt::AlignCenter);
     m_arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    btninfo = new QPushButton(QStringLiteral("提　示"), this);
-    btnkey = new QPushButton(QStringLiteral("判断对错"), this);
-    btnnext = new QPushButton(QStringLiteral("下一题"), this);
-    btnexit = new QPushButton(QStringLiteral("退　出"), this);
-    btninfo->setStyleSheet(buttonStyle(QStringLiteral("#ba68c8"), QStringLiteral("#8e24aa")));
-    btnkey->setStyleSheet(buttonStyle(QStringLiteral("#ffb74d"), QStringLiteral("#f57c00")));
-    btnnext->setStyleSheet(buttonStyle(QStringLiteral("#4fc3f7"), QStringLiteral("#0288d1")));
-    btnexit->setStyleSheet(buttonStyle(QStringLiteral("#ef9a9a"), QStringLiteral("#e53935")));
-    for (QPushButton *b : {btninfo, btnkey, btnnext, btnexit})
+    m_hintButton = new QPushButton(QStringLiteral("提　示"), this);
+    m_judgeButton = new QPushButton(QStringLiteral("判断对错"), this);
+    m_nextButton = new QPushButton(QStringLiteral("下一题"), this);
+    m_exitButton = new QPushButton(QStringLiteral("退　出"), this);
+    m_hintButton->setStyleSheet(buttonStyle(QStringLiteral("#ba68c8"), QStringLiteral("#8e24aa")));
+    m_judgeButton->setStyleSheet(buttonStyle(QStringLiteral("#ffb74d"), QStringLiteral("#f57c00")));
+    m_nextButton->setStyleSheet(buttonStyle(QStringLiteral("#4fc3f7"), QStringLiteral("#0288d1")));
+    m_exitButton->setStyleSheet(buttonStyle(QStringLiteral("#ef9a9a"), QStringLiteral("#e53935")));
+    for (QPushButton *b : {m_hintButton, m_judgeButton, m_nextButton, m_exitButton})
         b->setFocusPolicy(Qt::NoFocus);
 
-    Timer1 = new QTimer(this);
-    Timer2 = new QTimer(this);
-    Timer2->setInterval(1000);
-    tmrnext = new QTimer(this);
-    tmrnext->setSingleShot(true);
-    tmrnext->setInterval(300);
+    m_progressTimer = new QTimer(this);
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setInterval(1000);
+    m_nextTimer = new QTimer(this);
+    m_nextTimer->setSingleShot(true);
+    m_nextTimer->setInterval(300);
 
-    connect(Timer1, &QTimer::timeout, this, &SpeedDrillScreen::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &SpeedDrillScreen::Timer2Timer);
-    connect(tmrnext, &QTimer::timeout, this, &SpeedDrillScreen::tmrnextTimer);
-    connect(btnnext, &QPushButton::clicked, this, &SpeedDrillScreen::btnnextClick);
-    connect(btnkey, &QPushButton::clicked, this, &SpeedDrillScreen::btnkeyClick);
-    connect(btninfo, &QPushButton::clicked, this, &SpeedDrillScreen::btninfoClick);
-    connect(btnexit, &QPushButton::clicked, this, &SpeedDrillScreen::btnexitClick);
-    connect(imgok, &QPushButton::clicked, this, &SpeedDrillScreen::imgokClick);
-    connect(btnclear, &QPushButton::clicked, this, &SpeedDrillScreen::CnSpeedButton2Click);
-    connect(imgnda, &QRadioButton::clicked, this, &SpeedDrillScreen::imgndaClick);
-    connect(imgndb, &QRadioButton::clicked, this, &SpeedDrillScreen::btnnextClick);
-    connect(cmbgrade, &QComboBox::currentIndexChanged, this, &SpeedDrillScreen::cmbgradePropertiesChange);
-    connect(cmbgrade, &QComboBox::activated, this, &SpeedDrillScreen::cmbgradeClick);
+    connect(m_progressTimer, &QTimer::timeout, this, &SpeedDrillScreen::onProgressTimer);
+    connect(m_clockTimer, &QTimer::timeout, this, &SpeedDrillScreen::onClockTimer);
+    connect(m_nextTimer, &QTimer::timeout, this, &SpeedDrillScreen::onNextTimer);
+    connect(m_nextButton, &QPushButton::clicked, this, &SpeedDrillScreen::onNextClicked);
+    connect(m_judgeButton, &QPushButton::clicked, this, &SpeedDrillScreen::onJudgeClicked);
+    connect(m_hintButton, &QPushButton::clicked, this, &SpeedDrillScreen::onHintClicked);
+    connect(m_exitButton, &QPushButton::clicked, this, &SpeedDrillScreen::onExitClicked);
+    connect(m_okButton, &QPushButton::clicked, this, &SpeedDrillScreen::onOkClicked);
+    connect(m_clearButton, &QPushButton::clicked, this, &SpeedDrillScreen::onClearClicked);
+    connect(m_normalButton, &QRadioButton::clicked, this, &SpeedDrillScreen::onLevelClicked);
+    connect(m_hardButton, &QRadioButton::clicked, this, &SpeedDrillScreen::onNextClicked);
+    connect(m_rangeBox, &QComboBox::currentIndexChanged, this, &SpeedDrillScreen::onRangeChanged);
+    connect(m_rangeBox, &QComboBox::activated, this, &SpeedDrillScreen::onRangeChosen);
 
-    FormResize();
+    resizeControls();
 }
 
 void SpeedDrillScreen::setRandom(Random *random)
@@ -216,53 +216,53 @@ void SpeedDrillScreen::setRandom(Random *random)
 
 bool SpeedDrillScreen::marked() const
 {
-    return !imgpd->isHidden();
+    return !m_verdictPicture->isHidden();
 }
 
 int SpeedDrillScreen::difficulty() const
 {
-    return imgndb->isChecked() ? 2 : 1;
+    return m_hardButton->isChecked() ? 2 : 1;
 }
 
 void SpeedDrillScreen::showEvent(QShowEvent *event)
 {
     ScreenWindow::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        prepareForShow();
 }
 
-void SpeedDrillScreen::FormShow()
+void SpeedDrillScreen::prepareForShow()
 {
-    lblcount->setText(QStringLiteral("0"));
-    lblright->setText(QStringLiteral("0"));
-    lblwrong->setText(QStringLiteral("0"));
-    imgpd->hide();
-    m_lblrange->setText(QStringLiteral("范围："));
-    cmbgrade->show();
-    FormResize();
-    Timer2->start();
-    btnnextClick();
+    m_countLabel->setText(QStringLiteral("0"));
+    m_rightLabel->setText(QStringLiteral("0"));
+    m_wrongLabel->setText(QStringLiteral("0"));
+    m_verdictPicture->hide();
+    m_rangeCaption->setText(QStringLiteral("范围："));
+    m_rangeBox->show();
+    resizeControls();
+    m_clockTimer->start();
+    onNextClicked();
 }
 
-void SpeedDrillScreen::btnnextClick()
+void SpeedDrillScreen::onNextClicked()
 {
-    const int range = cmbgrade->currentIndex();
+    const int range = m_rangeBox->currentIndex();
     const int d = difficulty();
     ++m_draws;
-    tmrnext->stop();
-    Timer1->setInterval(speeddrill::progressInterval(range, d));
+    m_nextTimer->stop();
+    m_progressTimer->setInterval(speeddrill::progressInterval(range, d));
 
-    txtkey->setReadOnly(false);
-    Timer1->stop();
-    pbper->setValue(0);
-    lblper->setText(QStringLiteral("0%"));
-    Timer2->stop();
-    lbltime->setText(QStringLiteral("用时：0秒"));
+    m_answerBox->setReadOnly(false);
+    m_progressTimer->stop();
+    m_progressBar->setValue(0);
+    m_progressLabel->setText(QStringLiteral("0%"));
+    m_clockTimer->stop();
+    m_clockLabel->setText(QStringLiteral("用时：0秒"));
     m_seconds = 0;
-    Timer1->start();
-    Timer2->start();
-    txtkey->clear();
-    imgpd->hide();
+    m_progressTimer->start();
+    m_clockTimer->start();
+    m_answerBox->clear();
+    m_verdictPicture->hide();
     m_hint.clear();
 
     const speeddrill::Choice choice = speeddrill::drawExercise(range, d, *m_random);
@@ -272,24 +272,24 @@ void SpeedDrillScreen::btnnextClick()
     showTopic();
     if (range == speeddrill::Tricks)
         m_hint = m_exercise.hint;
-    txtkey->setFocus();
+    m_answerBox->setFocus();
 }
 
 void SpeedDrillScreen::showTopic()
 {
     // The blank stays on one line: its spaces do not break.
-    txttopic->setText(QString(m_exercise.question).replace(QLatin1Char(' '), QChar(0x00A0)));
+    m_questionLabel->setText(QString(m_exercise.question).replace(QLatin1Char(' '), QChar(0x00A0)));
     fitTopicFont();
 }
 
 void SpeedDrillScreen::fitTopicFont()
 {
     // The largest type (down to a third of it) that shows the whole sentence in the card.
-    const QRect room = txttopic->contentsRect().adjusted(16, 16, -16, -16);
+    const QRect room = m_questionLabel->contentsRect().adjusted(16, 16, -16, -16);
     // One line when a slightly smaller type allows it.
     for (int pixels = m_topicPixels; pixels >= m_topicPixels * 7 / 10; pixels -= 2) {
-        if (QFontMetrics(sized(pixels, true)).horizontalAdvance(txttopic->text()) <= room.width()) {
-            txttopic->setFont(sized(pixels, true));
+        if (QFontMetrics(sized(pixels, true)).horizontalAdvance(m_questionLabel->text()) <= room.width()) {
+            m_questionLabel->setFont(sized(pixels, true));
             return;
         }
     }
@@ -297,43 +297,43 @@ void SpeedDrillScreen::fitTopicFont()
     for (; pixels > m_topicPixels / 3; pixels -= 2) {
         const QFontMetrics m(sized(pixels, true));
         const QRect need = m.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::AlignCenter,
-                                          txttopic->text());
+                                          m_questionLabel->text());
         if (need.width() <= room.width() && need.height() <= room.height())
             break;
     }
-    txttopic->setFont(sized(pixels, true));
+    m_questionLabel->setFont(sized(pixels, true));
 }
 
-void SpeedDrillScreen::imgndaClick()
+void SpeedDrillScreen::onLevelClicked()
 {
-    if (cmbgrade->currentIndex() == speeddrill::Tricks) {
+    if (m_rangeBox->currentIndex() == speeddrill::Tricks) {
         Messages::information(this, QStringLiteral("趣味速算难度提示！"),
                               QStringLiteral("“趣味速算”中的题目，不分难度！"));
         return;
     }
-    btnnextClick();
+    onNextClicked();
 }
 
-void SpeedDrillScreen::cmbgradePropertiesChange()
+void SpeedDrillScreen::onRangeChanged()
 {
-    btnnextClick();
+    onNextClicked();
     m_drawnOnChange = m_draws;
 }
 
-void SpeedDrillScreen::cmbgradeClick()
+void SpeedDrillScreen::onRangeChosen()
 {
     // A new choice has been drawn already by the change.
     if (m_drawnOnChange == m_draws) {
         m_drawnOnChange = -1;
         return;
     }
-    btnnextClick();
+    onNextClicked();
 }
 
 void SpeedDrillScreen::stopClock()
 {
-    Timer1->stop();
-    Timer2->stop();
+    m_progressTimer->stop();
+    m_clockTimer->stop();
     m_seconds = 0;
 }
 
@@ -345,60 +345,60 @@ void SpeedDrillScreen::addOne(QLabel *counter)
 void SpeedDrillScreen::showMark(bool right)
 {
     const QPixmap mark = right ? Shell::rightMark() : Shell::wrongMark();
-    const int side = qMax(32, imgpd->height());
-    imgpd->setPixmap(mark.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    imgpd->show();
+    const int side = qMax(32, m_verdictPicture->height());
+    m_verdictPicture->setPixmap(mark.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_verdictPicture->show();
 }
 
 void SpeedDrillScreen::showAnswerMessage()
 {
     Messages::information(this, QStringLiteral("本题答案！"),
-                          QStringLiteral("本题的答案为：") + m_exercise.answer + QStringLiteral("\n\n") + lbltime->text());
+                          QStringLiteral("本题的答案为：") + m_exercise.answer + QStringLiteral("\n\n") + m_clockLabel->text());
 }
 
-void SpeedDrillScreen::imgokClick()
+void SpeedDrillScreen::onOkClicked()
 {
     stopClock();
     if (marked())
         return;
-    addOne(lblcount);
-    txtkey->setReadOnly(true);
-    if (!speeddrill::answerRight(txtkey->text(), m_exercise.answer)) {
+    addOne(m_countLabel);
+    m_answerBox->setReadOnly(true);
+    if (!speeddrill::answerRight(m_answerBox->text(), m_exercise.answer)) {
         showMark(false);
-        addOne(lblwrong);
+        addOne(m_wrongLabel);
         SoundPlayer::play(QStringLiteral("jiayou.WAV"));
         return;
     }
     showMark(true);
-    addOne(lblright);
+    addOne(m_rightLabel);
     SoundPlayer::play(QStringLiteral("100down.WAV"));
     // The right mark stays a moment before the next exercise comes.
-    tmrnext->start();
+    m_nextTimer->start();
 }
 
-void SpeedDrillScreen::tmrnextTimer()
+void SpeedDrillScreen::onNextTimer()
 {
-    tmrnext->stop();
-    btnnextClick();
+    m_nextTimer->stop();
+    onNextClicked();
 }
 
 void SpeedDrillScreen::judgeAnswer()
 {
-    txtkey->setReadOnly(true);
-    addOne(lblcount);
-    if (!speeddrill::answerRight(txtkey->text(), m_exercise.answer)) {
+    m_answerBox->setReadOnly(true);
+    addOne(m_countLabel);
+    if (!speeddrill::answerRight(m_answerBox->text(), m_exercise.answer)) {
         showMark(false);
-        addOne(lblwrong);
+        addOne(m_wrongLabel);
         SoundPlayer::play(QStringLiteral("jiayou.WAV"));
         showAnswerMessage();
         return;
     }
     showMark(true);
-    addOne(lblright);
+    addOne(m_rightLabel);
     SoundPlayer::play(QStringLiteral("100down.WAV"));
 }
 
-void SpeedDrillScreen::btnkeyClick()
+void SpeedDrillScreen::onJudgeClicked()
 {
     stopClock();
     if (marked()) {
@@ -408,15 +408,15 @@ void SpeedDrillScreen::btnkeyClick()
     judgeAnswer();
 }
 
-void SpeedDrillScreen::txtkeyKeyPress(int key)
+void SpeedDrillScreen::onAnswerKey(int key)
 {
     if (key == 13)
-        btnkeyClick();
+        onJudgeClicked();
 }
 
-void SpeedDrillScreen::btninfoClick()
+void SpeedDrillScreen::onHintClicked()
 {
-    if (cmbgrade->currentIndex() > speeddrill::Upper) {
+    if (m_rangeBox->currentIndex() > speeddrill::Upper) {
         Messages::information(this, QStringLiteral("疯狂算术说明！"), m_hint);
         return;
     }
@@ -424,59 +424,59 @@ void SpeedDrillScreen::btninfoClick()
                           QStringLiteral("本年级没有相应的提示，只有“趣味速算”模块才有相应的提示信息！"));
 }
 
-void SpeedDrillScreen::imgoneClick(const QString &caption)
+void SpeedDrillScreen::onKeyClicked(const QString &caption)
 {
     // A marked answer stays as it was marked.
-    if (txtkey->isReadOnly())
+    if (m_answerBox->isReadOnly())
         return;
-    txtkey->insert(caption);
-    txtkey->setFocus();
+    m_answerBox->insert(caption);
+    m_answerBox->setFocus();
 }
 
-void SpeedDrillScreen::CnSpeedButton2Click()
+void SpeedDrillScreen::onClearClicked()
 {
-    if (txtkey->isReadOnly())
+    if (m_answerBox->isReadOnly())
         return;
-    txtkey->clear();
-    txtkey->setFocus();
+    m_answerBox->clear();
+    m_answerBox->setFocus();
 }
 
-void SpeedDrillScreen::Timer1Timer()
+void SpeedDrillScreen::onProgressTimer()
 {
-    pbper->setValue(qMin(pbper->value() + 1, speeddrill::kProgressMaximum));
-    lblper->setText(speeddrill::progressLabel(pbper->value()));
-    if (pbper->value() >= speeddrill::kProgressMaximum) {
+    m_progressBar->setValue(qMin(m_progressBar->value() + 1, speeddrill::kProgressMaximum));
+    m_progressLabel->setText(speeddrill::progressLabel(m_progressBar->value()));
+    if (m_progressBar->value() >= speeddrill::kProgressMaximum) {
         stopClock();
         judgeAnswer();
     }
 }
 
-void SpeedDrillScreen::Timer2Timer()
+void SpeedDrillScreen::onClockTimer()
 {
     ++m_seconds;
-    lbltime->setText(QStringLiteral("用时：") + QString::number(m_seconds) + QStringLiteral("秒"));
+    m_clockLabel->setText(QStringLiteral("用时：") + QString::number(m_seconds) + QStringLiteral("秒"));
 }
 
-void SpeedDrillScreen::btnexitClick()
+void SpeedDrillScreen::onExitClicked()
 {
     close();
 }
 
 void SpeedDrillScreen::closeEvent(QCloseEvent *event)
 {
-    Timer1->stop();
-    Timer2->stop();
-    tmrnext->stop();
+    m_progressTimer->stop();
+    m_clockTimer->stop();
+    m_nextTimer->stop();
     Shell::toggleMainWindow();
     ScreenWindow::closeEvent(event);
 }
 
 bool SpeedDrillScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtkey && event->type() == QEvent::KeyPress) {
+    if (watched == m_answerBox && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            txtkeyKeyPress(13);
+            onAnswerKey(13);
             return true;
         }
     }
@@ -486,10 +486,10 @@ bool SpeedDrillScreen::eventFilter(QObject *watched, QEvent *event)
 void SpeedDrillScreen::resizeEvent(QResizeEvent *event)
 {
     ScreenWindow::resizeEvent(event);
-    FormResize();
+    resizeControls();
 }
 
-void SpeedDrillScreen::FormResize()
+void SpeedDrillScreen::resizeControls()
 {
     const int w = width(), h = height();
     const double s = qBound(0.6, qMin(w / 1024.0, h / 768.0), 2.5);
@@ -504,30 +504,30 @@ void SpeedDrillScreen::FormResize()
     const int inner = int(16 * s);
     const int rowH = int(40 * s);
     const QFont choiceFont = sized(int(24 * s), true);
-    for (QWidget *c : std::initializer_list<QWidget *>{m_lbldifficulty, imgnda, imgndb, m_lblrange, cmbgrade})
+    for (QWidget *c : std::initializer_list<QWidget *>{m_levelCaption, m_normalButton, m_hardButton, m_rangeCaption, m_rangeBox})
         c->setFont(choiceFont);
     const int captionW = int(76 * s);
-    m_lbldifficulty->setGeometry(inner, inner, colW - 2 * inner, rowH);
+    m_levelCaption->setGeometry(inner, inner, colW - 2 * inner, rowH);
     const int radioW = (colW - 2 * inner) / 2;
-    imgnda->setGeometry(inner + int(8 * s), inner + rowH, radioW - int(8 * s), rowH);
-    imgndb->setGeometry(inner + radioW, inner + rowH, radioW, rowH);
-    m_lblrange->setGeometry(inner, inner + 2 * rowH + int(4 * s), captionW, rowH);
-    cmbgrade->setGeometry(inner + captionW, inner + 2 * rowH + int(4 * s), colW - 2 * inner - captionW,
+    m_normalButton->setGeometry(inner + int(8 * s), inner + rowH, radioW - int(8 * s), rowH);
+    m_hardButton->setGeometry(inner + radioW, inner + rowH, radioW, rowH);
+    m_rangeCaption->setGeometry(inner, inner + 2 * rowH + int(4 * s), captionW, rowH);
+    m_rangeBox->setGeometry(inner + captionW, inner + 2 * rowH + int(4 * s), colW - 2 * inner - captionW,
                           rowH + int(4 * s));
-    cmbgrade->view()->setFont(choiceFont);
+    m_rangeBox->view()->setFont(choiceFont);
     const QString indicator = QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; border-radius: %2px; }")
                                   .arg(int(18 * s))
                                   .arg(int(18 * s) / 2 + 3);
-    imgnda->setStyleSheet(indicator);
-    imgndb->setStyleSheet(indicator);
+    m_normalButton->setStyleSheet(indicator);
+    m_hardButton->setStyleSheet(indicator);
     m_arrow->setFont(sized(int(16 * s)));
-    m_arrow->setGeometry(cmbgrade->width() - int(30 * s), 0, int(24 * s), cmbgrade->height());
+    m_arrow->setGeometry(m_rangeBox->width() - int(30 * s), 0, int(24 * s), m_rangeBox->height());
 
     const int toolTop = margin + panelH;
     const int toolH = h - toolTop - margin;
     const int buttonH = qBound(int(44 * s), toolH / 7, int(90 * s));
     const QFont toolFont = sized(int(28 * s), true);
-    const QList<QPushButton *> tools = {btninfo, btnkey, btnnext, btnexit};
+    const QList<QPushButton *> tools = {m_hintButton, m_judgeButton, m_nextButton, m_exitButton};
     for (int i = 0; i < tools.size(); ++i) {
         tools[i]->setFont(toolFont);
         tools[i]->setGeometry(colX + int(10 * s), toolTop + toolH * (2 * i + 1) / 10, colW - int(20 * s), buttonH);
@@ -545,7 +545,7 @@ void SpeedDrillScreen::FormResize()
     const int pillH = int(44 * s);
     const int pillW = (areaW - 2 * gap) / 3;
     const QFont pillFont = sized(int(24 * s), true);
-    const QList<QLabel *> numbers = {lblcount, lblright, lblwrong};
+    const QList<QLabel *> numbers = {m_countLabel, m_rightLabel, m_wrongLabel};
     const QList<QLabel *> captions = {m_countCaption, m_rightCaption, m_wrongCaption};
     for (int i = 0; i < 3; ++i) {
         numbers[i]->setFont(pillFont);
@@ -555,9 +555,9 @@ void SpeedDrillScreen::FormResize()
     y += pillH + gap;
 
     const int barH = int(36 * s);
-    pbper->setGeometry(left, y, areaW, barH);
-    lblper->setFont(sized(int(22 * s), true));
-    lblper->setGeometry(pbper->geometry());
+    m_progressBar->setGeometry(left, y, areaW, barH);
+    m_progressLabel->setFont(sized(int(22 * s), true));
+    m_progressLabel->setGeometry(m_progressBar->geometry());
     y += barH + gap;
 
     const int keyH = int(60 * s);
@@ -567,26 +567,26 @@ void SpeedDrillScreen::FormResize()
     const int answerTop = keypadTop - gap - answerH;
     const int topicH = qMax(int(120 * s), answerTop - gap - y);
     m_topicPixels = int(56 * s);
-    txttopic->setGeometry(left, y, areaW, topicH);
+    m_questionLabel->setGeometry(left, y, areaW, topicH);
     fitTopicFont();
-    lbltime->setFont(sized(int(18 * s)));
-    lbltime->setGeometry(left, y + topicH - int(30 * s), areaW - int(20 * s), int(26 * s));
+    m_clockLabel->setFont(sized(int(18 * s)));
+    m_clockLabel->setGeometry(left, y + topicH - int(30 * s), areaW - int(20 * s), int(26 * s));
 
     const int okW = int(140 * s);
     const int markW = answerH;
     const int keyW = qMin(int(360 * s), areaW - okW - markW - 2 * gap);
     const int rowX = left + (areaW - keyW - okW - markW - 2 * gap) / 2;
-    txtkey->setFont(sized(int(44 * s), true));
-    txtkey->setGeometry(rowX, answerTop, keyW, answerH);
-    imgok->setFont(sized(int(32 * s), true));
-    imgok->setGeometry(rowX + keyW + gap, answerTop, okW, answerH);
-    imgpd->setGeometry(rowX + keyW + okW + 2 * gap, answerTop, markW, answerH);
+    m_answerBox->setFont(sized(int(44 * s), true));
+    m_answerBox->setGeometry(rowX, answerTop, keyW, answerH);
+    m_okButton->setFont(sized(int(32 * s), true));
+    m_okButton->setGeometry(rowX + keyW + gap, answerTop, okW, answerH);
+    m_verdictPicture->setGeometry(rowX + keyW + okW + 2 * gap, answerTop, markW, answerH);
 
     const int perRow = 6;
     const int kGap = int(10 * s);
     const int kW = (areaW - (perRow - 1) * kGap) / perRow;
-    QList<QPushButton *> keys = keypad;
-    keys.append(btnclear);
+    QList<QPushButton *> keys = m_keypad;
+    keys.append(m_clearButton);
     const QFont keyFont = sized(int(32 * s), true);
     for (int i = 0; i < keys.size(); ++i) {
         keys[i]->setFont(i == keys.size() - 1 ? sized(int(26 * s), true) : keyFont);

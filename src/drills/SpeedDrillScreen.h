@@ -26,23 +26,23 @@ public:
     explicit SpeedDrillScreen(QWidget *parent = nullptr);
 
     // Handlers.
-    void FormShow();
-    void btnnextClick();
-    void imgndaClick();
-    void cmbgradePropertiesChange();
-    void cmbgradeClick();
-    void imgokClick();
-    void btnkeyClick();
-    void txtkeyKeyPress(int key);
+    void prepareForShow();
+    void onNextClicked();
+    void onLevelClicked();
+    void onRangeChanged();
+    void onRangeChosen();
+    void onOkClicked();
+    void onJudgeClicked();
+    void onAnswerKey(int key);
     void judgeAnswer();
-    void btninfoClick();
-    void imgoneClick(const QString &caption);
-    void CnSpeedButton2Click();
-    void Timer1Timer();
-    void Timer2Timer();
+    void onHintClicked();
+    void onKeyClicked(const QString &caption);
+    void onClearClicked();
+    void onProgressTimer();
+    void onClockTimer();
     // The short pause after a right answer given with "确定", then the next exercise.
-    void tmrnextTimer();
-    void btnexitClick();
+    void onNextTimer();
+    void onExitClicked();
 
     // The generator the screen draws from (the program's by default).
     void setRandom(Random *random);
@@ -57,29 +57,29 @@ public:
     QString lastUnit() const { return m_lastUnit; }
     int lastGenerator() const { return m_lastGenerator; }
 
-    // Controls, named as the screen names them.
-    QComboBox *cmbgrade;
-    QRadioButton *imgnda;
-    QRadioButton *imgndb;
-    QLabel *lblcount;
-    QLabel *lblright;
-    QLabel *lblwrong;
-    QLabel *lbltime;
-    QLabel *lblper;
-    QProgressBar *pbper;
-    QLabel *txttopic;
-    QLineEdit *txtkey;
-    QPushButton *imgok;
-    QLabel *imgpd;
-    QPushButton *btninfo;
-    QPushButton *btnkey;
-    QPushButton *btnnext;
-    QPushButton *btnexit;
-    QPushButton *btnclear;
-    QList<QPushButton *> keypad;
-    QTimer *Timer1;
-    QTimer *Timer2;
-    QTimer *tmrnext;
+    // Controls (public, so tests reach them).
+    QComboBox *m_rangeBox;
+    QRadioButton *m_normalButton;
+    QRadioButton *m_hardButton;
+    QLabel *m_countLabel;
+    QLabel *m_rightLabel;
+    QLabel *m_wrongLabel;
+    QLabel *m_clockLabel;
+    QLabel *m_progressLabel;
+    QProgressBar *m_progressBar;
+    QLabel *m_questionLabel;
+    QLineEdit *m_answerBox;
+    QPushButton *m_okButton;
+    QLabel *m_verdictPicture;
+    QPushButton *m_hintButton;
+    QPushButton *m_judgeButton;
+    QPushButton *m_nextButton;
+    QPushButton *m_exitButton;
+    QPushButton *m_clearButton;
+    QList<QPushButton *> m_keypad;
+    QTimer *m_progressTimer;
+    QTimer *m_clockTimer;
+    QTimer *m_nextTimer;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -89,7 +89,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FormResize();
+    void resizeControls();
     void stopClock();
     void addOne(QLabel *counter);
     void showMark(bool right);
@@ -98,8 +98,8 @@ private:
     void fitTopicFont();
 
     QLabel *m_title;
-    QLabel *m_lblrange;
-    QLabel *m_lbldifficulty;
+    QLabel *m_rangeCaption;
+    QLabel *m_levelCaption;
     QLabel *m_countCaption;
     QLabel *m_rightCaption;
     QLabel *m_wrongCaption;

@@ -26,7 +26,7 @@ protected:
         Shell::resetParked();
         screen = std::make_unique<PatternScreen>();
         screen->resize(1024, 740);
-        screen->show();   // FormShow starts the first group
+        screen->show();   // prepareForShow starts the first group
     }
     void TearDown() override
     {
@@ -38,7 +38,7 @@ protected:
     {
         screen->rangeBox()->setCurrentIndex(int(range));
         (level == PatternLevel::Hard ? screen->hardButton() : screen->normalButton())->setChecked(true);
-        screen->imgndaClick();
+        screen->onLevelClicked();
     }
 
     // Types the right answer into the rows listed, leaves the others empty.
@@ -103,9 +103,9 @@ TEST_F(PatternScreenTest, MarkingScoresEachTotalWithItsPicturesAndSound)
         {{1, 2, 3, 4, 5}, 100, {"img01", "img02", "img1", "imgdx"}, "100down.WAV"},
     };
     for (const Row &r : rows) {
-        screen->btnnextClick();
+        screen->onNextClicked();
         answerRows(r.right);
-        screen->btnkeyClick();
+        screen->onJudgeClicked();
         EXPECT_EQ(screen->infoLabel()->text(), QStringLiteral("得分："));
         EXPECT_EQ(shownPictures(), r.pictures) << r.total;
         EXPECT_EQ(recorders.sounds.last(), QString::fromLatin1(r.sound)) << r.total;
@@ -129,9 +129,9 @@ TEST_F(PatternScreenTest, MarkingTwiceRepeatsTheResult)
 {
     answerRows({2, 4});
     screen->answerBox(1)->setText(QStringLiteral("0") + screen->group().rows[0].answer);  // 07 is not 7
-    screen->btnkeyClick();
+    screen->onJudgeClicked();
     const QStringList first = shownPictures();
-    screen->btnkeyClick();
+    screen->onJudgeClicked();
     EXPECT_EQ(shownPictures(), first);
     ASSERT_EQ(recorders.sounds.played.size(), 2);
     EXPECT_EQ(recorders.sounds.played[0], QStringLiteral("60down.WAV"));
@@ -144,11 +144,11 @@ TEST_F(PatternScreenTest, ProgressRunsOutAndMarksTheGroup)
 {
     answerRows({1, 2, 3});
     for (int i = 0; i < 100; ++i)
-        screen->Timer1Timer();
+        screen->onProgressTimer();
     EXPECT_EQ(screen->percentLabel()->text(), QStringLiteral("99%"));
     EXPECT_EQ(screen->infoLabel()->text(), QStringLiteral("小规律，大学问"));
     EXPECT_TRUE(recorders.sounds.played.isEmpty());
-    screen->Timer1Timer();
+    screen->onProgressTimer();
     EXPECT_EQ(screen->percentLabel()->text(), QStringLiteral("100%"));
     EXPECT_EQ(screen->progress(), 101);
     EXPECT_EQ(screen->infoLabel()->text(), QStringLiteral("得分："));
@@ -161,9 +161,9 @@ TEST_F(PatternScreenTest, ProgressRunsOutAndMarksTheGroup)
 TEST_F(PatternScreenTest, ClockLineAfterSixtyFiveSeconds)
 {
     for (int i = 0; i < 65; ++i)
-        screen->Timer2Timer();
+        screen->onClockTimer();
     EXPECT_EQ(screen->timeLabel()->text(), QStringLiteral("本组用时：00:01:05    "));
-    screen->btnnextClick();
+    screen->onNextClicked();
     EXPECT_EQ(screen->timeLabel()->text(), QStringLiteral("本组用时：00:00:00    "));
     EXPECT_EQ(screen->seconds(), 0);
 }
@@ -171,7 +171,7 @@ TEST_F(PatternScreenTest, ClockLineAfterSixtyFiveSeconds)
 TEST_F(PatternScreenTest, HintsOnlyAtTheHarderLevel)
 {
     choose(PatternRange::Within20, PatternLevel::Hard);
-    screen->btninfoClick();
+    screen->onHintClicked();
     ASSERT_EQ(recorders.messages.count(), 1);
     EXPECT_EQ(recorders.messages.lastTitle(), QStringLiteral("找规律解答提示！"));
     const QStringList lines = recorders.messages.lastText().split(QLatin1Char('\n'));
@@ -182,7 +182,7 @@ TEST_F(PatternScreenTest, HintsOnlyAtTheHarderLevel)
 
     // Right after a 稍难 group, 一般 shows no explanation lines.
     choose(PatternRange::Within20, PatternLevel::Normal);
-    screen->btninfoClick();
+    screen->onHintClicked();
     EXPECT_EQ(recorders.messages.lastTitle(), QStringLiteral("找规律提示说明！"));
     EXPECT_EQ(recorders.messages.lastText(), QStringLiteral("［一般］题目没有提示，只有［稍难］题目可以显示题示！"));
 }
@@ -207,7 +207,7 @@ TEST_F(PatternScreenTest, RangeAndLevelChooseTheRowsAndThePace)
     // A click on the range box starts a new group too.
     screen->answerBox(1)->setText(QStringLiteral("5"));
     screen->rangeBox()->setCurrentIndex(0);
-    screen->CmbRangeClick();
+    screen->onRangeChanged();
     EXPECT_EQ(screen->group().range, PatternRange::Within20);
     EXPECT_TRUE(screen->answerBox(1)->text().isEmpty());
 }
@@ -248,7 +248,7 @@ TEST_F(PatternScreenTest, EveryHiddenTermFitsItsBox)
     EXPECT_EQ(checkRows(), 6);
 
     for (int n = 0; n < 40; ++n) {
-        screen->btnnextClick();
+        screen->onNextClicked();
         checkRows();
     }
 }
@@ -272,7 +272,7 @@ TEST_F(PatternScreenTest, ClosingStopsTheTimersAndBringsTheMainWindowBack)
 {
     Shell::toggleMainWindow();   // parked while the screen is open
     ASSERT_TRUE(Shell::mainParked());
-    screen->btnexitClick();
+    screen->onExitClicked();
     EXPECT_FALSE(Shell::mainParked());
     EXPECT_FALSE(screen->progressTimer()->isActive());
     EXPECT_FALSE(screen->clockTimer()->isActive());

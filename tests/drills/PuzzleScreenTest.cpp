@@ -26,7 +26,7 @@ protected:
         Shell::resetParked();
         screen = std::make_unique<PuzzleScreen>();
         screen->resize(1024, 740);
-        screen->show();   // FormShow presents the first puzzle
+        screen->show();   // prepareForShow presents the first puzzle
     }
     void TearDown() override
     {
@@ -70,11 +70,11 @@ TEST_F(PuzzleScreenTest, FirstJudgmentCountsLaterOnesOnlyChangeTheMark)
 {
     screen->presentPuzzle(knownPuzzle());
     screen->answerBox()->setText(QStringLiteral("5"));
-    screen->imgokClick();
+    screen->onOkClicked();
     EXPECT_FALSE(screen->lastJudgedRight());
     EXPECT_FALSE(screen->verdictPicture()->isHidden());
     screen->answerBox()->setText(QStringLiteral(" 4 "));
-    screen->imgokClick();
+    screen->onOkClicked();
     EXPECT_TRUE(screen->lastJudgedRight());
     EXPECT_EQ(screen->wrongLabel()->text(), QStringLiteral("1"));
     EXPECT_EQ(screen->rightLabel()->text(), QStringLiteral("0"));
@@ -85,7 +85,7 @@ TEST_F(PuzzleScreenTest, FirstJudgmentCountsLaterOnesOnlyChangeTheMark)
     // The next puzzle is judged afresh.
     screen->presentPuzzle(knownPuzzle());
     screen->answerBox()->setText(QStringLiteral("4"));
-    screen->imgokClick();
+    screen->onOkClicked();
     EXPECT_EQ(screen->rightLabel()->text(), QStringLiteral("1"));
     EXPECT_EQ(screen->wrongLabel()->text(), QStringLiteral("1"));
 }
@@ -94,7 +94,7 @@ TEST_F(PuzzleScreenTest, JudgeAndShowTheAnswerOnce)
 {
     screen->presentPuzzle(knownPuzzle());
     screen->answerBox()->setText(QStringLiteral("04"));   // 04 is not 4
-    screen->btnkeyClick();
+    screen->onJudgeClicked();
     EXPECT_TRUE(recorders.sounds.played.isEmpty());
     EXPECT_FALSE(screen->lastJudgedRight());
     EXPECT_EQ(screen->wrongLabel()->text(), QStringLiteral("1"));
@@ -105,7 +105,7 @@ TEST_F(PuzzleScreenTest, JudgeAndShowTheAnswerOnce)
     EXPECT_TRUE(shown.contains(QStringLiteral("center")));
 
     screen->answerBox()->setText(QStringLiteral("4"));
-    screen->btnkeyClick();
+    screen->onJudgeClicked();
     EXPECT_TRUE(screen->lastJudgedRight());
     EXPECT_EQ(screen->answerArea()->text(), shown);
     EXPECT_EQ(screen->rightLabel()->text(), QStringLiteral("0"));
@@ -119,8 +119,8 @@ TEST_F(PuzzleScreenTest, JudgeAndShowTheAnswerOnce)
 TEST_F(PuzzleScreenTest, NextPuzzleResetsTheAnswerRow)
 {
     screen->answerBox()->setText(QStringLiteral("12"));
-    screen->btnkeyClick();
-    screen->btnnextClick();
+    screen->onJudgeClicked();
+    screen->onNextClicked();
     EXPECT_EQ(screen->countLabel()->text(), QStringLiteral("2"));
     EXPECT_TRUE(screen->answerBox()->text().isEmpty());
     EXPECT_TRUE(screen->verdictPicture()->isHidden());
@@ -153,27 +153,27 @@ TEST_F(PuzzleScreenTest, KeypadInsertsAtTheCaretAndClears)
     QLineEdit *box = screen->answerBox();
     box->setText(QStringLiteral("1234"));
     box->setSelection(1, 2);   // "23"
-    screen->imgoneClick(QStringLiteral("9"));
+    screen->onKeyClicked(QStringLiteral("9"));
     EXPECT_EQ(box->text(), QStringLiteral("194"));
     box->setCursorPosition(3);
-    screen->imgoneClick(QStringLiteral("0"));
+    screen->onKeyClicked(QStringLiteral("0"));
     EXPECT_EQ(box->text(), QStringLiteral("1940"));
-    screen->CnSpeedButton2Click();
+    screen->onClearClicked();
     EXPECT_TRUE(box->text().isEmpty());
 }
 
 TEST_F(PuzzleScreenTest, ClockWrapsAfterAnHour)
 {
     for (int i = 0; i < 3599; ++i)
-        screen->Timer1Timer();
+        screen->onClockTimer();
     EXPECT_EQ(screen->timeLabel()->text(), QStringLiteral("00:59:59"));
-    screen->Timer1Timer();
+    screen->onClockTimer();
     EXPECT_EQ(screen->timeLabel()->text(), QStringLiteral("00:00:00"));
 }
 
 TEST_F(PuzzleScreenTest, HintMessage)
 {
-    screen->btninfoClick();
+    screen->onHintClicked();
     ASSERT_EQ(recorders.messages.count(), 1);
     EXPECT_EQ(recorders.messages.lastTitle(), QStringLiteral("提示！"));
     EXPECT_EQ(recorders.messages.lastText(), QStringLiteral("请在答题区填入答案后，点击“确定”按钮！"));
@@ -183,10 +183,10 @@ TEST_F(PuzzleScreenTest, HintMessage)
 TEST_F(PuzzleScreenTest, ShowingAgainResetsCountersAndClosingBringsTheMainWindowBack)
 {
     screen->answerBox()->setText(QStringLiteral("x"));
-    screen->imgokClick();
-    screen->Timer1Timer();
+    screen->onOkClicked();
+    screen->onClockTimer();
     Shell::toggleMainWindow();
-    screen->btnexitClick();
+    screen->onExitClicked();
     EXPECT_FALSE(Shell::mainParked());
     EXPECT_FALSE(screen->clockTimer()->isActive());
     EXPECT_EQ(screen->seconds(), 0);
