@@ -91,6 +91,12 @@ QString TestScreen::handwritingProgram()
 #endif
 }
 
+bool TestScreen::handwritingAvailable()
+{
+    const QFileInfo info(handwritingProgram());
+    return info.isFile() && info.isExecutable();
+}
+
 Dataset *TestScreen::questions() const
 {
     DataModule *dm = DataModule::instance();
@@ -131,6 +137,7 @@ void TestScreen::showEvent(QShowEvent *event)
     m_hint = kStarted;
     pnl_main->txtkey->clear();
     pnl_find->hide();
+    pnl_main->CnSpeedButton2->setVisible(handwritingAvailable());
 
     flashbg->loadDataMovie(windowTitle() == favouritesCaption() ? QStringLiteral("sysall.dat")
                                                                 : QStringLiteral("sysbasic.dat"));
