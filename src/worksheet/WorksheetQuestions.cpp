@@ -111,8 +111,23 @@ ExpressionEngine::ExpressionEngine(Random &random)
 {
 }
 
+QString rangeError(int range, int limit)
+{
+    if (range < kMinRange || range > kMaxRange)
+        return QStringLiteral("出题范围必须在 %1 到 %2 之间，%3 不行。").arg(kMinRange).arg(kMaxRange).arg(range);
+    if (limit < -1 || limit > kMaxRange)
+        return QStringLiteral("结果范围必须在 0 到 %1 之间（或者不限制），%2 不行。").arg(kMaxRange).arg(limit);
+    return {};
+}
+
 MathQuestion ExpressionEngine::make(int family, int range, int limit, int type)
 {
+    // A range outside the engine's reach is refused before any draw.
+    if (const QString error = rangeError(range, limit); !error.isEmpty()) {
+        MathQuestion refused;
+        refused.error = error;
+        return refused;
+    }
     m_range = range;
     m_limit = limit;
     m_text.clear();

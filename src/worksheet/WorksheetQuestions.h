@@ -17,8 +17,9 @@ class Random;
 
 struct MathQuestion
 {
-    QString text;        // ends in "＝(      )"; empty for an unknown family
+    QString text;        // ends in "＝(      )"; empty for an unknown family or a refused range
     qint64 answer = 0;
+    QString error;       // why nothing was made: rangeError()'s text
 };
 
 // The blank every question ends in: full-width equals, "(", six spaces, ")".
@@ -30,6 +31,16 @@ inline const QString kAnswerBlank = QStringLiteral("＝(      )");
 MathQuestion MakeQuestion(Random &random, int family, int range, int limit, int type);
 
 bool isValidFamily(int family);
+
+// The operand ranges the engine works with. Below kMinRange some patterns find no exact division
+// and draw for ever (ranges up to 7 were seen to stall; 0 and below divide by zero). Above
+// kMaxRange a product of four operands no longer fits 64 bits (R⁴ < 2⁶³ needs R <= 55108), and
+// far above it the patterns' own 9·R no longer fits an int.
+inline constexpr int kMinRange = 10;
+inline constexpr int kMaxRange = 50000;
+// Empty when the range and the result limit (-1 for none, else 0 .. kMaxRange) can be used;
+// otherwise a one-line explanation in Chinese.
+QString rangeError(int range, int limit);
 // Families with one pattern list; their question type is ignored.
 bool isMixedFamily(int family);
 

@@ -67,6 +67,10 @@ TEST(CliSheets, BadArgumentsGiveOneLineAndExitTwo)
     const QList<QStringList> bad = {
         {"sheet", "--ops", "x", "--range", "20", "--count", "10"},
         {"sheet", "--ops", "+", "--range", "7", "--count", "10"},
+        // Ranges the arithmetic engine cannot serve.
+        {"sheet", "--ops", "/", "--range", "0", "--count", "10"},
+        {"sheet", "--ops", "/", "--range", "-20", "--count", "10"},
+        {"sheet", "--ops", "*", "--range", "300000000", "--count", "10"},
         {"drill", "--unit", "Grade9FirstTerm"},
         {"pattern", "--range", "30", "--level", "normal"},
         {"puzzle", "--count", "abc"},

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <limits>
+
 #include "ExpressionCheck.h"
 #include "Random.h"
 #include "WorksheetQuestions.h"
@@ -145,6 +147,59 @@ TEST(MakeQuestion, UnknownFamilyGivesNothing)
         const MathQuestion q = MakeQuestion(random, family, 20, 20, 0);
         EXPECT_TRUE(q.text.isEmpty()) << family;
         EXPECT_EQ(q.answer, 0) << family;
+    }
+}
+
+// Ranges the engine cannot serve are refused with a reason before anything is drawn: 0 and
+// below would divide by zero, tiny ranges would draw for ever, huge ones overflow.
+TEST(MakeQuestion, RefusesRangesOutsideItsReach)
+{
+    Random random(5);
+    const struct { int range; int limit; } refused[] = {
+        {std::numeric_limits<int>::min(), -1}, {-20, -1}, {-1, -1}, {0, -1}, {0, 0}, {1, 1}, {kMinRange - 1, -1},
+        {kMaxRange + 1, -1}, {240000000, -1}, {std::numeric_limits<int>::max(), -1}, {20, -2}, {20, kMaxRange + 1},
+    };
+    for (const auto &r : refused) {
+        EXPECT_FALSE(rangeError(r.range, r.limit).isEmpty()) << r.range << " " << r.limit;
+        for (int family : allFamilies()) {
+            for (int type : {0, 1}) {
+                const MathQuestion q = MakeQuestion(random, family, r.range, r.limit, type);
+                ASSERT_TRUE(q.text.isEmpty()) << qPrintable(show(family, type, r.range, r.limit));
+                ASSERT_EQ(q.error, rangeError(r.range, r.limit));
+            }
+        }
+    }
+    EXPECT_EQ(rangeError(0, -1), QStringLiteral("出题范围必须在 %1 到 %2 之间，0 不行。").arg(kMinRange).arg(kMaxRange));
+    EXPECT_TRUE(rangeError(20, 20).isEmpty());
+    EXPECT_TRUE(rangeError(1500, -1).isEmpty());
+    // The largest range leaves room for a product of four operands.
+    EXPECT_LT(qint64(kMaxRange) * kMaxRange * kMaxRange * kMaxRange, std::numeric_limits<qint64>::max());
+}
+
+// The smallest and the largest accepted ranges make sound questions in every family.
+TEST(MakeQuestion, TheEdgeRangesKeepTheRules)
+{
+    Random random(31);
+    const struct { int range; int limit; } edges[] = {
+        {kMinRange, kMinRange}, {kMinRange, -1}, {kMaxRange, kMaxRange}, {kMaxRange, -1},
+    };
+    for (const auto &e : edges) {
+        for (int family : allFamilies()) {
+            for (int type : {0, 1}) {
+                for (int i = 0; i < 200; ++i) {
+                    const MathQuestion q = MakeQuestion(random, family, e.range, e.limit, type);
+                    const QString where = show(family, type, e.range, e.limit) + QStringLiteral(": ") + q.text;
+                    ASSERT_TRUE(q.error.isEmpty()) << qPrintable(where);
+                    const ExpressionCheck check = checkQuestion(q.text);
+                    ASSERT_TRUE(check.ok) << qPrintable(where + QStringLiteral(" — ") + check.fault);
+                    ASSERT_EQ(check.value, q.answer) << qPrintable(where);
+                    ASSERT_GE(q.answer, 0) << qPrintable(where);
+                    if (e.limit >= 0) {
+                        ASSERT_LE(q.answer, qint64(e.limit) + (mayExceedLimitByOne(family, type) ? 1 : 0)) << qPrintable(where);
+                    }
+                }
+            }
+        }
     }
 }
 
