@@ -78,8 +78,10 @@ KnowledgeScreen::KnowledgeScreen(QWidget *parent)
         auto *b = new QRadioButton(fontCaptions.at(i), m_header);
         b->setObjectName(QStringLiteral("cxRadioButton%1").arg(i + 1));
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QRadioButton { color: white; font-size: 20px; background: transparent; spacing: 6px; }"
-                                        "QRadioButton::indicator { width: 20px; height: 20px; }"));
+        b->setStyleSheet(QStringLiteral("QRadioButton { color: white; font-size: 20px; background: transparent; spacing: 8px; }"
+                                        "QRadioButton::indicator { width: 14px; height: 14px; border: 3px solid white;"
+                                        " border-radius: 10px; background: transparent; }"
+                                        "QRadioButton::indicator:checked { background: #ffd166; }"));
         connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
                 fontButtonClick(i);
