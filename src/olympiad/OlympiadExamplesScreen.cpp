@@ -1,0 +1,198 @@
+#include "OlympiadExamplesScreen.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "AppPaths.h"
+#include "Messages.h"
+#include "OlympiadProblem.h"
+#include "Shell.h"
+
+namespace {
+QString bigButtonStyle(const QString &colour)
+{
+    const QColor c(colour);
+    return QStringLiteral(
+               "QPushButton { background: %1; color: white; border: none; border-radius: 18px;"
+               " font-size: 17pt; font-weight: bold; padding: 6px 26px; }"
+               "QPushButton:hover { background: %2; }"
+               "QPushButton:pressed { background: %3; }")
+        .arg(c.name(), c.lighter(112).name(), c.darker(115).name());
+}
+}
+
+OlympiadExamplesScreen::OlympiadExamplesScreen()
+    : ScreenWindow(true)
+{
+    setObjectName(QStringLiteral("OlympiadExamplesScreen"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setStyleSheet(QStringLiteral("OlympiadExamplesScreen { background: #eef7ee; }"));
+    resize(1024, 768);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 10);
+    outer->setSpacing(8);
+    lbltitle = new QLabel(this);
+    lbltitle->setFixedHeight(64);
+    lbltitle->setAlignment(Qt::AlignCenter);
+    lbltitle->setStyleSheet(QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3fa66a, stop:1 #8fd16a);"
+        " color: white; font-size: 26pt; font-weight: bold;"));
+    outer->addWidget(lbltitle);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(10, 0, 10, 0);
+    row->setSpacing(10);
+    lbtopic = new QListWidget(this);
+    lbtopic->setObjectName(QStringLiteral("lbtopic"));
+    lbtopic->setStyleSheet(QStringLiteral(
+        "QListWidget { background: #ffffff; border: 3px solid #8fd16a; border-radius: 14px; font-size: 15pt;"
+        " color: #2d3a2d; padding: 4px; }"
+        "QListWidget::item { min-height: 44px; border-bottom: 1px dashed #cfe8cf; padding-left: 4px; }"
+        "QListWidget::item:selected { background: #ffd966; color: #5a3b00; border-radius: 10px; }"));
+    row->addWidget(lbtopic);
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ScrollBox1->setStyleSheet(QStringLiteral("QScrollArea { background: #f7fbf2; border: 3px solid #8fd16a; border-radius: 14px; }"));
+    Image1 = new QLabel;
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFocusPolicy(Qt::ClickFocus);
+    ScrollBox1->setWidget(Image1);
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->verticalScrollBar()->setSingleStep(30);
+    row->addWidget(ScrollBox1, 1);
+    outer->addLayout(row, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    btnpre = new QPushButton(QStringLiteral("上一讲"), this);
+    btnnext = new QPushButton(QStringLiteral(" 下一讲"), this);
+    btnexit = new QPushButton(QStringLiteral("退　出"), this);
+    const char *colours[] = {"#3d9bff", "#4cc46a", "#ff7a6b"};
+    int i = 0;
+    for (QPushButton *b : {btnpre, btnnext, btnexit}) {
+        b->setStyleSheet(bigButtonStyle(QString::fromLatin1(colours[i++])));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setMinimumHeight(50);
+        buttons->addWidget(b);
+        buttons->addSpacing(50);
+    }
+    outer->addLayout(buttons);
+
+    connect(lbtopic, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!m_selecting)
+            lbtopicClick(row);
+    });
+    connect(btnpre, &QPushButton::clicked, this, &OlympiadExamplesScreen::btnpreClick);
+    connect(btnnext, &QPushButton::clicked, this, &OlympiadExamplesScreen::btnnextClick);
+    connect(btnexit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QString OlympiadExamplesScreen::caption() const
+{
+    return windowTitle();
+}
+
+void OlympiadExamplesScreen::showEvent(QShowEvent *event)
+{
+    ScreenWindow::showEvent(event);
+    if (!event->spontaneous() && !m_shownOnce) {
+        m_shownOnce = true;
+        formShow();
+    }
+}
+
+void OlympiadExamplesScreen::resizeEvent(QResizeEvent *event)
+{
+    ScreenWindow::resizeEvent(event);
+    lbtopic->setFixedWidth(qMax(178, width() * 178 / 1024) + 40);
+}
+
+void OlympiadExamplesScreen::formShow()
+{
+    lbltitle->setText(caption());
+    m_bookDir = olympiad::bookDirFor(caption(), QStringLiteral("年级奥数精品例题"));
+    m_selecting = true;
+    lbtopic->clear();
+    if (!m_bookDir.isEmpty()) {
+        QFile list(AppPaths::dataFile(QStringLiteral("ASLiti/") + m_bookDir + QStringLiteral(".dat")));
+        if (list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            const QStringList lines = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'));
+            for (const QString &line : lines)
+                if (!line.trimmed().isEmpty())
+                    lbtopic->addItem(line.trimmed());
+        }
+    }
+    m_selecting = false;
+    if (lbtopic->count() > 0) {
+        lbtopic->setCurrentRow(0);   // shows lesson 1
+        if (m_shown < 0)
+            showLesson(0);
+    }
+}
+
+void OlympiadExamplesScreen::lbtopicClick(int index)
+{
+    if (index >= 0)
+        showLesson(index);
+}
+
+void OlympiadExamplesScreen::showLesson(int index)
+{
+    if (index > 2) {
+        Messages::information(this, QStringLiteral("操作说明！"),
+                              QStringLiteral("后续内容正在持续增加中，请耐心等待！\n\n如有好的原创内容，可及时向我们提供！"));
+        m_selecting = true;
+        lbtopic->setCurrentRow(0);
+        m_selecting = false;
+        index = 0;
+    }
+    // The pictures are plain image files: read straight into the label, never copied to disk.
+    const QString base = QStringLiteral("ASLiti/") + m_bookDir + QStringLiteral("/%1").arg(index + 1);
+    QPixmap picture(AppPaths::dataFile(base + QStringLiteral(".png")));
+    if (picture.isNull())
+        picture = QPixmap(AppPaths::dataFile(base + QStringLiteral(".gif")));
+    if (picture.isNull())
+        return;   // a missing picture leaves the area as it was
+    Image1->setPixmap(picture);
+    Image1->resize(picture.size());
+    ScrollBox1->horizontalScrollBar()->setValue(0);
+    ScrollBox1->verticalScrollBar()->setValue(0);
+    m_shown = index;
+}
+
+void OlympiadExamplesScreen::btnpreClick()
+{
+    const int row = lbtopic->currentRow();
+    if (row <= 0) {
+        Messages::information(this, QStringLiteral("[ ") + caption() + QStringLiteral(" ] 说明！"),
+                              QStringLiteral("已经是第一节了！"));
+        return;
+    }
+    lbtopic->setCurrentRow(row - 1);
+}
+
+void OlympiadExamplesScreen::btnnextClick()
+{
+    const int row = lbtopic->currentRow();
+    if (row >= lbtopic->count() - 1) {
+        Messages::information(this, QStringLiteral("[ ") + caption() + QStringLiteral(" ] 说明！"),
+                              QStringLiteral("已经是最后一节！"));
+        return;
+    }
+    lbtopic->setCurrentRow(row + 1);
+}
+
+void OlympiadExamplesScreen::closeEvent(QCloseEvent *event)
+{
+    Shell::toggleMainWindow();
+    ScreenWindow::closeEvent(event);
+}
