@@ -1,6 +1,7 @@
 #include "ProblemTextLabel.h"
 
 #include <QFontMetricsF>
+#include <QtMath>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
@@ -33,7 +34,7 @@ ProblemTextLabel::ProblemTextLabel(const QString &prefix, const QString &text, c
             close = at + marker.size() - 1;
         m_shown += text.mid(from, at - from) + QChar(0xFF08);
         const int width = boxWidths.value(blank, 0);
-        const int glues = qMax(4, int(std::ceil(width / glue)));
+        const int glues = qMax(4, int(qCeil(width / glue)));
         const int start = m_shown.size();
         m_shown += QString(glues, kGlue);
         m_blanks.append({start, m_shown.size()});

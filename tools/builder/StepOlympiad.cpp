@@ -140,7 +140,7 @@ static bool buildOlympiad(const BuildContext &ctx)
                 chosen.append(grades.at(g - 1).at(n - 1));
                 drawn.append(pictures.at(g - 1).at(n - 1));
             }
-            const QString name = gradeNumeral(g) + QStringLiteral("年级奥数测试卷（%1）").arg(gradeNumeral(j));
+            const QString name = gradeNumeral(g) + QStringLiteral("年级奥数测试卷（%1）").arg(j);
             ok = content::writeFile(folder + QLatin1Char('/') + name + QStringLiteral(".mht"), paperArchive(name, chosen, drawn))
                 && content::writeFile(folder + QStringLiteral("/key/") + name + QStringLiteral("答案.mht"),
                                       answerArchive(name + QStringLiteral("答案"), chosen));

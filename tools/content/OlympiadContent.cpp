@@ -13,35 +13,38 @@
 
 namespace olympiad {
 
-QList<ContentProblem> readGradeFile(const QString &path, int grade, QStringList *problems)
+bool readKeyedLines(const QString &path, QStringList *problems,
+                    const std::function<void(int line, const QString &key, const QString &value)> &take)
 {
-    QList<ContentProblem> out;
     QFile file(path);
-    const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         if (problems)
-            problems->append(name + QStringLiteral(": cannot be read"));
-        return out;
+            problems->append(QFileInfo(path).fileName() + QStringLiteral(": cannot be read"));
+        return false;
     }
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
     int lineNo = 0;
     while (!in.atEnd()) {
-        const QString raw = in.readLine();
+        const QString line = in.readLine().trimmed();
         ++lineNo;
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QString key = line.left(2);
-        const QString value = line.mid(2).trimmed();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            take(lineNo, line.left(2), line.mid(2).trimmed());
+    }
+    return true;
+}
+
+QList<ContentProblem> readGradeFile(const QString &path, int grade, QStringList *problems)
+{
+    QList<ContentProblem> out;
+    const QString name = QFileInfo(path).fileName();
+    readKeyedLines(path, problems, [&](int lineNo, const QString &key, const QString &value) {
         if (key == QStringLiteral("题：")) {
             ContentProblem p;
             p.grade = grade;
             p.number = out.size() + 1;
             p.line = lineNo;
-            QString text = value;
-            text.replace(QRegularExpression(QStringLiteral("（\\s*）")), blankText());
-            p.text = text;
+            p.text = QString(value).replace(QRegularExpression(QStringLiteral("（\\s*）")), blankText());
             out.append(p);
         } else if (out.isEmpty()) {
             if (problems)
@@ -53,9 +56,9 @@ QList<ContentProblem> readGradeFile(const QString &path, int grade, QStringList 
         } else if (key == QStringLiteral("图：")) {
             out.last().picture = value;
         } else if (problems) {
-            problems->append(QStringLiteral("%1:%2: unknown line \"%3\"").arg(name).arg(lineNo).arg(line.left(12)));
+            problems->append(QStringLiteral("%1:%2: unknown line \"%3\"").arg(name).arg(lineNo).arg(key + value.left(10)));
         }
-    }
+    });
     return out;
 }
 
@@ -109,7 +112,8 @@ private:
     {
         if (!factor(out))
             return false;
-        while (peek() == QLatin1Char('*') || peek() == QLatin1Char('/')) {
+        // ":" stands for "÷"; a "/" left here (after a bracket) divides as well.
+        while (peek() == QLatin1Char('*') || peek() == QLatin1Char(':') || peek() == QLatin1Char('/')) {
             const bool mul = peek() == QLatin1Char('*');
             ++m_at;
             Fraction r;
@@ -171,7 +175,7 @@ QString normalise(QString s)
     s.replace(QChar(0xFF0B), QLatin1Char('+'));
     s.replace(QChar(0xFF0D), QLatin1Char('-'));
     s.replace(QChar(0x00D7), QLatin1Char('*'));
-    s.replace(QChar(0x00F7), QLatin1Char('/'));
+    s.replace(QChar(0x00F7), QLatin1Char(':'));
     s.replace(QChar(0xFF08), QLatin1Char('('));
     s.replace(QChar(0xFF09), QLatin1Char(')'));
     s.replace(QChar(0xFF05), QLatin1Char('%'));
@@ -180,7 +184,7 @@ QString normalise(QString s)
 
 bool isExpressionChar(QChar c)
 {
-    return c.isDigit() && c.unicode() < 128
+    return (c.isDigit() && c.unicode() < 128)
         || QStringLiteral(".＋－×÷/（）()+-%％").contains(c);
 }
 
@@ -305,7 +309,10 @@ QStringList checkGrade(int grade, const QList<ContentProblem> &problems, int *eq
             if (drawPicture(p.picture, &why).isEmpty())
                 faults << at + QStringLiteral(": picture \"%1\": %2").arg(p.picture, why);
         }
-        const QString key = skeleton(p.text);
+        // Alike: the same text, or the same story of twelve or more characters told with other numbers.
+        QString key = skeleton(p.text);
+        if (key.size() < 12)
+            key = QString(p.text).remove(QRegularExpression(QStringLiteral("\\s")));
         if (seen.contains(key))
             faults << at + QStringLiteral(": alike problem %1").arg(seen.value(key));
         else

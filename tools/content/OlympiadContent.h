@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The olympiad problems of content/olympiad/grade<N>.txt, one block per problem:
 //
 //     题：小明前面有3人，后面有4人，这一队共有（）人。
@@ -25,6 +27,12 @@ struct ContentProblem
     QString solution;      // the worked solution (备注)
     QString picture;       // the picture's description, empty when none
 };
+
+// Reads the "键：值" lines of a content file, skipping blank lines and "#" notes, and gives each
+// to `take` with its line number, its two-character key ("题：") and its value. Says so in
+// `problems` and returns false when the file cannot be read.
+bool readKeyedLines(const QString &path, QStringList *problems,
+                    const std::function<void(int line, const QString &key, const QString &value)> &take);
 
 // Reads one grade's file; `problems` says what is wrong with its form ("grade3.txt:41: ...").
 QList<ContentProblem> readGradeFile(const QString &path, int grade, QStringList *problems);

@@ -18,31 +18,16 @@ namespace olympiad {
 QList<Lesson> readLessonFile(const QString &path, QStringList *problems)
 {
     QList<Lesson> out;
-    QFile file(path);
     const QString name = QFileInfo(path).fileName();
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        if (problems)
-            problems->append(name + QStringLiteral(": cannot be read"));
-        return out;
-    }
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    int lineNo = 0;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        ++lineNo;
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QString key = line.left(2);
-        const QString value = line.mid(2).trimmed();
+    readKeyedLines(path, problems, [&](int lineNo, const QString &key, const QString &value) {
         if (key == QStringLiteral("讲：")) {
             out.append(Lesson{value, {}, {}, {}, {}});
-            continue;
+            return;
         }
         if (out.isEmpty()) {
             if (problems)
                 problems->append(QStringLiteral("%1:%2: a line before the first 讲：").arg(name).arg(lineNo));
-            continue;
+            return;
         }
         Lesson &l = out.last();
         if (key == QStringLiteral("题："))
@@ -55,7 +40,7 @@ QList<Lesson> readLessonFile(const QString &path, QStringList *problems)
             l.answer = value;
         else if (problems)
             problems->append(QStringLiteral("%1:%2: unknown line").arg(name).arg(lineNo));
-    }
+    });
     return out;
 }
 
@@ -121,7 +106,10 @@ QByteArray lessonPicture(const Lesson &lesson, const QString &gradeTitle)
         y += 12;
         y += paragraph(p, QStringLiteral("【例题】") + lesson.problem, body, margin, y, textWidth, Qt::white) + 14;
         if (!picture.isNull()) {
-            const QSizeF s = QSizeF(picture.size()).scaled(QSizeF(textWidth * 0.8, 300), Qt::KeepAspectRatio);
+            // Smaller only: an enlarged drawing would look blurred on the board.
+            QSizeF s = picture.size();
+            if (s.width() > textWidth * 0.8 || s.height() > 320)
+                s = s.scaled(QSizeF(textWidth * 0.8, 320), Qt::KeepAspectRatio);
             const QRectF card((width - s.width()) / 2 - 12, y, s.width() + 24, s.height() + 24);
             if (p) {
                 p->setPen(Qt::NoPen);

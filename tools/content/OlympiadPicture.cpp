@@ -93,9 +93,12 @@ QByteArray fan(int lines)
     return encode(image);
 }
 
-void drawShape(QPainter &p, const QString &token, QPointF c, double r, int index)
+void drawShape(QPainter &p, const QString &token, QPointF c, double r)
 {
-    const QColor colour = kColours[index % 6];
+    // One colour per kind of shape, so that a row's pattern shows in its colours too.
+    static const QString kinds = QStringLiteral("○●△▲□■◇◆☆★");
+    const int kind = qMax(0, int(kinds.indexOf(token))) / 2;
+    const QColor colour = kColours[kind % 6];
     p.setBrush(colour);
     p.setPen(QPen(colour.darker(140), 2.5));
     const bool solid = QStringLiteral("●▲■★◆").contains(token);
@@ -141,7 +144,7 @@ QByteArray shapesRow(const QStringList &tokens)
     begin(p, image);
     const double used = (w - 30.0) / n;
     for (int i = 0; i < n; ++i)
-        drawShape(p, tokens.at(i), QPointF(15 + used * (i + 0.5), 45), r, i);
+        drawShape(p, tokens.at(i), QPointF(15 + used * (i + 0.5), 45), r);
     p.end();
     return encode(image);
 }
@@ -161,7 +164,7 @@ QByteArray numberGrid(const QList<QStringList> &rows)
             const QString t = rows.at(r).at(c).trimmed();
             if (t.isEmpty())
                 continue;
-            drawShape(p, t, QPointF(15 + cell * (c + 0.5), 15 + cell * (r + 0.5)), 30, r + c);
+            drawShape(p, t, QPointF(15 + cell * (c + 0.5), 15 + cell * (r + 0.5)), 30);
         }
     p.end();
     return encode(image);
