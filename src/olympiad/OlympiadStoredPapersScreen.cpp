@@ -215,7 +215,8 @@ void OlympiadStoredPapersScreen::cmbtypeClick(int index)
         Messages::information(this, QStringLiteral("试卷载入出错！"), QStringLiteral("没有找到当前的试卷，可能试卷丢失或文件损坏！"));
         return;
     }
-    WebBrowser1->load(QUrl::fromLocalFile(path));
+    m_paperUrl = QUrl::fromLocalFile(path);
+    WebBrowser1->load(m_paperUrl);
 }
 
 void OlympiadStoredPapersScreen::btninfoClick()
@@ -232,8 +233,10 @@ void OlympiadStoredPapersScreen::btninfoClick()
     pnlkey->show();
     placeAnswerPane();
     const QString path = answerPath(cmbtype->currentRow());
-    if (!path.isEmpty() && QFileInfo(path).isFile())
-        WebBrowser2->load(QUrl::fromLocalFile(path));
+    const bool found = !path.isEmpty() && QFileInfo(path).isFile();
+    m_answerUrl = found ? QUrl::fromLocalFile(path) : QUrl();
+    if (found)
+        WebBrowser2->load(m_answerUrl);
     else
         WebBrowser2->setHtml(QString());   // a missing answer sheet leaves the pane empty
 }
@@ -257,7 +260,7 @@ bool OlympiadStoredPapersScreen::openPreview(QWidget *parent, QWebEngineView *vi
 
 void OlympiadStoredPapersScreen::btnnextClick()
 {
-    const bool shown = WebBrowser1 && cmbtype->currentRow() >= 0 && !WebBrowser1->url().isEmpty();
+    const bool shown = WebBrowser1 && cmbtype->currentRow() >= 0 && !m_paperUrl.isEmpty();
     if (!shown || !m_openPreview || !m_openPreview(this, WebBrowser1))
         Messages::information(this, QStringLiteral("打印提示！"), QStringLiteral("无法进行打印预览，可能是系统浏览器的问题。"));
 }

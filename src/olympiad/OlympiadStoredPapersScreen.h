@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -43,6 +44,9 @@ public:
     QString paperPath(int index) const;
     QString answerPath(int index) const;
     bool answerPaneOpen() const;
+    // What each viewer was last asked to show (the views report their own URL only once loaded).
+    QUrl paperUrl() const { return m_paperUrl; }
+    QUrl answerUrl() const { return m_answerUrl; }
 
     // Opens the print preview of the shown paper; tests replace it. Returns false when the
     // viewer cannot give one.
@@ -69,6 +73,8 @@ private:
     QWidget *m_tools = nullptr;
     QString m_bookDir;
     QStringList m_names;
+    QUrl m_paperUrl;
+    QUrl m_answerUrl;
     PreviewOpener m_openPreview;
     bool m_shownOnce = false;
 };

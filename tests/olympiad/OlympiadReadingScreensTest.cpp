@@ -103,7 +103,7 @@ TEST_F(OlympiadReadingTest, StoredPapersListAGradesArchivesAndToggleTheAnswerPan
     EXPECT_EQ(screen->lblgrade->text(), QStringLiteral("三年级奥数试卷列表"));
     ASSERT_GE(screen->paperNames().size(), 4);
     EXPECT_EQ(screen->cmbtype->currentRow(), 0);
-    EXPECT_EQ(screen->WebBrowser1->url(), QUrl::fromLocalFile(screen->paperPath(0)));
+    EXPECT_EQ(screen->paperUrl(), QUrl::fromLocalFile(screen->paperPath(0)));
     EXPECT_TRUE(QFile::exists(screen->answerPath(0)));
     EXPECT_FALSE(screen->answerPaneOpen());
     // The web archive really renders.
@@ -113,7 +113,7 @@ TEST_F(OlympiadReadingTest, StoredPapersListAGradesArchivesAndToggleTheAnswerPan
     screen->btninfoClick();
     EXPECT_TRUE(screen->answerPaneOpen());
     ASSERT_NE(screen->WebBrowser2, nullptr);
-    EXPECT_EQ(screen->WebBrowser2->url(), QUrl::fromLocalFile(screen->answerPath(0)));
+    EXPECT_EQ(screen->answerUrl(), QUrl::fromLocalFile(screen->answerPath(0)));
     screen->btninfoClick();
     EXPECT_FALSE(screen->answerPaneOpen());
 
@@ -121,7 +121,7 @@ TEST_F(OlympiadReadingTest, StoredPapersListAGradesArchivesAndToggleTheAnswerPan
     screen->btninfoClick();
     screen->cmbtype->setCurrentRow(2);
     EXPECT_FALSE(screen->answerPaneOpen());
-    EXPECT_EQ(screen->WebBrowser1->url(), QUrl::fromLocalFile(screen->paperPath(2)));
+    EXPECT_EQ(screen->paperUrl(), QUrl::fromLocalFile(screen->paperPath(2)));
     EXPECT_EQ(recorders.messages.count(), 0);
 
     // The preview goes to the opener; a refusal gives the message.
@@ -144,7 +144,7 @@ TEST_F(OlympiadReadingTest, AGradeWithoutPapersGivesAnEmptyList)
     std::unique_ptr<OlympiadStoredPapersScreen> screen(open<OlympiadStoredPapersScreen>(QStringLiteral("五年级奥数试卷")));
     EXPECT_TRUE(screen->paperNames().isEmpty());
     EXPECT_EQ(screen->cmbtype->count(), 0);
-    EXPECT_TRUE(screen->WebBrowser1->url().isEmpty());
+    EXPECT_TRUE(screen->paperUrl().isEmpty());
     screen->btnnextClick();
     EXPECT_EQ(recorders.messages.lastText(), QStringLiteral("无法进行打印预览，可能是系统浏览器的问题。"));
 }
