@@ -52,6 +52,8 @@ OlympiadExamplesScreen::OlympiadExamplesScreen()
     row->setSpacing(10);
     lbtopic = new QListWidget(this);
     lbtopic->setObjectName(QStringLiteral("lbtopic"));
+    lbtopic->setWordWrap(true);
+    lbtopic->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbtopic->setStyleSheet(QStringLiteral(
         "QListWidget { background: #ffffff; border: 3px solid #8fd16a; border-radius: 14px; font-size: 15pt;"
         " color: #2d3a2d; padding: 4px; }"
@@ -67,6 +69,7 @@ OlympiadExamplesScreen::OlympiadExamplesScreen()
     Image1->setFocusPolicy(Qt::ClickFocus);
     ScrollBox1->setWidget(Image1);
     ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->verticalScrollBar()->setSingleStep(30);
     row->addWidget(ScrollBox1, 1);
     outer->addLayout(row, 1);
@@ -113,7 +116,21 @@ void OlympiadExamplesScreen::showEvent(QShowEvent *event)
 void OlympiadExamplesScreen::resizeEvent(QResizeEvent *event)
 {
     ScreenWindow::resizeEvent(event);
-    lbtopic->setFixedWidth(qMax(178, width() * 178 / 1024) + 40);
+    // Wider than the form's 178/1024 of the screen: the lesson titles stay whole in large type.
+    lbtopic->setFixedWidth(width() * 250 / 1024);
+    fitPicture();
+}
+
+void OlympiadExamplesScreen::fitPicture()
+{
+    if (m_picture.isNull())
+        return;
+    const int room = ScrollBox1->viewport()->width() - 4;
+    const QPixmap shown = m_picture.width() > room && room > 200
+        ? m_picture.scaledToWidth(room, Qt::SmoothTransformation)
+        : m_picture;
+    Image1->setPixmap(shown);
+    Image1->resize(shown.size());
 }
 
 void OlympiadExamplesScreen::formShow()
@@ -162,8 +179,8 @@ void OlympiadExamplesScreen::showLesson(int index)
         picture = QPixmap(AppPaths::dataFile(base + QStringLiteral(".gif")));
     if (picture.isNull())
         return;   // a missing picture leaves the area as it was
-    Image1->setPixmap(picture);
-    Image1->resize(picture.size());
+    m_picture = picture;
+    fitPicture();
     ScrollBox1->horizontalScrollBar()->setValue(0);
     ScrollBox1->verticalScrollBar()->setValue(0);
     m_shown = index;

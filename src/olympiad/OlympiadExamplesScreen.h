@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QStringList>
 
 #include "ScreenWindow.h"
@@ -43,9 +44,11 @@ protected:
 private:
     void formShow();
     void showLesson(int index);
+    void fitPicture();
     QString caption() const;
 
     QString m_bookDir;
+    QPixmap m_picture;   // the lesson picture as drawn; shown no larger, smaller to fit the area
     int m_shown = -1;
     bool m_shownOnce = false;
     bool m_selecting = false;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
@@ -53,7 +54,9 @@ TEST_F(OlympiadReadingTest, ExamplesListTheLessonsAndOpenOnlyTheFirstThree)
     EXPECT_EQ(screen->lbtopic->currentRow(), 0);
     EXPECT_EQ(screen->shownLesson(), 0);
     ASSERT_FALSE(screen->Image1->pixmap().isNull());
-    EXPECT_GE(screen->Image1->pixmap().width(), 900);
+    // Drawn about 1000 pixels wide, shown smaller to fit the area, never cut off at the side.
+    EXPECT_LE(screen->Image1->width(), screen->ScrollBox1->viewport()->width());
+    EXPECT_GE(screen->Image1->width(), 600);
 
     screen->lbtopic->setCurrentRow(2);
     EXPECT_EQ(screen->shownLesson(), 2);

@@ -173,7 +173,8 @@ QString page(const QString &title, const QString &body)
                "body { font-family: 'Noto Serif CJK SC', 'Noto Sans CJK SC', serif; font-size: 17pt; color: #222;"
                " margin: 24px 36px; line-height: 1.7; }"
                "h1 { text-align: center; font-size: 24pt; margin: 8px 0 4px; }"
-               ".info { text-align: center; font-size: 14pt; color: #555; margin-bottom: 18px; }"
+               ".info { text-align: center; font-size: 13pt; color: #555; margin-bottom: 18px; white-space: nowrap; }"
+               ".blank { display: inline-block; width: 4em; border-bottom: 1px solid #999; }"
                ".problem { overflow: hidden; margin: 14px 0; page-break-inside: avoid; }"
                ".problem img { float: right; max-width: 40%; max-height: 260px; margin: 0 0 8px 16px; }"
                ".answer { color: #c62828; font-weight: bold; }"
@@ -198,7 +199,8 @@ QByteArray paperArchive(const QString &title, const QList<ContentProblem> &probl
         body += QStringLiteral("<div class=\"problem\">%1<b>%2．</b>%3</div>")
                     .arg(image)
                     .arg(i + 1)
-                    .arg(escaped(problems.at(i).text));
+                    .arg(escaped(problems.at(i).text)
+                             .replace(blankText(), QStringLiteral("（<span class=\"blank\"></span>）")));
     }
     return mhtml(page(title, body), parts);
 }
