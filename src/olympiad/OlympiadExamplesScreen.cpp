@@ -12,21 +12,9 @@
 
 #include "AppPaths.h"
 #include "Messages.h"
+#include "OlympiadLook.h"
 #include "OlympiadProblem.h"
 #include "Shell.h"
-
-namespace {
-QString bigButtonStyle(const QString &colour)
-{
-    const QColor c(colour);
-    return QStringLiteral(
-               "QPushButton { background: %1; color: white; border: none; border-radius: 18px;"
-               " font-size: 17pt; font-weight: bold; padding: 6px 26px; }"
-               "QPushButton:hover { background: %2; }"
-               "QPushButton:pressed { background: %3; }")
-        .arg(c.name(), c.lighter(112).name(), c.darker(115).name());
-}
-}
 
 OlympiadExamplesScreen::OlympiadExamplesScreen()
     : ScreenWindow(true)
@@ -39,12 +27,7 @@ OlympiadExamplesScreen::OlympiadExamplesScreen()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 10);
     outer->setSpacing(8);
-    lbltitle = new QLabel(this);
-    lbltitle->setFixedHeight(64);
-    lbltitle->setAlignment(Qt::AlignCenter);
-    lbltitle->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3fa66a, stop:1 #8fd16a);"
-        " color: white; font-size: 26pt; font-weight: bold;"));
+    lbltitle = olympiad::look::titleBar(this, QColor(0x3f, 0xa6, 0x6a), QColor(0x8f, 0xd1, 0x6a));
     outer->addWidget(lbltitle);
 
     auto *row = new QHBoxLayout;
@@ -79,11 +62,9 @@ OlympiadExamplesScreen::OlympiadExamplesScreen()
     btnpre = new QPushButton(QStringLiteral("上一讲"), this);
     btnnext = new QPushButton(QStringLiteral(" 下一讲"), this);
     btnexit = new QPushButton(QStringLiteral("退　出"), this);
-    const char *colours[] = {"#3d9bff", "#4cc46a", "#ff7a6b"};
-    int i = 0;
+    olympiad::look::colourButtons({btnpre, btnnext, btnexit},
+                                  {QColor(0x3d, 0x9b, 0xff), QColor(0x4c, 0xc4, 0x6a), QColor(0xff, 0x7a, 0x6b)});
     for (QPushButton *b : {btnpre, btnnext, btnexit}) {
-        b->setStyleSheet(bigButtonStyle(QString::fromLatin1(colours[i++])));
-        b->setCursor(Qt::PointingHandCursor);
         b->setMinimumHeight(50);
         buttons->addWidget(b);
         buttons->addSpacing(50);

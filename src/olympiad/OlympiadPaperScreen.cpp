@@ -23,6 +23,7 @@
 #include "DataModule.h"
 #include "Messages.h"
 #include "NumberKeypad.h"
+#include "OlympiadLook.h"
 #include "OlympiadProblem.h"
 #include "ProblemTextLabel.h"
 #include "Random.h"
@@ -44,17 +45,6 @@ const QColor kPaperColour(0xfd, 0xfb, 0xf2);
 const QString kNotDrawn = QStringLiteral("未抽卷");
 const QString kDrawn = QStringLiteral("未交卷");
 const QString kHandedIn = QStringLiteral("已经交卷");
-
-QString toolButtonStyle(const QString &colour)
-{
-    const QColor c(colour);
-    return QStringLiteral(
-               "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"
-               " color: white; border: none; border-radius: 16px; font-size: 17pt; font-weight: bold; }"
-               "QPushButton:hover { background: %1; }"
-               "QPushButton:pressed { background: %2; padding-top: 3px; }")
-        .arg(c.lighter(115).name(), c.darker(112).name());
-}
 
 // The answer button's picture: a yellow bulb with a question mark.
 QIcon answerIcon()
@@ -118,12 +108,7 @@ OlympiadPaperScreen::OlympiadPaperScreen()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    lbltitle = new QLabel(this);
-    lbltitle->setFixedHeight(kTitleHeight);
-    lbltitle->setAlignment(Qt::AlignCenter);
-    lbltitle->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #ff9a4d, stop:1 #ffcc4d);"
-        " color: white; font-size: 26pt; font-weight: bold;"));
+    lbltitle = olympiad::look::titleBar(this, QColor(0xff, 0x9a, 0x4d), QColor(0xff, 0xcc, 0x4d));
     outer->addWidget(lbltitle);
 
     auto *row = new QHBoxLayout;
@@ -142,12 +127,7 @@ OlympiadPaperScreen::OlympiadPaperScreen()
     hostLayout->addWidget(lblinfo, 1);
     row->addWidget(m_paperHost, 1);
 
-    m_toolColumn = new QWidget(this);
-    m_toolColumn->setObjectName(QStringLiteral("pnlTool"));
-    m_toolColumn->setAttribute(Qt::WA_StyledBackground);
-    m_toolColumn->setFixedWidth(kToolWidth);
-    m_toolColumn->setStyleSheet(QStringLiteral(
-        "#pnlTool { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #bfe9ff, stop:1 #d9f5d0); }"));
+    m_toolColumn = olympiad::look::toolColumn(this, kToolWidth, QColor(0xbf, 0xe9, 0xff));
     row->addWidget(m_toolColumn);
 
     auto *paperLabel = new QLabel(QStringLiteral("试卷："), m_toolColumn);
@@ -163,13 +143,8 @@ OlympiadPaperScreen::OlympiadPaperScreen()
     btnkey = new QPushButton(QStringLiteral("交　卷"), m_toolColumn);
     btnnext = new QPushButton(QStringLiteral("打　印"), m_toolColumn);
     btnexit = new QPushButton(QStringLiteral("退　出"), m_toolColumn);
-    const char *colours[] = {"#ff7a6b", "#4cc46a", "#3d9bff", "#9a74f0"};
-    int i = 0;
-    for (QPushButton *b : {btninfo, btnkey, btnnext, btnexit}) {
-        b->setStyleSheet(toolButtonStyle(QString::fromLatin1(colours[i++])));
-        b->setCursor(Qt::PointingHandCursor);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
+    olympiad::look::colourButtons({btninfo, btnkey, btnnext, btnexit},
+                                  {QColor(0xff, 0x7a, 0x6b), QColor(0x4c, 0xc4, 0x6a), QColor(0x3d, 0x9b, 0xff), QColor(0x9a, 0x74, 0xf0)});
     connect(btninfo, &QPushButton::clicked, this, &OlympiadPaperScreen::btninfoClick);
     connect(btnkey, &QPushButton::clicked, this, &OlympiadPaperScreen::btnkeyClick);
     connect(btnnext, &QPushButton::clicked, this, &OlympiadPaperScreen::btnnextClick);

@@ -17,21 +17,12 @@
 
 #include "AppPaths.h"
 #include "Messages.h"
+#include "OlympiadLook.h"
 #include "OlympiadProblem.h"
 #include "Shell.h"
 
 namespace {
 constexpr int kToolWidth = 210;
-
-QString toolStyle(const QString &colour)
-{
-    const QColor c(colour);
-    return QStringLiteral(
-               "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"
-               " color: white; border: none; border-radius: 16px; font-size: 17pt; font-weight: bold; }"
-               "QPushButton:pressed { background: %2; }")
-        .arg(c.lighter(115).name(), c.darker(112).name());
-}
 }
 
 void OlympiadStoredPapersScreen::prepareWebEngine()
@@ -53,12 +44,7 @@ OlympiadStoredPapersScreen::OlympiadStoredPapersScreen()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    lbltitle = new QLabel(this);
-    lbltitle->setFixedHeight(64);
-    lbltitle->setAlignment(Qt::AlignCenter);
-    lbltitle->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #8a6cf0, stop:1 #c79cff);"
-        " color: white; font-size: 26pt; font-weight: bold;"));
+    lbltitle = olympiad::look::titleBar(this, QColor(0x8a, 0x6c, 0xf0), QColor(0xc7, 0x9c, 0xff));
     outer->addWidget(lbltitle);
 
     auto *row = new QHBoxLayout;
@@ -107,23 +93,13 @@ OlympiadStoredPapersScreen::OlympiadStoredPapersScreen()
     viewerLayout->addWidget(pnlkey);
     row->addWidget(m_viewerArea, 1);
 
-    m_tools = new QWidget(this);
-    m_tools->setObjectName(QStringLiteral("pnlTool"));
-    m_tools->setAttribute(Qt::WA_StyledBackground);
-    m_tools->setFixedWidth(kToolWidth);
-    m_tools->setStyleSheet(QStringLiteral(
-        "#pnlTool { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e4dcff, stop:1 #d9f5d0); }"));
+    m_tools = olympiad::look::toolColumn(this, kToolWidth, QColor(0xe4, 0xdc, 0xff));
     row->addWidget(m_tools);
     btninfo = new QPushButton(QStringLiteral("答案解析"), m_tools);
     btnnext = new QPushButton(QStringLiteral("打　印"), m_tools);
     btnexit = new QPushButton(QStringLiteral("退　出"), m_tools);
-    const char *colours[] = {"#ff9f43", "#3d9bff", "#ff7a6b"};
-    int i = 0;
-    for (QPushButton *b : {btninfo, btnnext, btnexit}) {
-        b->setStyleSheet(toolStyle(QString::fromLatin1(colours[i++])));
-        b->setCursor(Qt::PointingHandCursor);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
+    olympiad::look::colourButtons({btninfo, btnnext, btnexit},
+                                  {QColor(0xff, 0x9f, 0x43), QColor(0x3d, 0x9b, 0xff), QColor(0xff, 0x7a, 0x6b)});
     connect(cmbtype, &QListWidget::currentRowChanged, this, &OlympiadStoredPapersScreen::cmbtypeClick);
     connect(btninfo, &QPushButton::clicked, this, &OlympiadStoredPapersScreen::btninfoClick);
     connect(btnnext, &QPushButton::clicked, this, &OlympiadStoredPapersScreen::btnnextClick);
