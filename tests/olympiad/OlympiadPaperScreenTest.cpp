@@ -269,3 +269,22 @@ TEST_F(OlympiadPaperTest, RealClicksDrawTypeOnTheKeypadAndHandIn)
     EXPECT_EQ(screen->paperState(), QStringLiteral("已经交卷"));
     EXPECT_FALSE(screen->pnl_find->isVisible());
 }
+
+TEST(OlympiadPaperMissingDatabase, TellsThePupilAndStillOpensWithAnEmptyPaper)
+{
+    testsupport::TempDataRoot root;   // no zstz.mth
+    testsupport::ScopedRecorders recorders;
+    DataModule dm(DataModule::Startup::Deferred);
+    std::unique_ptr<OlympiadPaperScreen> screen(new OlympiadPaperScreen);
+    screen->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_EQ(recorders.messages.count(), 1);
+    EXPECT_EQ(recorders.messages.lastTitle(), QStringLiteral("奥赛数学题库文件丢失或损坏"));
+    EXPECT_EQ(recorders.messages.shown.first().icon, Messages::Icon::Error);
+    screen->setWindowTitle(QStringLiteral("一年级奥数"));
+    screen->show();
+    screen->btninfoClick();
+    EXPECT_TRUE(screen->problems().isEmpty());
+    EXPECT_EQ(screen->paperState(), QStringLiteral("未交卷"));
+    screen->btnkeyClick();
+    EXPECT_EQ(recorders.messages.lastText(), QStringLiteral("本次奥数测试，共做对 0 题，做错 0 题！"));
+}
