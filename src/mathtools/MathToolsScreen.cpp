@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QTimer>
@@ -56,6 +57,7 @@ QLineEdit *entry(QWidget *parent, const char *name, int maxLength, int width = 1
     e->setObjectName(QString::fromLatin1(name));
     e->setMaxLength(maxLength);
     e->setFixedWidth(width);
+    e->setProperty("baseWidth", width);
     e->setAlignment(Qt::AlignCenter);
     return e;
 }
@@ -85,6 +87,54 @@ void appendToList(QPlainTextEdit *list, const QString &text)
     c.insertText(text);
 }
 
+// Every "<n>px" of a style sheet multiplied by `scale`, so the page grows with a large window.
+QString scaled(const QString &style, double scale)
+{
+    static const QRegularExpression pixels(QStringLiteral("(\\d+)px"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = pixels.globalMatch(style); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += style.mid(last, m.capturedStart() - last);
+        out += QString::number(qRound(m.captured(1).toInt() * scale)) + QStringLiteral("px");
+        last = m.capturedEnd();
+    }
+    return out + style.mid(last);
+}
+
+const QString &screenStyle()
+{
+    static const QString style = QStringLiteral(
+        "MathToolsScreen { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #eafaf1, stop:1 #e3f0ff); }"
+        "QLabel { background: transparent; color: #2b4a6f; font-size: 20px; }"
+        "QLabel#lbltitle { color: rgb(36, 153, 113); font-size: 34px; font-weight: bold; }"
+        "QLabel#lblinfo { color: #c0392b; font-size: 19px; }"
+        "QLabel#lblprimeAnswer { color: #c0392b; font-size: 26px; font-weight: bold; }"
+        "QLabel#arrow { color: rgb(36, 153, 113); font-size: 30px; }"
+        "QLabel[heading=\"true\"] { color: rgb(36, 153, 113); font-size: 22px; font-weight: bold; }"
+        "QLabel[note=\"true\"] { color: #55657a; font-size: 18px; }"
+        "QLineEdit { font-size: 24px; min-height: 40px; color: #1a3d7c; background: white;"
+        " border: 2px solid #9ccfa9; border-radius: 8px; padding: 0 6px; }"
+        "QLineEdit:focus { border-color: rgb(36, 153, 113); background: #fffdf2; }"
+        "QLineEdit[readOnly=\"true\"] { background: #f3fbf6; }"
+        "QComboBox { font-size: 21px; min-height: 40px; padding: 0 10px; background: white;"
+        " border: 2px solid #9ccfa9; border-radius: 8px; color: #1a3d7c; }"
+        "QComboBox QAbstractItemView { font-size: 21px; }"
+        "QPlainTextEdit { font-size: 22px; color: #1a3d7c; background: white; border: 2px solid #9ccfa9;"
+        " border-radius: 8px; }"
+        "QWidget#page { background: rgba(255, 255, 255, 200); border-radius: 20px; }"
+        "QPushButton[bottom=\"true\"] { color: white; font-size: 22px; font-weight: bold; border: none;"
+        " border-radius: 20px; min-height: 46px; min-width: 120px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4cc38a, stop:1 rgb(36, 153, 113)); }"
+        "QPushButton[bottom=\"true\"]:hover { border: 3px solid #ffffff; }"
+        "QPushButton[bottom=\"true\"]:pressed { background: rgb(28, 120, 88); }"
+        "QPushButton#btntz { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ff9a6b, stop:1 #e0603a); }"
+        "QPushButton#btntc { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7fb2ff, stop:1 #4a7fd6); }"
+        "QPushButton#btnzh { color: white; font-size: 20px; font-weight: bold; border: none; border-radius: 16px;"
+        " min-height: 42px; padding: 0 16px; background: rgb(36, 153, 113); }");
+    return style;
+}
+
 QString toolButtonStyle(bool selected)
 {
     return selected ? QStringLiteral("QPushButton { background: rgb(36, 153, 113); color: white; border: 3px solid #ffffff;"
@@ -107,32 +157,7 @@ MathToolsScreen::MathToolsScreen(QWidget *parent)
 void MathToolsScreen::FormCreate()
 {
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral(
-        "MathToolsScreen { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #eafaf1, stop:1 #e3f0ff); }"
-        "QLabel { background: transparent; color: #2b4a6f; font-size: 20px; }"
-        "QLabel#lbltitle { color: rgb(36, 153, 113); font-size: 34px; font-weight: bold; }"
-        "QLabel#lblinfo { color: #c0392b; font-size: 19px; }"
-        "QLabel[heading=\"true\"] { color: rgb(36, 153, 113); font-size: 22px; font-weight: bold; }"
-        "QLabel[note=\"true\"] { color: #55657a; font-size: 18px; }"
-        "QLineEdit { font-size: 24px; min-height: 40px; color: #1a3d7c; background: white;"
-        " border: 2px solid #9ccfa9; border-radius: 8px; padding: 0 6px; }"
-        "QLineEdit:focus { border-color: rgb(36, 153, 113); background: #fffdf2; }"
-        "QLineEdit[readOnly=\"true\"] { background: #f3fbf6; }"
-        "QComboBox { font-size: 21px; min-height: 40px; padding: 0 10px; background: white;"
-        " border: 2px solid #9ccfa9; border-radius: 8px; color: #1a3d7c; }"
-        "QComboBox QAbstractItemView { font-size: 21px; }"
-        "QPlainTextEdit { font-size: 22px; color: #1a3d7c; background: white; border: 2px solid #9ccfa9;"
-        " border-radius: 8px; }"
-        "QWidget#page { background: rgba(255, 255, 255, 200); border-radius: 20px; }"
-        "QPushButton[bottom=\"true\"] { color: white; font-size: 22px; font-weight: bold; border: none;"
-        " border-radius: 20px; min-height: 46px; min-width: 120px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4cc38a, stop:1 rgb(36, 153, 113)); }"
-        "QPushButton[bottom=\"true\"]:hover { border: 3px solid #ffffff; }"
-        "QPushButton[bottom=\"true\"]:pressed { background: rgb(28, 120, 88); }"
-        "QPushButton#btntz { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ff9a6b, stop:1 #e0603a); }"
-        "QPushButton#btntc { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #7fb2ff, stop:1 #4a7fd6); }"
-        "QPushButton#btnzh { color: white; font-size: 20px; font-weight: bold; border: none; border-radius: 16px;"
-        " min-height: 42px; padding: 0 16px; background: rgb(36, 153, 113); }"));
+    applyScale(1.0);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(20, 12, 20, 16);
@@ -148,6 +173,7 @@ void MathToolsScreen::FormCreate()
     m_column = new QWidget(this);
     m_column->setObjectName(QStringLiteral("pnltools"));
     m_column->setFixedWidth(190);
+    m_column->setProperty("baseWidth", 190);
     for (int i = 0; i < 5; ++i) {
         auto *b = new QPushButton(QString::fromUtf8(toolCaptions[i]), m_column);
         b->setObjectName(QString::fromLatin1(toolNames[i]));
@@ -236,7 +262,7 @@ QWidget *MathToolsScreen::buildPrimesPage()
     v->addWidget(lblprimeResult);
     lblprimeAnswer = label(QString(), page, "lblprimeAnswer");
     lblprimeAnswer->setWordWrap(true);
-    lblprimeAnswer->setStyleSheet(QStringLiteral("color: #c0392b; font-size: 26px; font-weight: bold;"));
+    lblprimeAnswer->setObjectName(QStringLiteral("lblprimeAnswer"));
     v->addWidget(lblprimeAnswer);
     memprime = resultList(page, "memprime");
     v->addWidget(memprime, 1);
@@ -367,6 +393,7 @@ QWidget *MathToolsScreen::buildFractionsPage()
         l->addWidget(numerator, 0, Qt::AlignHCenter);
         auto *bar = new QWidget(w);
         bar->setFixedSize(110, 4);
+        bar->setProperty("baseWidth", 110);
         bar->setStyleSheet(QStringLiteral("background: #1a3d7c; border-radius: 2px;"));
         l->addWidget(bar, 0, Qt::AlignHCenter);
         l->addWidget(denominator, 0, Qt::AlignHCenter);
@@ -417,7 +444,7 @@ QWidget *MathToolsScreen::buildFractionsPage()
         auto *col = new QVBoxLayout;
         auto *arrow = label(QStringLiteral("↓"), pnlcommon);
         arrow->setAlignment(Qt::AlignCenter);
-        arrow->setStyleSheet(QStringLiteral("font-size: 30px; color: rgb(36, 153, 113);"));
+        arrow->setObjectName(QStringLiteral("arrow"));
         col->addWidget(arrow);
         col->addWidget(fraction(txtcommon[i * 2], txtcommon[i * 2 + 1]));
         cm->addLayout(col);
@@ -533,7 +560,25 @@ void MathToolsScreen::closeEvent(QCloseEvent *event)
 void MathToolsScreen::resizeEvent(QResizeEvent *event)
 {
     ScreenWindow::resizeEvent(event);
+    // Type and boxes grow with the window, up to half as large again as at 1024 × 768.
+    const double scale = qBound(1.0, qMin(width() / 1024.0, height() / 768.0), 1.5);
+    if (qAbs(scale - m_scale) > 0.01)
+        applyScale(scale);
     placeToolButtons();
+}
+
+void MathToolsScreen::applyScale(double scale)
+{
+    m_scale = scale;
+    setStyleSheet(scaled(screenStyle(), scale));
+    for (QWidget *w : findChildren<QWidget *>()) {
+        const QVariant base = w->property("baseWidth");
+        if (base.isValid())
+            w->setFixedWidth(qRound(base.toInt() * scale));
+    }
+    for (int i = 0; i < 5; ++i)
+        if (m_toolButtons[i])
+            m_toolButtons[i]->setStyleSheet(scaled(toolButtonStyle(i == m_tool), scale));
 }
 
 void MathToolsScreen::placeToolButtons()
@@ -541,7 +586,7 @@ void MathToolsScreen::placeToolButtons()
     // The buttons stand at one seventh of the column minus 40, two sevenths minus 20, three
     // sevenths, four sevenths plus 20 and five sevenths plus 40.
     const int h = m_column->height();
-    const int buttonHeight = qBound(48, h / 9, 70);
+    const int buttonHeight = qBound(48, h / 9, qRound(70 * m_scale));
     for (int i = 0; i < 5; ++i) {
         int y = h * (i + 1) / 7 + (i - 2) * 20 - buttonHeight / 2;
         y = qBound(0, y, qMax(0, h - buttonHeight));
@@ -561,7 +606,7 @@ void MathToolsScreen::selectTool(int tool)
     m_tool = tool;
     for (int i = 0; i < 5; ++i) {
         m_toolButtons[i]->setChecked(i == tool);
-        m_toolButtons[i]->setStyleSheet(toolButtonStyle(i == tool));
+        m_toolButtons[i]->setStyleSheet(scaled(toolButtonStyle(i == tool), m_scale));
     }
     btnjs->setToolTip(QString::number(tool));
     m_pages->setCurrentIndex(tool);

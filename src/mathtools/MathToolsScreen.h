@@ -99,6 +99,7 @@ private:
     QWidget *buildFractionsPage();
     QWidget *buildUnitsPage();
     void placeToolButtons();
+    void applyScale(double scale);
     void warn(const QString &title, const QString &text);
 
     void calculatePrimes();
@@ -116,6 +117,7 @@ private:
     QList<qint64> m_pendingMultiples;
     int m_multiplesShown = 0;
     bool m_fillingUnits = false;
+    double m_scale = 0;
 
     QWidget *m_column = nullptr;
     QLabel *m_title = nullptr;

@@ -33,25 +33,28 @@ BandedReport report(const QStringList &cells)
     r.titleHtml = QStringLiteral("<p align=\"center\" style=\"font-size: 26pt; font-weight: bold;\">课 程 表</p>");
 
     QString html = QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"10\" width=\"100%\" style=\"border-collapse: collapse;"
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" style=\"border-collapse: collapse;"
         " border-color: #000000;\">");
     html += QStringLiteral("<tr><td colspan=\"2\" width=\"9%\"><p align=\"right\">星期</p><p align=\"left\">节次</p></td>");
     for (const QString &h : columnHeadings())
-        html += QStringLiteral("<td width=\"11%\" align=\"center\" valign=\"middle\"><b>") + h + QStringLiteral("</b></td>");
+        html += QStringLiteral("<td width=\"11%\" align=\"center\" valign=\"middle\" style=\"padding-top: 10px; padding-bottom: 10px;\"><b>") + h + QStringLiteral("</b></td>");
     html += QStringLiteral("</tr>");
     for (int period = 1; period <= kPeriods; ++period) {
-        if (period == 5)  // the rule between morning and afternoon
-            html += QStringLiteral("<tr><td colspan=\"10\" bgcolor=\"#000000\" style=\"font-size: 2pt;\"></td></tr>");
         html += QStringLiteral("<tr>");
+        // A strong rule under the morning's last period and its mark.
+        const QString cell = period == 4 ? QStringLiteral("<td align=\"center\" style=\"padding-top: 14px; padding-bottom: 14px;"
+                                                          " border-bottom: 4px solid #000000;\">")
+                                         : QStringLiteral("<td align=\"center\" style=\"padding-top: 14px; padding-bottom: 14px;\">");
         if (period == 1 || period == 5)
-            html += QStringLiteral("<td rowspan=\"4\" align=\"center\" valign=\"middle\"><b>")
+            html += QStringLiteral("<td rowspan=\"4\" align=\"center\" valign=\"middle\"")
+                  + (period == 1 ? QStringLiteral(" style=\"border-bottom: 4px solid #000000;\"><b>") : QStringLiteral("><b>"))
                   + (period == 1 ? QStringLiteral("上<br><br>午") : QStringLiteral("下<br><br>午"))
                   + QStringLiteral("</b></td>");
-        html += QStringLiteral("<td align=\"center\">") + QString::number(period) + QStringLiteral("</td>");
+        html += cell + QString::number(period) + QStringLiteral("</td>");
         for (int column = 1; column <= kColumns; ++column) {
             const int index = kColumns * (period - 1) + column - 1;
             const QString text = index < cells.size() ? cells.at(index) : QString();
-            html += QStringLiteral("<td align=\"center\">") + BandedReport::escape(text) + QStringLiteral("</td>");
+            html += cell + BandedReport::escape(text) + QStringLiteral("</td>");
         }
         html += QStringLiteral("</tr>");
     }
