@@ -43,6 +43,37 @@ const char *const infoLines[] = {
     "在左侧输入要转化的值，点击“转化”按钮进行单位转化！",
 };
 
+// The captions of one mode of a page: its first and second entries (no second entry: hidden) and
+// its result.
+struct ModeCaptions
+{
+    const char *first;
+    const char *second;
+    const char *result;
+};
+
+const ModeCaptions primeModes[] = {
+    {"在右侧输入要判断的数：", nullptr, "判断结果："},
+    {"请输入数的下限：", "请输入数的上限：", "此范围内的质数有："},
+    {"在右侧输入要分解的数：", nullptr, "此数分解结果为："},
+};
+
+const ModeCaptions divisorModes[] = {
+    {"请在右侧输入一个约数：", nullptr, "这个数的约数列举如下："},
+    {"初始数：", "最大值：", "倍数共有0个："},
+    {"约数一：", "约数二：", "最大公约数为："},
+    {"第一个数：", "第二个数：", "最小公倍数为："},
+};
+
+void showCaptions(const ModeCaptions &m, QLabel *first, QLabel *second, QLineEdit *secondBox, QLabel *result)
+{
+    first->setText(QString::fromUtf8(m.first));
+    second->setText(m.second ? QString::fromUtf8(m.second) : QString());
+    second->setVisible(m.second != nullptr);
+    secondBox->setVisible(m.second != nullptr);
+    result->setText(QString::fromUtf8(m.result));
+}
+
 QLabel *label(const QString &text, QWidget *parent, const char *name = nullptr)
 {
     auto *l = new QLabel(text, parent);
@@ -685,24 +716,7 @@ void MathToolsScreen::cmbprimeChange()
     txtprime2->clear();
     lblprimeAnswer->clear();
     memprime->clear();
-    switch (cmbprime->currentIndex()) {
-    case 0:
-        lblprime1->setText(QStringLiteral("在右侧输入要判断的数："));
-        lblprimeResult->setText(QStringLiteral("判断结果："));
-        break;
-    case 1:
-        lblprime1->setText(QStringLiteral("请输入数的下限："));
-        lblprime2->setText(QStringLiteral("请输入数的上限："));
-        lblprimeResult->setText(QStringLiteral("此范围内的质数有："));
-        break;
-    default:
-        lblprime1->setText(QStringLiteral("在右侧输入要分解的数："));
-        lblprimeResult->setText(QStringLiteral("此数分解结果为："));
-        break;
-    }
-    const bool range = cmbprime->currentIndex() == 1;
-    lblprime2->setVisible(range);
-    txtprime2->setVisible(range);
+    showCaptions(primeModes[qBound(0, cmbprime->currentIndex(), 2)], lblprime1, lblprime2, txtprime2, lblprimeResult);
     lblprimeAnswer->setVisible(cmbprime->currentIndex() == 0);
     memprime->setVisible(cmbprime->currentIndex() != 0);
 }
@@ -824,30 +838,7 @@ void MathToolsScreen::cmbdivMulChange()
     txtdiv1->clear();
     txtdiv2->clear();
     memdiv->clear();
-    switch (cmbdivMul->currentIndex()) {
-    case 0:
-        lbldiv1->setText(QStringLiteral("请在右侧输入一个约数："));
-        lbldivResult->setText(QStringLiteral("这个数的约数列举如下："));
-        break;
-    case 1:
-        lbldiv1->setText(QStringLiteral("初始数："));
-        lbldiv2->setText(QStringLiteral("最大值："));
-        lbldivResult->setText(QStringLiteral("倍数共有0个："));
-        break;
-    case 2:
-        lbldiv1->setText(QStringLiteral("约数一："));
-        lbldiv2->setText(QStringLiteral("约数二："));
-        lbldivResult->setText(QStringLiteral("最大公约数为："));
-        break;
-    default:
-        lbldiv1->setText(QStringLiteral("第一个数："));
-        lbldiv2->setText(QStringLiteral("第二个数："));
-        lbldivResult->setText(QStringLiteral("最小公倍数为："));
-        break;
-    }
-    const bool second = cmbdivMul->currentIndex() != 0;
-    lbldiv2->setVisible(second);
-    txtdiv2->setVisible(second);
+    showCaptions(divisorModes[qBound(0, cmbdivMul->currentIndex(), 3)], lbldiv1, lbldiv2, txtdiv2, lbldivResult);
     txtdiv2->setMaxLength(cmbdivMul->currentIndex() == 3 ? 4 : 5);
 }
 

@@ -226,6 +226,22 @@ void TimetableScreen::FormShow()
     }
 }
 
+bool TimetableScreen::writeRow(const QStringList &cells)
+{
+    try {
+        Dataset *q = lessonRow(false);
+        if (!q)
+            throw DatasetError("the timetable row cannot be read");
+        q->edit();
+        for (int cell = 1; cell <= Timetable::kCells; ++cell)
+            q->setField(Timetable::fieldName(cell), cells.value(cell - 1));
+        q->post();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 void TimetableScreen::btnsaveClick()
 {
     if (Messages::question(this, QStringLiteral("保存课程表？"),
@@ -233,15 +249,10 @@ void TimetableScreen::btnsaveClick()
                            Messages::Buttons::OkCancel)
         != Messages::Answer::Ok)
         return;
-    try {
-        Dataset *q = lessonRow(false);
-        if (!q)
-            throw DatasetError("the timetable row cannot be read");
-        q->edit();
-        for (int cell = 1; cell <= Timetable::kCells; ++cell)
-            q->setField(Timetable::fieldName(cell), box(cell)->text());
-        q->post();
-    } catch (...) {
+    QStringList typed;
+    for (QLineEdit *e : m_boxes)
+        typed << e->text();
+    if (!writeRow(typed)) {
         Messages::error(this, QStringLiteral("保存课程表出错！"),
                         QStringLiteral("修改课程表出错，可能是数据表信息被破坏所致！"));
         return;
@@ -256,15 +267,7 @@ void TimetableScreen::btndelClick()
                            Messages::Buttons::OkCancel)
         != Messages::Answer::Ok)
         return;
-    try {
-        Dataset *q = lessonRow(false);
-        if (!q)
-            throw DatasetError("the timetable row cannot be read");
-        q->edit();
-        for (int cell = 1; cell <= Timetable::kCells; ++cell)
-            q->setField(Timetable::fieldName(cell), QString());
-        q->post();
-    } catch (...) {
+    if (!writeRow(QStringList(Timetable::kCells, QString()))) {
         Messages::error(this, QStringLiteral("清空课程表出错！"),
                         QStringLiteral("初始化数据时出错，可能是数据表信息被破坏所致！"));
         return;

@@ -45,6 +45,8 @@ protected:
 private:
     // The shared query of the pupil's database on the Mylesson row; false when it cannot be opened.
     Dataset *lessonRow(bool reopen);
+    // Writes the 64 cells into the stored row; false on any database error.
+    bool writeRow(const QStringList &cells);
     QRect cellRect(int period, int column) const;
 
     std::array<QLineEdit *, 64> m_boxes{};
