@@ -101,6 +101,29 @@ QComboBox *choice(QWidget *parent, const char *name, const QStringList &items)
     return c;
 }
 
+// A caption and its list on one row, at the left.
+QHBoxLayout *captionedChoice(const QString &caption, QComboBox *list)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(label(caption, list->parentWidget()));
+    row->addWidget(list);
+    row->addStretch(1);
+    return row;
+}
+
+// A tool page: a light rounded panel whose rows go into `rows`.
+QWidget *toolPage(QVBoxLayout **rows, int spacing)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("page"));
+    page->setAttribute(Qt::WA_StyledBackground);
+    auto *v = new QVBoxLayout(page);
+    v->setContentsMargins(28, 20, 28, 20);
+    v->setSpacing(spacing);
+    *rows = v;
+    return page;
+}
+
 QPlainTextEdit *resultList(QWidget *parent, const char *name)
 {
     auto *m = new QPlainTextEdit(parent);
@@ -260,12 +283,8 @@ void MathToolsScreen::FormCreate()
 
 QWidget *MathToolsScreen::buildPrimesPage()
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("page"));
-    page->setAttribute(Qt::WA_StyledBackground);
-    auto *v = new QVBoxLayout(page);
-    v->setContentsMargins(28, 20, 28, 20);
-    v->setSpacing(12);
+    QVBoxLayout *v = nullptr;
+    QWidget *page = toolPage(&v, 12);
     auto *intro = label(QStringLiteral(" 一个数除了1和它本身，不再有别的约数，这个数叫质数(也叫素数)。"), page);
     intro->setProperty("note", true);
     intro->setWordWrap(true);
@@ -307,12 +326,8 @@ QWidget *MathToolsScreen::buildPrimesPage()
 
 QWidget *MathToolsScreen::buildSequencePage()
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("page"));
-    page->setAttribute(Qt::WA_StyledBackground);
-    auto *v = new QVBoxLayout(page);
-    v->setContentsMargins(28, 20, 28, 20);
-    v->setSpacing(14);
+    QVBoxLayout *v = nullptr;
+    QWidget *page = toolPage(&v, 14);
     auto *formula = label(QStringLiteral("等差数列求和公式：  数列和 ＝（首项 ＋ 末项）× 项数 ÷ 2\n"
                                          "末项 ＝ 首项 ＋（项数 － 1）× 公差"),
                           page, "lblformula");
@@ -353,12 +368,8 @@ QWidget *MathToolsScreen::buildSequencePage()
 
 QWidget *MathToolsScreen::buildDivisorsPage()
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("page"));
-    page->setAttribute(Qt::WA_StyledBackground);
-    auto *v = new QVBoxLayout(page);
-    v->setContentsMargins(28, 20, 28, 20);
-    v->setSpacing(12);
+    QVBoxLayout *v = nullptr;
+    QWidget *page = toolPage(&v, 12);
     auto *intro = label(QStringLiteral("整数a除以整数b(b≠0) 除得的商正好是整数而没有余数，我们就说a能被b整除，或b能整除a。"
                                        "a称为b的倍数，b称为a的约数。"),
                         page);
@@ -399,18 +410,10 @@ QWidget *MathToolsScreen::buildDivisorsPage()
 
 QWidget *MathToolsScreen::buildFractionsPage()
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("page"));
-    page->setAttribute(Qt::WA_StyledBackground);
-    auto *v = new QVBoxLayout(page);
-    v->setContentsMargins(28, 20, 28, 20);
-    v->setSpacing(14);
-    auto *top = new QHBoxLayout;
-    top->addWidget(label(QStringLiteral("请选择要求解的项目："), page));
+    QVBoxLayout *v = nullptr;
+    QWidget *page = toolPage(&v, 14);
     cmbfraction = choice(page, "cmbfraction", {QStringLiteral("分数通分"), QStringLiteral("分数运算")});
-    top->addWidget(cmbfraction);
-    top->addStretch(1);
-    v->addLayout(top);
+    v->addLayout(captionedChoice(QStringLiteral("请选择要求解的项目："), cmbfraction));
     auto *note = label(QStringLiteral("说明：本部分内容，分数范围是真分数和假分数的内容。"), page);
     note->setProperty("note", true);
     v->addWidget(note);
@@ -498,18 +501,10 @@ QWidget *MathToolsScreen::buildFractionsPage()
 
 QWidget *MathToolsScreen::buildUnitsPage()
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("page"));
-    page->setAttribute(Qt::WA_StyledBackground);
-    auto *v = new QVBoxLayout(page);
-    v->setContentsMargins(28, 20, 28, 20);
-    v->setSpacing(14);
-    auto *top = new QHBoxLayout;
-    top->addWidget(label(QStringLiteral("请选择要转化的单位种类："), page));
+    QVBoxLayout *v = nullptr;
+    QWidget *page = toolPage(&v, 14);
     cmbunit = choice(page, "cmbunit", UnitTables::familyNames());
-    top->addWidget(cmbunit);
-    top->addStretch(1);
-    v->addLayout(top);
+    v->addLayout(captionedChoice(QStringLiteral("请选择要转化的单位种类："), cmbunit));
     lbl_showinfo = label(QStringLiteral("单位转化："), page, "lbl_showinfo");
     lbl_showinfo->setProperty("heading", true);
     lbl_showinfo->setAlignment(Qt::AlignCenter);
