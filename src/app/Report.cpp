@@ -52,6 +52,11 @@ void BandedReport::addBand(const QString &html, const QImage &image)
     bands.append({html, image});
 }
 
+QSizeF BandedReport::pageUnits() const
+{
+    return landscape ? kA4Units.transposed() : kA4Units;
+}
+
 QString BandedReport::escape(const QString &text)
 {
     return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")).replace(QLatin1Char('\r'), QString());
@@ -60,10 +65,11 @@ QString BandedReport::escape(const QString &text)
 BandedReport::Layout BandedReport::layout() const
 {
     Layout out;
+    const QSizeF paper = pageUnits();
     const double left = marginsMm.left() * kUnitsPerMm, right = marginsMm.right() * kUnitsPerMm;
     const double top = marginsMm.top() * kUnitsPerMm, bottom = marginsMm.bottom() * kUnitsPerMm;
-    const double width = kA4Units.width() - left - right;
-    const double bodyBottom = kA4Units.height() - bottom - kFooterHeight;
+    const double width = paper.width() - left - right;
+    const double bodyBottom = paper.height() - bottom - kFooterHeight;
     const int cols = qMax(1, columns);
     const double colWidth = (width - (cols - 1) * 12) / cols;
 
@@ -144,7 +150,7 @@ QStringList BandedReport::pageTexts() const
 void BandedReport::paint(QPagedPaintDevice *device) const
 {
     device->setPageSize(QPageSize(QPageSize::A4));
-    device->setPageOrientation(QPageLayout::Portrait);
+    device->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     QPainter painter(device);
     if (!painter.isActive())
@@ -153,12 +159,13 @@ void BandedReport::paint(QPagedPaintDevice *device) const
     painter.scale(scale, scale);
     // The device's own origin may sit inside an unprintable edge; our margins are from the paper edge.
     const Layout l = layout();
+    const QSizeF paper = pageUnits();
     const double left = marginsMm.left() * kUnitsPerMm, right = marginsMm.right() * kUnitsPerMm;
     const double top = marginsMm.top() * kUnitsPerMm, bottom = marginsMm.bottom() * kUnitsPerMm;
-    const double width = kA4Units.width() - left - right;
+    const double width = paper.width() - left - right;
     const int cols = qMax(1, columns);
     const double colWidth = (width - (cols - 1) * 12) / cols;
-    const double bodyBottom = kA4Units.height() - bottom - kFooterHeight;
+    const double bodyBottom = paper.height() - bottom - kFooterHeight;
 
     auto drawFooter = [&](int page) {
         // Pixels in the painter's 1/96-inch units: a point size would be scaled by the device twice.
@@ -166,7 +173,7 @@ void BandedReport::paint(QPagedPaintDevice *device) const
         f.setPixelSize(qMax(8, qRound(font.pointSizeF() * 0.8 * 96.0 / 72.0)));
         painter.setFont(f);
         painter.setPen(Qt::black);
-        const QRectF r(left, kA4Units.height() - bottom - kFooterHeight + 4, width, kFooterHeight - 4);
+        const QRectF r(left, paper.height() - bottom - kFooterHeight + 4, width, kFooterHeight - 4);
         painter.drawText(r, Qt::AlignRight | Qt::AlignVCenter,
                          QString(footerText).replace(QStringLiteral("[PAGE#]"), QString::number(page + 1)));
     };
@@ -227,6 +234,7 @@ public:
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         printer.setDocName(report.name);
         QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(report.name.isEmpty() ? QStringLiteral("打印预览") : report.name + QStringLiteral(" — 打印预览"));

@@ -20,7 +20,7 @@ struct ReportBand
     bool pageBreakBefore = false;  // starts a new page (in its first column), e.g. an answer key
 };
 
-// A small banded report: A4 portrait, margins in millimetres, a title band on the first page,
+// A small banded report: A4 portrait (or landscape), margins in millimetres, a title band on the first page,
 // one band per record (never split across pages unless taller than a page), and a page footer
 // whose "[PAGE#]" becomes the page number. Layout is in 1/96-inch units and scaled to the device.
 class BandedReport
@@ -33,6 +33,7 @@ public:
     QFont font;                                     // the base font of every band
     int columns = 1;                                // bands flow down column 1, then column 2
     double bandSpacing = 6;                         // between bands, in 1/96 inch
+    bool landscape = false;                         // A4 on its long side
     QList<ReportBand> bands;
 
     BandedReport();
@@ -49,6 +50,7 @@ public:
     static QString escape(const QString &text);
 
 private:
+    QSizeF pageUnits() const;  // the paper in 1/96-inch units
     struct Placed { int band; int page; int column; double y; double height; };
     struct Layout { QList<Placed> placed; double titleHeight = 0; int pages = 1; };
     Layout layout() const;
