@@ -18,13 +18,14 @@ QString clean(QString text)
     return text;
 }
 
-// A movie button has settled when nothing above it is faded or scaled (its pop-in has ended).
+// A movie button has settled when nothing above it is faded or scaled (its pop-in has ended);
+// the movie's root is scaled to the window and does not count.
 bool settled(const QQuickItem *item)
 {
     for (const QQuickItem *i = item; i; i = i->parentItem()) {
         if (!i->isVisible() || !i->isEnabled() || i->opacity() < 0.99)
             return false;
-        if (i->parentItem() && qAbs(i->scale() - 1.0) > 0.01)
+        if (i->parentItem() && i->parentItem()->parentItem() && qAbs(i->scale() - 1.0) > 0.01)
             return false;
     }
     return true;

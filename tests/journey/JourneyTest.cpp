@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -76,6 +77,22 @@ QToolButton *toolButton(QWidget *main, const QString &caption)
     return nullptr;
 }
 
+// Types as a pupil does: plain keys for ASCII, and what a Chinese input method commits for the
+// rest ("÷", "，", "钟").
+void typeText(QWidget *box, const QString &text)
+{
+    box->setFocus();
+    for (const QChar c : text) {
+        if (c.unicode() < 0x7f && c.isPrint()) {
+            QTest::keyClicks(box, QString(c));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(box, &commit);
+        }
+    }
+}
+
 QString bankAnswer(int record)
 {
     Dataset &bank = DataModule::instance()->bankQuery;
@@ -106,8 +123,7 @@ void answerCurrent(QWidget *test, bool right)
     if (kind == Kind::FillIn) {
         QPlainTextEdit *box = panel->findChild<QPlainTextEdit *>();
         ASSERT_NE(box, nullptr);
-        box->setFocus();
-        QTest::keyClicks(box, answer);
+        typeText(box, answer);
         return;
     }
     const bool isTrue = answer == QStringLiteral("√") || answer == QStringLiteral("对");
@@ -255,9 +271,12 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
     clickMovieButton(retest, QStringLiteral("btnjiaojuan"));
     QWidget *favouritesReview = waitForScreen("FavouritesReview");
     ASSERT_NE(favouritesReview, nullptr);
-    // The review offers to drop the question answered right now: yes.
-    ASSERT_TRUE(waitUntil([&] { return pupilCount(bankPath, favouritesSql) == count - right - 1; }));
-    clickMovieButton(favouritesReview, QStringLiteral("btnexit"));
+    // 删除做对的题目 drops the question answered right this time (its question: yes), then back.
+    ASSERT_TRUE(clickButtonByText(favouritesReview, QStringLiteral("删除做对的题目")));
+    ASSERT_TRUE(waitUntil([&] { return pupilCount(bankPath, favouritesSql) == count - right - 1; }))
+        << pupilCount(bankPath, favouritesSql) << " kept; boxes: " << answerer.seen.join(QStringLiteral(" / ")).toStdString();
+    ASSERT_TRUE(waitUntil([&] { return answerer.sawBox(QStringLiteral("删除收藏夹题目说明")); }));
+    ASSERT_TRUE(clickButtonByText(favouritesReview, QStringLiteral("返回收藏夹")));
     ASSERT_TRUE(waitUntil([] { return !isShown("FavouritesReview"); }));
     if (QWidget *f = findScreen("FavouritesScreen"); f && f->isVisible())
         clickMovieButton(f, QStringLiteral("btnexit"));
@@ -273,8 +292,7 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
         if (e->isVisible())
             words = e;
     ASSERT_NE(words, nullptr);
-    words->setFocus();
-    QTest::keyClicks(words, QStringLiteral("钟"));
+    typeText(words, QStringLiteral("钟"));
     clickMovieButton(search, QStringLiteral("btnfind"));
     QTreeWidget *found = search->findChild<QTreeWidget *>();
     ASSERT_TRUE(waitUntil([&] { return found->topLevelItemCount() > 0; }));

@@ -39,13 +39,13 @@ void collectButtons(QQuickItem *item, const QString &command, QList<QQuickItem *
 }
 
 // A button has finished popping in when neither it nor anything above it is scaled down or
-// faded out.
+// faded out (the movie's root is scaled to the window and does not count).
 bool settled(QQuickItem *item)
 {
     for (QQuickItem *i = item; i; i = i->parentItem()) {
         if (i->opacity() < 0.99)
             return false;
-        if (i->parentItem() && qAbs(i->scale() - 1.0) > 0.01)
+        if (i->parentItem() && i->parentItem()->parentItem() && qAbs(i->scale() - 1.0) > 0.01)
             return false;
     }
     return true;
@@ -108,7 +108,7 @@ QQuickItem *waitForMovieButton(QWidget *screen, const QString &command, int ms)
             if (!screen)
                 return false;
             for (QQuickWidget *view : screen->findChildren<QQuickWidget *>()) {
-                if (!view->isVisible() || !view->rootObject())
+                if (!view->isVisible())
                     continue;
                 QList<QQuickItem *> items;
                 // The movie's root is the scene's content item's child.

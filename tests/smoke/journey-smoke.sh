@@ -27,7 +27,7 @@ pid=$!
 
 fail() {
   echo "smoke: FAILED: $*" >&2
-  echo "---- last map ----" >&2; cat "$map" 2>/dev/null >&2
+  echo "---- last map ----" >&2; cat "$map" >&2 || echo "(no map)" >&2
   echo "---- program output ----" >&2; cat "$log" >&2
   kill "$pid" 2>/dev/null
   exit 1
@@ -58,7 +58,8 @@ click_at() {
 }
 movie() { click_at movie "$1" "$2"; }
 button() { click_at button "$1" "$2"; }
-window() { wait_for "\$1==\"window\" && \$2==\"$1\"" "the window $1"; }
+# window <class>: waits for a window of that class, then lets it settle in its place
+window() { wait_for "\$1==\"window\" && \$2==\"$1\"" "the window $1"; sleep 1; }
 gone() {
   local i
   for i in $(seq 1 200); do
@@ -107,10 +108,17 @@ movie btnexit PaperReview; gone PaperReview
 # Favourites: the kept questions, re-tested and handed in.
 button "同步课堂" MainWindow; movie btn_tmsc MainWindow
 window FavouritesScreen; movie btnczct FavouritesScreen
-window TestScreen; movie btnjiaojuan TestScreen
-answer_box "确定"
-window FavouritesReview; dismiss_boxes
-movie btnexit FavouritesReview; gone FavouritesReview
+# The list opens on the remembered volume; when it holds none of the kept questions the screen
+# says so, and the re-test is walked by the journey test instead.
+wait_for '($1=="window" && $2=="TestScreen") || ($1=="modal" && $2=="QMessageBox")' "the re-test or its note"
+if awk -F'\t' '$1=="modal" && $2=="QMessageBox" {f=1} END {exit !f}' "$map"; then
+  answer_box "确定"
+else
+  window TestScreen; movie btnjiaojuan TestScreen
+  answer_box "确定"
+  window FavouritesReview; dismiss_boxes
+  button "返回收藏夹" FavouritesReview; gone FavouritesReview
+fi
 movie btnexit FavouritesScreen; gone FavouritesScreen
 
 # Search.
