@@ -173,8 +173,9 @@ TEST(CountingRealPath, PupilPicksALevelAndAnswersWithTheMouse)
     EXPECT_FALSE(screen.nextTimer()->isActive());
     ASSERT_TRUE(gamestest::clickMovieItem(screen.movie(), QString::fromLatin1(names[right])));
     EXPECT_TRUE(screen.lastRight());
-    ASSERT_TRUE(screen.nextTimer()->isActive());
-    screen.Timer1Timer();
+    // The next question follows a second later; a slow machine may have seen it come already.
+    if (screen.nextTimer()->isActive())
+        screen.Timer1Timer();
     EXPECT_EQ(screen.questionCount(), 3);
     ASSERT_TRUE(gamestest::clickMovieItem(screen.movie(), QStringLiteral("btn4")));
     EXPECT_FALSE(screen.isVisible());

@@ -30,13 +30,24 @@ void settle(int rounds)
         QApplication::processEvents();
 }
 
+// Items a Repeater made are found through the item tree, not QObject children.
+static QQuickItem *findItem(QQuickItem *item, const QString &objectName)
+{
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    return nullptr;
+}
+
 bool clickMovieItem(QmlMovie *movie, const QString &objectName)
 {
     auto *view = movie->findChild<QQuickWidget *>();
     QQuickItem *root = movie->rootItem();
     if (!view || !root)
         return false;
-    QQuickItem *item = root->findChild<QQuickItem *>(objectName);
+    QQuickItem *item = findItem(root, objectName);
     if (!item || !item->isVisible())
         return false;
     const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();

@@ -188,7 +188,7 @@ TEST(SortingRealPath, PupilDragsTheCardsWithTheMouseAndChecks)
     }
     ASSERT_TRUE(gamestest::clickMovieItem(screen.movie(), QStringLiteral("btnkey")));
     EXPECT_EQ(screen.movie()->variable(QStringLiteral("lblright")), QStringLiteral("1"));
-    EXPECT_FALSE(screen.verdictPicture()->isHidden());
+    EXPECT_EQ(screen.movie()->variable(QStringLiteral("lblcount")), QStringLiteral("1"));
     screen.Timer1Timer();
     EXPECT_EQ(screen.board().slotOf[0], -1);
     ASSERT_TRUE(gamestest::clickMovieItem(screen.movie(), QStringLiteral("btnexit")));
