@@ -204,9 +204,9 @@ void CountingScreen::layoutScreen()
     for (int i = 0; i < slotCount; ++i)
         m_slots.at(i)->setGeometry((W - gridW) / 2 + (i % 5) * (side + 2), (H - gridH) / 2 + (i / 5) * (side + 2), side, side);
     if (m_markButton >= 0) {
-        // The mark stands at the clicked button's upper right, over its corner.
+        // The mark stands over the clicked button's upper right corner, inside the stage.
         const double lefts[4] = {-30 - 110 - 60 - 110, -30 - 110, 30, 30 + 110 + 60};
-        const QRectF stage(145 + 305 + lefts[m_markButton] + 80, 396 - 26, 56, 56);
+        const QRectF stage(145 + 305 + lefts[m_markButton] + 110 - 50, 396 - 34, 56, 56);
         imgpd->setGeometry(flashbg->stageToWidget(stage).toRect());
     }
 }

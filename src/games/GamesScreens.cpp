@@ -4,5 +4,5 @@
 #include "SortingScreen.h"
 
 static ScreenRegistration numberGames{{QStringLiteral("NumberGamesScreen"), ScreenLife::LongLived, [] { return new NumberGamesScreen; }, {}}};
-static ScreenRegistration counting{{QStringLiteral("CountingScreen"), ScreenLife::LongLived, [] { return new CountingScreen; }, {}}};
+static ScreenRegistration countingScreen{{QStringLiteral("CountingScreen"), ScreenLife::LongLived, [] { return new CountingScreen; }, {}}};
 static ScreenRegistration sortingScreen{{QStringLiteral("SortingScreen"), ScreenLife::LongLived, [] { return new SortingScreen; }, {}}};

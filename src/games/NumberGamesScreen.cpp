@@ -608,7 +608,7 @@ void NumberGamesScreen::layoutScreen()
     auto place = [this](QWidget *w, const QRectF &stage) { w->setGeometry(flashbg->stageToWidget(stage).toRect()); };
     place(pnlmain, QRectF(142, 76, 486, 396));
     place(pnl_csz, QRectF(142, 76, 486, 396));
-    place(cmbnandu, QRectF(640, 318, 120, 34));
+    place(cmbnandu, QRectF(640, 300, 120, 34));
     const bool wide = width() >= 1090;
     const double s = flashbg->stageScale();
     QFont listFont(AppFonts::sans());
@@ -632,7 +632,9 @@ void NumberGamesScreen::layoutScreen()
 void NumberGamesScreen::layoutBoard()
 {
     imgbg->setGeometry(pnlmain->rect());
-    const int w = qMax(1, pnlmain->width() / m_cols), h = qMax(1, pnlmain->height() / m_rows);
+    // Neighbouring cells overlap by one pixel; the sizes round up so the cells cover the board.
+    const int w = qMax(2, (pnlmain->width() - 2 + m_cols - 1) / m_cols + 1);
+    const int h = qMax(2, (pnlmain->height() - 2 + m_rows - 1) / m_rows + 1);
     QFont f(AppFonts::sans());
     f.setBold(true);
     f.setPixelSize(qBound(14, h * 45 / 100, 60));
@@ -685,8 +687,8 @@ void NumberGamesScreen::layoutGuessPanel()
     const int keysTop = boxTop + boxH + 20;
     int keyW = wide ? 80 : 60, keyH = wide ? 70 : 56;
     const int spaceH = H - keysTop - 14;
-    keyH = qMin(int(keyH * qMax(1.0, s * 0.8)), (spaceH - keyGap) / 2);
-    keyW = qMin(int(keyW * qMax(1.0, s * 0.8)), (W - 40 - 6 * keyGap) / 7);
+    keyH = qMin(int(keyH * qMax(1.0, s * 1.2)), (spaceH - keyGap) / 2 - 8);
+    keyW = qMin(int(keyW * qMax(1.0, s * 1.2)), (W - 40 - 8 * keyGap) / 7);
     const int sideW = keyW * 2;
     const int keysW = 5 * keyW + 4 * keyGap + keyGap * 3 + sideW;
     const int left = (W - keysW) / 2;
