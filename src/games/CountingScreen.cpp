@@ -5,6 +5,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "GameLook.h"
 #include "QmlMovie.h"
 #include "Random.h"
 #include "Shell.h"
@@ -19,15 +20,10 @@ CountingScreen::CountingScreen(QWidget *parent)
     setObjectName(QStringLiteral("CountingScreen"));
     resize(1024, 740);
 
-    flashbg = new QmlMovie(this);
-    flashbg->setObjectName(QStringLiteral("flashbg"));
-    flashbg->loadDataMovie(QStringLiteral("counting.dat"));
+    flashbg = gamelook::createMovie(this, QStringLiteral("counting.dat"));
     connect(flashbg, &QmlMovie::fsCommand, this, &CountingScreen::FlashbgFSCommand);
 
-    pnlplay = new QWidget(this);
-    pnlplay->setObjectName(QStringLiteral("pnlplay"));
-    pnlplay->setAttribute(Qt::WA_StyledBackground);
-    pnlplay->setStyleSheet(QStringLiteral("#pnlplay { background: rgba(255, 255, 255, 215); border: 3px solid #d7ecfb; border-radius: 18px; }"));
+    pnlplay = gamelook::createPlayArea(this, 215, true);
     imglarge = new QLabel(pnlplay);
     imglarge->setObjectName(QStringLiteral("imglarge"));
     imglarge->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,9 @@
 #include "GameLook.h"
 
+#include <QWidget>
+
+#include "QmlMovie.h"
+
 namespace gamelook {
 
 QString buttonStyle(const QString &top, const QString &bottom, int px, int radius)
@@ -26,6 +30,25 @@ QString comboStyle()
     return QStringLiteral("QComboBox { background: white; color: #2d3a4a; border: 3px solid #ffc857; border-radius: 10px;"
                           " padding: 2px 10px; font-weight: bold; }"
                           "QComboBox QAbstractItemView { background: white; color: #2d3a4a; selection-background-color: #ffd23f; }");
+}
+
+QmlMovie *createMovie(QWidget *screen, const QString &name)
+{
+    auto *movie = new QmlMovie(screen);
+    movie->setObjectName(QStringLiteral("flashbg"));
+    movie->loadDataMovie(name);
+    return movie;
+}
+
+QWidget *createPlayArea(QWidget *screen, int alpha, bool bordered)
+{
+    auto *area = new QWidget(screen);
+    area->setObjectName(QStringLiteral("pnlplay"));
+    area->setAttribute(Qt::WA_StyledBackground);
+    area->setStyleSheet(QStringLiteral("#pnlplay { background: rgba(255, 255, 255, %1); border: %2; border-radius: 18px; }")
+                            .arg(alpha)
+                            .arg(bordered ? QStringLiteral("3px solid #d7ecfb") : QStringLiteral("none")));
+    return area;
 }
 
 }

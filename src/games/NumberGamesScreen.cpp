@@ -36,9 +36,7 @@ NumberGamesScreen::NumberGamesScreen(QWidget *parent)
     setObjectName(QStringLiteral("NumberGamesScreen"));
     resize(1024, 740);
 
-    flashbg = new QmlMovie(this);
-    flashbg->setObjectName(QStringLiteral("flashbg"));
-    flashbg->loadDataMovie(QStringLiteral("numgames.dat"));
+    flashbg = gamelook::createMovie(this, QStringLiteral("numgames.dat"));
     connect(flashbg, &QmlMovie::fsCommand, this, &NumberGamesScreen::FlashbgFSCommand);
 
     // The board: a picture under 81 cells, of which the top-left rows × columns play.
@@ -612,7 +610,8 @@ void NumberGamesScreen::layoutScreen()
     const bool wide = width() >= 1090;
     const double s = flashbg->stageScale();
     QFont listFont(AppFonts::sans());
-    listFont.setPixelSize(qMax(12, int((wide ? 15 : 12) * s * 0.9)));
+    // The history column is 128 stage units wide: a line of 18 characters has to fit it.
+    listFont.setPixelSize(qMax(11, int((wide ? 9.5 : 9.0) * s)));
     cmbshow->setFont(listFont);
     QFont comboFont(AppFonts::sans());
     comboFont.setPixelSize(qMax(14, int(17 * s)));

@@ -6,7 +6,10 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "AppFonts.h"
+#include "GameLook.h"
 #include "Messages.h"
 #include "NumberGameRules.h"
 #include "QmlMovie.h"
@@ -61,15 +64,10 @@ SortingScreen::SortingScreen(QWidget *parent)
     setObjectName(QStringLiteral("SortingScreen"));
     resize(1024, 740);
 
-    flashbg = new QmlMovie(this);
-    flashbg->setObjectName(QStringLiteral("flashbg"));
-    flashbg->loadDataMovie(QStringLiteral("sorting.dat"));
+    flashbg = gamelook::createMovie(this, QStringLiteral("sorting.dat"));
     connect(flashbg, &QmlMovie::fsCommand, this, &SortingScreen::FlashbgFSCommand);
 
-    pnlplay = new QWidget(this);
-    pnlplay->setObjectName(QStringLiteral("pnlplay"));
-    pnlplay->setAttribute(Qt::WA_StyledBackground);
-    pnlplay->setStyleSheet(QStringLiteral("#pnlplay { background: rgba(255, 255, 255, 150); border-radius: 18px; }"));
+    pnlplay = gamelook::createPlayArea(this, 150, false);
     for (int s = 0; s < 4; ++s) {
         auto *frame = new QWidget(pnlplay);
         frame->setObjectName(QStringLiteral("skeyspic%1").arg(s + 1));
@@ -211,7 +209,14 @@ void SortingScreen::paintCard(int k)
     // Text sizes are for a card of 150 pixels.
     f.setPixelSize(qMax(10, c.textSize * m_side / 150));
     text->setFont(f);
-    text->setText(c.text);
+    // A speed reads on two lines, the time unit above its distance: "每小时" / "35千米".
+    QString shown = c.text;
+    if (shown.startsWith(QStringLiteral("每"))) {
+        const qsizetype digit = std::find_if(shown.cbegin(), shown.cend(), [](QChar ch) { return ch.isDigit(); }) - shown.cbegin();
+        if (digit > 0 && digit < shown.size())
+            shown.insert(digit, QLatin1Char('\n'));
+    }
+    text->setText(shown);
     if (c.picture.isEmpty() || m_picture.isNull()) {
         pic->clear();
         pic->hide();
