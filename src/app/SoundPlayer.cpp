@@ -2,10 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
-
-#include <memory>
 
 #include "AppPaths.h"
 
@@ -15,19 +14,23 @@ class AudioBackend : public SoundPlayer::Backend
 public:
     void play(const QString &, const QString &absolutePath) override
     {
-        if (m_effect)
+        if (m_effect) {
             m_effect->stop();
+            delete m_effect;
+        }
         if (!QFileInfo::exists(absolutePath))
             return;
         // A fresh effect each time: the previous one is stopped and freed, as the old player did.
-        m_effect = std::make_unique<QSoundEffect>();
+        // The application owns it, so it ends with the application and never in a static
+        // destructor after Qt's own sample cache is gone.
+        m_effect = new QSoundEffect(QCoreApplication::instance());
         m_effect->setSource(QUrl::fromLocalFile(absolutePath));
         m_effect->setVolume(0.8f);
         m_effect->play();
     }
 
 private:
-    std::unique_ptr<QSoundEffect> m_effect;
+    QPointer<QSoundEffect> m_effect;
 };
 
 SoundPlayer::Backend *&current()
