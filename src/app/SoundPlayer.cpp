@@ -12,6 +12,8 @@ namespace {
 class AudioBackend : public SoundPlayer::Backend
 {
 public:
+    ~AudioBackend() override { delete m_effect.data(); }
+
     void play(const QString &, const QString &absolutePath) override
     {
         if (m_effect) {
