@@ -34,7 +34,7 @@ ListControl::ListControl(QWidget *parent)
     m_wheelTimer = new QTimer(this);
     m_wheelTimer->setSingleShot(true);
     m_wheelTimer->setInterval(ListRules::WheelCounter::resetMs);
-    connect(m_wheelTimer, &QTimer::timeout, this, [this] { m_wheel.reset(); });
+    connect(m_wheelTimer, &QTimer::timeout, this, &ListControl::wheelPause);
 
     m_autoTimer = new QTimer(this);
     connect(m_autoTimer, &QTimer::timeout, this, &ListControl::autoScrollStep);
@@ -113,6 +113,12 @@ void ListControl::slideStep()
         --m_slideStep;
     }
     update();
+}
+
+void ListControl::wheelPause()
+{
+    m_wheelTimer->stop();
+    m_wheel.reset();
 }
 
 void ListControl::toSeeItem(int index)
@@ -375,9 +381,11 @@ void ListControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    // The second press of a double click presses the row again.
     const int row = itemAtPoint(event->position().toPoint());
     m_leftDown = true;
-    if (row >= 0 && row == m_pressedRow)
+    m_pressedRow = row;
+    if (row >= 0)
         emit itemDoubleClicked(row);
 }
 

@@ -77,6 +77,8 @@ public:
     int slideOffset() const { return m_slideOffset; }
     void slideStep();
     void autoScrollStep();
+    // The wheel timer's handler: the pause after fast wheeling ends the acceleration.
+    void wheelPause();
 
     // The item list reports its changes.
     void itemsReset(int count);

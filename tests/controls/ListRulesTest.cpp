@@ -41,7 +41,7 @@ TEST(SelectionSet, RangesInEitherOrderAreClampedAndStrayIndexesIgnored)
         {"all and none", "01000", [](SelectionSet &s) { s.selectAll(); s.unSelect(0); }, "01111"},
         {"insert shifts later bits down", "01101", [](SelectionSet &s) { s.insertAt(2); }, "010101"},
         {"insert at end", "11", [](SelectionSet &s) { s.insertAt(2); }, "110"},
-        {"delete drops its bit", "01101", [](SelectionSet &s) { s.removeAt(1); }, "1101"},
+        {"delete drops its bit", "01101", [](SelectionSet &s) { s.removeAt(1); }, "0101"},
         {"delete outside", "01101", [](SelectionSet &s) { s.removeAt(5); }, "01101"},
         {"move down keeps the moved bit", "10010", [](SelectionSet &s) { s.move(0, 3); }, "00110"},
         {"move up keeps the moved bit", "00011", [](SelectionSet &s) { s.move(4, 1); }, "01001"},

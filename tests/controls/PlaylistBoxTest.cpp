@@ -142,7 +142,7 @@ TEST(PlaylistBox, WheelNotchesAccelerateThenReset)
     EXPECT_EQ(b.box.topIndex(), 9) << "the second quick notch scrolls 6";
     EXPECT_TRUE(b.box.wheelTimer()->isActive());
     EXPECT_EQ(b.box.wheelTimer()->interval(), 80);
-    emit b.box.wheelTimer()->timeout();
+    b.box.wheelPause();
     b.wheel(120);
     EXPECT_EQ(b.box.topIndex(), 6) << "after the pause it starts at 3 again";
 }

@@ -90,11 +90,12 @@ TEST(CoursewareLook, ScreenWithItsListAndLessonPagesOfThreeTopics)
         ASSERT_NE(book, nullptr);
         QMetaObject::invokeMethod(book, "goTo", Q_ARG(QVariant, p.page));
         const QVariantMap current = book->property("current").toMap();
-        if (*p.picture)
+        if (*p.picture) {
             EXPECT_EQ(current.value(QStringLiteral("picture")).toString(), QString::fromUtf8(p.picture));
-        else
+        } else {
             EXPECT_EQ(current.value(QStringLiteral("kind")).toString(), QStringLiteral("example"));
-        QMetaObject::invokeMethod(book, "advance");
+            QMetaObject::invokeMethod(book, "advance");  // the second step
+        }
         shoot(s, QString::fromUtf8(p.shot));
     }
     s->close();

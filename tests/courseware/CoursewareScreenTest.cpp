@@ -204,8 +204,10 @@ TEST(CoursewareScreen, AUnitHeadingPlaysNothing)
     s->lbListItemClick(2);
     QmlMovie *playing = s->lessonPlayer();
     ASSERT_NE(playing, nullptr);
-    const int heading = 4;  // 第三单元 of volume 1
-    ASSERT_TRUE(LessonList::isGroupHeading(s->lbList->items().at(heading)));
+    int heading = 3;
+    while (heading < s->lbList->count() && !LessonList::isGroupHeading(s->lbList->items().at(heading)))
+        ++heading;
+    ASSERT_LT(heading, s->lbList->count());
     s->lbListItemClick(heading);
     settle();
     EXPECT_EQ(s->lessonPlayer(), playing);
@@ -260,8 +262,10 @@ TEST(CoursewareScreen, TheListOpensAtTheLeftEdgeAndClosesOnAClickOutside)
     QTest::mouseMove(view, QPoint(500, 300));
     EXPECT_TRUE(s->lbList->isVisible()) << "an opened list stays while the pointer moves";
     // A click on a lesson row plays it; a click outside the list closes it.
-    QTest::mouseClick(s->lbList, Qt::LeftButton, {}, s->lbList->itemRect(3).center());
-    EXPECT_EQ(s->currentIndex(), 3);
+    const int lesson = 4;
+    ASSERT_FALSE(LessonList::isGroupHeading(s->lbList->items().at(lesson)));
+    QTest::mouseClick(s->lbList, Qt::LeftButton, {}, s->lbList->itemRect(lesson).center());
+    EXPECT_EQ(s->currentIndex(), lesson);
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(700, 20));
     EXPECT_FALSE(s->listOpened());
     EXPECT_FALSE(s->lbList->isVisible());
@@ -271,7 +275,7 @@ TEST(CoursewareScreen, TheListOpensAtTheLeftEdgeAndClosesOnAClickOutside)
 // play lessons and turn their pages; a real warning box is closed by its button.
 TEST(CoursewareScreen, RealPathFromTheMainWindowForEachEdition)
 {
-    for (const QString code : {QStringLiteral("rj"), QStringLiteral("sj"), QStringLiteral("bsd")}) {
+    for (const QString &code : {QStringLiteral("rj"), QStringLiteral("sj"), QStringLiteral("bsd")}) {
         SCOPED_TRACE(code.toStdString());
         CoursewareFixture f(false, 1, code);
         Messages::install(nullptr);  // real message boxes

@@ -71,7 +71,8 @@ static bool buildCourseware(const BuildContext &ctx)
     }
     err << "  courseware: " << lessonCount << " lessons (examples by section " << matched.value(QStringLiteral("section"))
         << ", unit " << matched.value(QStringLiteral("unit")) << ", topic " << matched.value(QStringLiteral("topic"))
-        << ", file " << matched.value(QStringLiteral("file")) << ")\n";
+        << ", file " << matched.value(QStringLiteral("file")) << ", other " << matched.value(QStringLiteral("other"))
+        << ", volume " << matched.value(QStringLiteral("volume")) << ")\n";
     return true;
 }
 

@@ -57,7 +57,11 @@ QStringList arithmeticRuns(const QString &text)
 {
     QStringList runs;
     QString run;
+    QChar before;  // the character in front of the run
     auto flush = [&] {
+        // "x－9＝26": a minus after a letter subtracts from the letter, it is no negative number.
+        if (run.startsWith(QChar(u'－')) && before.isLetter())
+            run.clear();
         while (!run.isEmpty() && (run.endsWith(QChar(u'（')) || run.endsWith(QLatin1Char('('))))
             run.chop(1);
         while (!run.isEmpty() && (run.startsWith(QChar(u'）')) || run.startsWith(QLatin1Char(')'))))
@@ -67,10 +71,12 @@ QStringList arithmeticRuns(const QString &text)
         run.clear();
     };
     for (QChar c : text) {
-        if (isArithmeticChar(c))
+        if (isArithmeticChar(c)) {
             run += c;
-        else
+        } else {
             flush();
+            before = c;
+        }
     }
     flush();
     return runs;
@@ -329,10 +335,11 @@ bool LessonPlanner::plan(const SectionPlace &place, LessonPlan &out, QString *er
         return false;
     }
     const int v = place.volume;
-    // Tier of a page for this section: 0 its name, 1 its unit, 2 its topic, 3 any; -1 unsuitable.
+    // Tier of a page for this section: 0 its name, 1 its unit, 2 its topic, 3 any section of
+    // the volume, 4 a page written for other sections of the volume, 5 one of another volume.
     auto tier = [&](const QStringList &suits, int from, int to) {
         if (v < from || v > to)
-            return -1;
+            return 5;
         if (suits.isEmpty())
             return 3;
         int best = -1;
@@ -347,23 +354,33 @@ bool LessonPlanner::plan(const SectionPlace &place, LessonPlan &out, QString *er
             if (t >= 0 && (best < 0 || t < best))
                 best = t;
         }
-        return best;
+        return best < 0 ? 4 : best;
     };
 
-    for (int t = 0; t <= 3 && out.ideas.size() < 2; ++t)
+    // Up to two pages that suit the section; a page written for another section only when none does.
+    for (int t = 0; t <= 5 && out.ideas.size() < 2; ++t) {
+        if (t >= 4 && !out.ideas.isEmpty())
+            break;
         for (const IdeaPage &p : out.file->ideas)
-            if (out.ideas.size() < 2 && tier(p.suits, p.fromVolume, p.toVolume) == t)
+            if (out.ideas.size() < (t >= 4 ? 1 : 2) && tier(p.suits, p.fromVolume, p.toVolume) == t)
                 out.ideas << &p;
+    }
 
     static const QStringList tierNames{QStringLiteral("section"), QStringLiteral("unit"), QStringLiteral("topic"),
-                                       QStringLiteral("file")};
-    for (int t = 0; t <= 3 && !out.set; ++t) {
+                                       QStringLiteral("file"), QStringLiteral("other"), QStringLiteral("volume")};
+    for (int t = 0; t <= 5 && !out.set; ++t) {
         QList<const ExampleSet *> candidates;
         for (const ExampleSet &s : out.file->sets)
             if (tier(s.suits, s.fromVolume, s.toVolume) == t)
                 candidates << &s;
         if (candidates.isEmpty())
             continue;
+        // Sections that share a specific set also take the sets of their topic in turn, so that
+        // neighbouring sections of one unit do not repeat the same examples.
+        if (t <= 1)
+            for (const ExampleSet &s : out.file->sets)
+                if (tier(s.suits, s.fromVolume, s.toVolume) == 2)
+                    candidates << &s;
         QString key = out.file->fileName;
         for (const ExampleSet *s : candidates)
             key += QLatin1Char(':') + QString::number(s->line);

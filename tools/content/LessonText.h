@@ -97,7 +97,9 @@ struct LessonPlan
     const TopicFile *file = nullptr;
     QList<const IdeaPage *> ideas;   // one or two
     const ExampleSet *set = nullptr;
-    QString matchedBy;               // "section", "unit", "topic" or "file": how the examples were chosen
+    // How the examples were chosen: "section", "unit", "topic", "file" (any section), or as a last
+    // resort "other" (written for other sections) and "volume" (written for other volumes).
+    QString matchedBy;
 };
 
 // Chooses the pages of sections from the topic files. Sections that share the same candidates

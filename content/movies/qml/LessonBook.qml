@@ -128,6 +128,7 @@ Item {
                 b: book.current.b || 0
                 c: book.current.c || 0
                 values: book.current.values || []
+                labels: book.current.labels || []
                 caption: book.current.caption || ""
                 serial: book.page
             }

@@ -19,7 +19,7 @@ Item {
     onSerialChanged: { loader.active = false; loader.active = pic.active }
     onKindChanged: { loader.active = false; loader.active = pic.active }
 
-    readonly property var palette: ["#ff7a6b", "#3d9bff", "#4cc46a", "#ffa63d", "#9a74f0", "#25b9b0", "#ff77b0", "#ffd23f"]
+    readonly property var colours: ["#ff7a6b", "#3d9bff", "#4cc46a", "#ffa63d", "#9a74f0", "#25b9b0", "#ff77b0", "#ffd23f"]
 
     Loader {
         id: loader
@@ -80,7 +80,7 @@ Item {
         property real value: 0
         property int delay: 300
         property int duration: 2200
-        property var anim: SequentialAnimation {
+        property QtObject anim: SequentialAnimation {
             running: true
             PauseAnimation { duration: prog.delay }
             NumberAnimation { target: prog; property: "value"; from: 0; to: 1; duration: prog.duration; easing.type: Easing.InOutQuad }
@@ -260,7 +260,7 @@ Item {
                     x: 5 + (index % 5) * (groups.boxW + 10)
                     y: Math.floor(index / 5) * (groups.height / 2)
                     width: groups.boxW; height: groups.height / 2 - 10; radius: 14
-                    color: "#eef7ff"; border.color: pic.palette[index % 8]; border.width: 3
+                    color: "#eef7ff"; border.color: pic.colours[index % 8]; border.width: 3
                     opacity: come.value * groups.count > index ? 1 : 0
                     scale: opacity > 0 ? 1 : 0.6
                     Behavior on opacity { NumberAnimation { duration: 300 } }
@@ -269,7 +269,7 @@ Item {
                         anchors.fill: parent; anchors.margins: 8; spacing: 4
                         Repeater {
                             model: groups.each
-                            Rectangle { width: 16; height: 16; radius: 8; color: pic.palette[(index + 3) % 8] }
+                            Rectangle { width: 16; height: 16; radius: 8; color: pic.colours[(index + 3) % 8] }
                         }
                     }
                 }
@@ -323,7 +323,7 @@ Item {
             readonly property real from: pic.a
             readonly property real to: pic.b > pic.a ? pic.b : pic.a + 10
             readonly property real step: pic.c > 0 ? pic.c : 1
-            readonly property int ticks: Math.min(40, Math.round((to - from) / step))
+            readonly property int ticks: Math.max(0, Math.min(40, Math.round((to - from) / step)))
             function xOf(v) { return 30 + (v - from) / (to - from) * (width - 60) }
             property int hop: 0
             Timer { interval: 900; repeat: true; running: line.hop < pic.values.length - 1; onTriggered: line.hop++ }
@@ -476,7 +476,7 @@ Item {
         id: barsPic
         Item {
             id: chart
-            readonly property real top: { let m = 1; for (let v of pic.values) m = Math.max(m, v); return m }
+            readonly property real peak: { let m = 1; for (let v of pic.values) m = Math.max(m, v); return m }
             readonly property real barW: Math.min(70, (width - 60) / Math.max(1, pic.values.length) - 16)
             Progress { id: grow; duration: 2000 }
             Rectangle { x: 40; y: 10; width: 3; height: chart.height - 40; color: Theme.ink }
@@ -485,9 +485,9 @@ Item {
                 model: pic.values.length
                 Item {
                     required property int index
-                    readonly property real h: (chart.height - 60) * pic.values[index] / chart.top * grow.value
+                    readonly property real h: (chart.height - 60) * pic.values[index] / chart.peak * grow.value
                     x: 56 + index * (chart.barW + 16); width: chart.barW; height: chart.height
-                    Rectangle { y: chart.height - 30 - parent.h; width: parent.width; height: parent.h; radius: 4; color: pic.palette[index % 8] }
+                    Rectangle { y: chart.height - 30 - parent.h; width: parent.width; height: parent.h; radius: 4; color: pic.colours[index % 8] }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter; y: chart.height - 54 - parent.h
                         text: Math.round(pic.values[index] * grow.value)
@@ -507,7 +507,7 @@ Item {
     Component {
         id: balancePic
         Item {
-            id: scale
+            id: beam
             property real tilt: 14
             SequentialAnimation on tilt {
                 running: true
@@ -515,18 +515,18 @@ Item {
                 NumberAnimation { to: 4; duration: 600; easing.type: Easing.InOutQuad }
                 NumberAnimation { to: 0; duration: 500; easing.type: Easing.OutQuad }
             }
-            Rectangle { x: scale.width / 2 - 8; y: 40; width: 16; height: scale.height - 60; color: "#8a5a2b" }
-            Rectangle { x: scale.width / 2 - 70; y: scale.height - 24; width: 140; height: 18; radius: 9; color: "#8a5a2b" }
+            Rectangle { x: beam.width / 2 - 8; y: 40; width: 16; height: beam.height - 60; color: "#8a5a2b" }
+            Rectangle { x: beam.width / 2 - 70; y: beam.height - 24; width: 140; height: 18; radius: 9; color: "#8a5a2b" }
             Item {
-                x: scale.width / 2; y: 40
-                rotation: scale.tilt
-                Rectangle { x: -scale.width * 0.38; y: -4; width: scale.width * 0.76; height: 8; radius: 4; color: "#c98b4f" }
+                x: beam.width / 2; y: 40
+                rotation: beam.tilt
+                Rectangle { x: -beam.width * 0.38; y: -4; width: beam.width * 0.76; height: 8; radius: 4; color: "#c98b4f" }
                 Repeater {
                     model: 2
                     Item {
                         required property int index
-                        x: (index === 0 ? -1 : 1) * scale.width * 0.34
-                        rotation: -scale.tilt
+                        x: (index === 0 ? -1 : 1) * beam.width * 0.34
+                        rotation: -beam.tilt
                         Rectangle { x: -1; width: 2; height: 50; color: Theme.inkSoft }
                         Rectangle {
                             x: -90; y: 50; width: 180; height: 60; radius: 12
@@ -589,10 +589,10 @@ Item {
                     const sweep = pic.values[i] / total * 2 * Math.PI
                     const stop = Math.min(start + sweep, end)
                     if (stop > start) {
-                        ctx.fillStyle = pic.palette[i % 8]; ctx.beginPath(); ctx.moveTo(cx, cy)
+                        ctx.fillStyle = pic.colours[i % 8]; ctx.beginPath(); ctx.moveTo(cx, cy)
                         ctx.arc(cx, cy, r, start, stop, false); ctx.closePath(); ctx.fill()
                     }
-                    ctx.fillStyle = pic.palette[i % 8]; ctx.fillRect(cx + r + 40, 20 + i * 34, 22, 22)
+                    ctx.fillStyle = pic.colours[i % 8]; ctx.fillRect(cx + r + 40, 20 + i * 34, 22, 22)
                     ctx.fillStyle = "#2d3a4a"; ctx.font = "18px sans-serif"
                     ctx.fillText((pic.labels.length > i ? pic.labels[i] : "") + " " + Math.round(pic.values[i] / total * 100) + "%",
                                  cx + r + 70, 38 + i * 34)
@@ -625,7 +625,7 @@ Item {
                         onPaint: {
                             const ctx = getContext("2d")
                             const w = width, h = height, m = 6
-                            ctx.fillStyle = pic.palette[index % 8]; ctx.strokeStyle = "#2d3a4a"; ctx.lineWidth = 3
+                            ctx.fillStyle = pic.colours[index % 8]; ctx.strokeStyle = "#2d3a4a"; ctx.lineWidth = 3
                             ctx.beginPath()
                             if (modelData === "三角形") { ctx.moveTo(w / 2, m); ctx.lineTo(w - m, h - m); ctx.lineTo(m, h - m) }
                             else if (modelData === "正方形") { ctx.rect(m, m, w - 2 * m, h - 2 * m) }
@@ -693,7 +693,7 @@ Item {
                     Rectangle {
                         required property int index
                         width: 40; height: 40; radius: 20
-                        color: index < dots.shown ? pic.palette[Math.floor(index / 5) % 8] : "transparent"
+                        color: index < dots.shown ? pic.colours[Math.floor(index / 5) % 8] : "transparent"
                         border.color: index < dots.shown ? Qt.darker(color, 1.3) : "#d6dde6"; border.width: 2
                         Text {
                             anchors.centerIn: parent; visible: index < dots.shown; text: index + 1
@@ -755,7 +755,7 @@ Item {
                     readonly property bool last: index === pic.labels.length - 1
                     property bool revealed: false
                     width: Math.min(64, (pic.width - 20) / Math.max(1, pic.labels.length) - 10); height: 64; radius: 14
-                    color: last && !revealed ? "#ffffff" : pic.palette[index % 8]
+                    color: last && !revealed ? "#ffffff" : pic.colours[index % 8]
                     border.color: last ? Theme.coral : "transparent"; border.width: 3
                     opacity: 0
                     SequentialAnimation on opacity {
@@ -763,7 +763,7 @@ Item {
                         PauseAnimation { duration: 200 + index * 350 }
                         NumberAnimation { to: 1; duration: 250 }
                     }
-                    Timer { interval: 400 + pic.labels.length * 350 + 1200; running: parent.last; onTriggered: parent.revealed = true }
+                    Timer { interval: 400 + pic.labels.length * 350 + 1200; running: last; onTriggered: revealed = true }
                     Text {
                         anchors.centerIn: parent
                         text: parent.last && !parent.revealed ? "?" : parent.modelData
@@ -861,7 +861,7 @@ Item {
                     let start = -Math.PI / 2
                     for (let i = 0; i < pic.values.length; ++i) {
                         const sweep = pic.values[i] / total * 2 * Math.PI
-                        ctx.fillStyle = pic.palette[i % 8]; ctx.beginPath(); ctx.moveTo(width / 2, height / 2)
+                        ctx.fillStyle = pic.colours[i % 8]; ctx.beginPath(); ctx.moveTo(width / 2, height / 2)
                         ctx.arc(width / 2, height / 2, width / 2, start, start + sweep, false); ctx.closePath(); ctx.fill()
                         ctx.fillStyle = "#ffffff"; ctx.font = "bold 18px sans-serif"
                         const mid = start + sweep / 2
