@@ -23,6 +23,17 @@ const QRectF kLessonStage(50, 54, 520, 391);
 const int kListWidth = 300;
 }
 
+void CoursewareScreen::placeList()
+{
+    // Wider, larger type on a taller window; the rows stay 64 pixels high.
+    const double scale = qBound(1.0, height() / 768.0, 1.5);
+    QFont f = lbList->font();
+    f.setPixelSize(qRound(20 * scale));
+    lbList->setFont(f);
+    lbList->setCaptionHeight(qRound(44 * scale));
+    lbList->setGeometry(0, 0, qRound(kListWidth * scale), height());
+}
+
 CoursewareScreen::CoursewareScreen(QWidget *parent)
     : ScreenWindow(true, parent)
 {
@@ -80,7 +91,7 @@ CoursewareScreen::CoursewareScreen(QWidget *parent)
         p.fillRect(r, index == 0 ? QColor(28, 38, 52) : QColor(52, 70, 92));
         QFont f = lbList->font();
         f.setBold(true);
-        f.setPixelSize(index == 0 ? 17 : 19);
+        f.setPixelSize(lbList->font().pixelSize() - (index == 0 ? 3 : 1));
         p.setFont(f);
         p.setPen(index == 0 ? QColor(150, 200, 255) : QColor(255, 214, 90));
         QString shown = text;
@@ -132,7 +143,7 @@ void CoursewareScreen::FormShow()
     }
     flashbg->setGeometry(rect());
     flashbg->loadDataMovie(QStringLiteral("autokj.dat"));
-    lbList->setGeometry(0, 0, kListWidth, height());
+    placeList();
     m_listOpened = false;
 
     const Settings &s = SettingsStore::values();
@@ -295,7 +306,7 @@ void CoursewareScreen::choiceBook(const QString &args)
 
 void CoursewareScreen::showList(bool focus)
 {
-    lbList->setGeometry(0, 0, kListWidth, height());
+    placeList();
     lbList->show();
     lbList->raise();
     if (focus)
@@ -359,8 +370,7 @@ void CoursewareScreen::resizeEvent(QResizeEvent *event)
 {
     ScreenWindow::resizeEvent(event);
     flashbg->setGeometry(rect());
-    if (lbList->isVisible())
-        lbList->setGeometry(0, 0, kListWidth, height());
+    placeList();
     placePlayer();
 }
 

@@ -60,6 +60,7 @@ private:
     void placePlayer();
     void placeTitle();
     void showList(bool focus);
+    void placeList();
     bool isOver(QObject *watched, QWidget *control) const;
 
     QPointer<QmlMovie> m_player;
