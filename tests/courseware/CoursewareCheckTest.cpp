@@ -4,28 +4,15 @@
 #include <QDirIterator>
 
 #include "CoursewareCheck.h"
+#include "CoursewareData.h"
 #include "LessonList.h"
 #include "TestSupport.h"
 #include "TextbookCatalogue.h"
 
-namespace {
-
-void copyBuilt(testsupport::TempDataRoot &root)
-{
-    const QDir built(testsupport::builtDataRoot());
-    for (const QString &folder : {QStringLiteral("systxt"), QStringLiteral("XML"), QStringLiteral("Lesson")}) {
-        QDirIterator it(built.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            root.copyFromBuilt(built.relativeFilePath(it.next()));
-    }
-}
-
-}
-
 TEST(CoursewareCheck, TheBuiltCoursewareOfAnEditionPasses)
 {
     testsupport::TempDataRoot root;
-    copyBuilt(root);
+    copyBuiltCourseware(root);
     const CoursewareCheck::Result r = CoursewareCheck::run(TextbookCatalogue::instance(), {QStringLiteral("bsd")});
     QStringList lines;
     for (const CoursewareCheck::Fault &f : r.faults)
@@ -38,7 +25,7 @@ TEST(CoursewareCheck, TheBuiltCoursewareOfAnEditionPasses)
 TEST(CoursewareCheck, WrongEntriesBrokenAndMissingLessonsAreReported)
 {
     testsupport::TempDataRoot root;
-    copyBuilt(root);
+    copyBuiltCourseware(root);
     const CatalogueEdition *rj = TextbookCatalogue::instance().edition(QStringLiteral("人民教育出版社"));
     ASSERT_NE(rj, nullptr);
     QStringList entries = LessonList::entriesFor(*rj, 2);

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "CoursewareData.h"
 #include "CoursewareScreen.h"
 #include "LessonList.h"
 #include "PlaylistBox.h"
@@ -46,12 +47,7 @@ TEST(CoursewareLook, ScreenWithItsListAndLessonPagesOfThreeTopics)
 {
     testsupport::TempDataRoot root;
     testsupport::ScopedRecorders recorders;
-    const QDir built(testsupport::builtDataRoot());
-    for (const QString &folder : {QStringLiteral("systxt"), QStringLiteral("XML"), QStringLiteral("Lesson")}) {
-        QDirIterator it(built.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            root.copyFromBuilt(built.relativeFilePath(it.next()));
-    }
+    copyBuiltCourseware(root);
     root.writeFile(QStringLiteral("self/Set.ini"), "[UserSet]\nbRemkejian=1\n[TongbuSet]\nikejian_book=1\n[BasicSet]\n_kejian=rj\n");
     SettingsStore::loadFrom(root.path(QStringLiteral("self/Set.ini")));
     Shell::resetParked();

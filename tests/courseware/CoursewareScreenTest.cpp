@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "CoursewareData.h"
 #include "CoursewareScreen.h"
 #include "GradeTerm.h"
 #include "LessonList.h"
@@ -32,12 +33,7 @@ struct CoursewareFixture
 {
     CoursewareFixture(bool remember, int book, const QString &code = QStringLiteral("rj"))
     {
-        const QDir built(testsupport::builtDataRoot());
-        for (const QString &folder : {QStringLiteral("systxt"), QStringLiteral("XML"), QStringLiteral("Lesson")}) {
-            QDirIterator it(built.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                root.copyFromBuilt(built.relativeFilePath(it.next()));
-        }
+        copyBuiltCourseware(root);
         QString edition = QStringLiteral("人民教育出版社");
         if (code == QLatin1String("sj"))
             edition = QStringLiteral("江苏教育出版社");

@@ -205,6 +205,8 @@ TopicFile parseTopicFile(const QString &fileName, const QString &text, QStringLi
         if (block == Block::Header) {
             if (key == QStringLiteral("题型"))
                 file.topics = splitList(value);
+            else if (key == QStringLiteral("小节"))
+                file.sectionWords = splitList(value);
             else
                 fault(lineNo, QStringLiteral("unknown header key '%1'").arg(key));
             continue;
@@ -318,7 +320,15 @@ bool LessonPlanner::plan(const SectionPlace &place, LessonPlan &out, QString *er
     out = LessonPlan{};
     const bank::TopicChoice choice = bank::topicsFor(place.volume, place.unitName, place.sectionName);
     QString topic;
+    for (const TopicFile &f : m_files)
+        for (const QString &w : f.sectionWords)
+            if (!out.file && (place.sectionName.contains(w) || place.unitName.contains(w))) {
+                out.file = &f;
+                topic = f.topics.value(0);
+            }
     for (const QString &t : choice.topics) {
+        if (out.file)
+            break;
         for (const TopicFile &f : m_files) {
             if (f.topics.contains(t)) {
                 out.file = &f;

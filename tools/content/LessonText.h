@@ -10,6 +10,7 @@
 //
 //     # 课件：20以内的进位加法
 //     题型: add, addsub
+//     小节: 观察物体            (optional: sections taught here whatever their topic)
 //
 //     [讲解]
 //     适用: 9加几, add          (optional: words of a section's name, or topic ids)
@@ -68,6 +69,7 @@ struct TopicFile
     QString fileName;
     QString title;
     QStringList topics;        // question-bank topic ids taught here
+    QStringList sectionWords;  // sections (or units) whose name holds one of these come here first
     QList<IdeaPage> ideas;
     QList<ExampleSet> sets;
 };
