@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +18,7 @@
 
 #include "AnswerMarking.h"
 #include "AppFonts.h"
+#include "FractionView.h"
 
 namespace {
 const QColor kInk(0x2d, 0x3a, 0x4a);
@@ -257,7 +260,10 @@ QuestionPanel::QuestionPanel(QuestionPresentation::Variant variant, QWidget *par
     connect(btninfo, &QToolButton::clicked, this, &QuestionPanel::infoRequested);
     connect(CnSpeedButton2, &QToolButton::clicked, this, &QuestionPanel::handwritingRequested);
 
-    GridChar = new QTableWidget(2, 15, pnltiankong);
+    btnfraction = makeTool(QStringLiteral("分数"), QStringLiteral("用分数线写分数"), QStringLiteral("#3aa0ff"));
+    connect(btnfraction, &QToolButton::clicked, this, [this] { showFractionEntry(pnlfraction->isHidden()); });
+
+    GridChar = new QTableWidget(2, 16, pnltiankong);
     GridChar->horizontalHeader()->hide();
     GridChar->verticalHeader()->hide();
     GridChar->horizontalHeader()->setMinimumSectionSize(10);
@@ -269,12 +275,12 @@ QuestionPanel::QuestionPanel(QuestionPresentation::Variant variant, QWidget *par
     GridChar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridChar->setStyleSheet(QStringLiteral("QTableWidget { background: #f2f9ff; gridline-color: #bfe3ff; border: 1px solid #8fc9f5; color: #2d3a4a; }"));
     const QStringList cells = gridCharacters();
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 32; ++i) {
         auto *item = new QTableWidgetItem(cells.value(i));
         item->setTextAlignment(Qt::AlignCenter);
-        GridChar->setItem(i / 15, i % 15, item);
+        GridChar->setItem(i / 16, i % 16, item);
     }
-    for (int c = 0; c < 15; ++c)
+    for (int c = 0; c < 16; ++c)
         GridChar->setColumnWidth(c, 35);
     for (int r = 0; r < 2; ++r)
         GridChar->setRowHeight(r, 35);
@@ -283,10 +289,61 @@ QuestionPanel::QuestionPanel(QuestionPresentation::Variant variant, QWidget *par
             insertGridText(item->text());
     });
 
+    // The fraction entry: a whole number, then the numerator over the bar over the denominator.
+    pnlfraction = new QFrame(pnltiankong);
+    pnlfraction->setObjectName(QStringLiteral("pnlfraction"));
+    pnlfraction->setStyleSheet(QStringLiteral(
+        "QFrame#pnlfraction { background: #f2f9ff; border: 2px solid #3aa0ff; border-radius: 10px; }"
+        "QLineEdit { background: #fffef5; border: 2px solid #ffa63d; border-radius: 6px; color: #1b2a3a; }"
+        "QLabel { color: #2d3a4a; }"));
+    auto makeNumberBox = [this](const QString &name) {
+        auto *box = new QLineEdit(pnlfraction);
+        box->setObjectName(name);
+        box->setAlignment(Qt::AlignCenter);
+        box->setValidator(new QIntValidator(0, 99999, box));
+        box->setMaxLength(5);
+        return box;
+    };
+    txtwhole = makeNumberBox(QStringLiteral("txtwhole"));
+    txtwhole->setToolTip(QStringLiteral("带分数的整数部分，没有就空着"));
+    txtnumerator = makeNumberBox(QStringLiteral("txtnumerator"));
+    txtnumerator->setToolTip(QStringLiteral("分子"));
+    txtdenominator = makeNumberBox(QStringLiteral("txtdenominator"));
+    txtdenominator->setToolTip(QStringLiteral("分母"));
+    auto *wholeLabel = new QLabel(QStringLiteral("整数部分\n(可不填)"), pnlfraction);
+    wholeLabel->setObjectName(QStringLiteral("fractionWholeLabel"));
+    wholeLabel->setAlignment(Qt::AlignCenter);
+    auto *bar = new QFrame(pnlfraction);
+    bar->setObjectName(QStringLiteral("fractionBar"));
+    bar->setStyleSheet(QStringLiteral("background: #1b2a3a; border: none;"));
+    btnfractionok = makeTool(QStringLiteral("填入"), QStringLiteral("把分数写进答案框"), QStringLiteral("#2fb85a"));
+    btnfractionok->setParent(pnlfraction);
+    btnfractionclose = makeTool(QStringLiteral("收起"), QStringLiteral("收起分数输入"), QStringLiteral("#8a97a8"));
+    btnfractionclose->setParent(pnlfraction);
+    connect(btnfractionok, &QToolButton::clicked, this, [this] {
+        if (insertFraction())
+            showFractionEntry(false);
+    });
+    connect(btnfractionclose, &QToolButton::clicked, this, [this] { showFractionEntry(false); });
+    connect(txtdenominator, &QLineEdit::returnPressed, btnfractionok, &QToolButton::click);
+    pnlfraction->hide();
+
+    answerView = new FractionView(pnltiankong);
+    answerView->setObjectName(QStringLiteral("answerView"));
+    answerView->setStyleSheet(QStringLiteral("background: #fffef5; border: 3px solid #ffa63d; border-radius: 10px;"));
+    answerView->setAutoFillBackground(true);
+    {
+        QPalette pal = answerView->palette();
+        pal.setColor(QPalette::Window, QColor(0xff, 0xfe, 0xf5));
+        pal.setColor(QPalette::WindowText, QColor(0x1b, 0x2a, 0x3a));
+        answerView->setPalette(pal);
+    }
+    answerView->hide();
+
     // A review shows the correct result only: no tools to write with.
     if (variant == QuestionPresentation::Variant::Review) {
         lbltiankong->setText(QStringLiteral("正确答案："));
-        for (QWidget *tool : std::initializer_list<QWidget *>{btnclean, btninfo, GridChar, CnSpeedButton2})
+        for (QWidget *tool : std::initializer_list<QWidget *>{btnclean, btninfo, GridChar, CnSpeedButton2, btnfraction})
             tool->hide();
     }
 
@@ -299,9 +356,40 @@ QStringList QuestionPanel::gridCharacters()
     return {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
             QStringLiteral("＋"), QStringLiteral("－"), QStringLiteral("×"), QStringLiteral("÷"), QStringLiteral("，"),
-            QStringLiteral("＜"), QStringLiteral("＞"), QStringLiteral("＝"), QStringLiteral("%"), QStringLiteral("°"),
-            QStringLiteral("○"), QStringLiteral("●"), QStringLiteral("◇"), QStringLiteral("◆"), QStringLiteral("▲"),
-            QStringLiteral("△"), QStringLiteral("□"), QStringLiteral("."), QStringLiteral("∶"), QString()};
+            QStringLiteral("("), QStringLiteral("＜"), QStringLiteral("＞"), QStringLiteral("＝"), QStringLiteral("%"),
+            QStringLiteral("°"), QStringLiteral("○"), QStringLiteral("●"), QStringLiteral("◇"), QStringLiteral("◆"),
+            QStringLiteral("▲"), QStringLiteral("△"), QStringLiteral("□"), QStringLiteral("."), QStringLiteral("∶"),
+            QStringLiteral(")"), QString()};
+}
+
+void QuestionPanel::showFractionEntry(bool shown)
+{
+    if (m_variant == QuestionPresentation::Variant::Review)
+        shown = false;
+    pnlfraction->setVisible(shown);
+    if (shown) {
+        pnlfraction->raise();
+        txtnumerator->setFocus();
+    }
+}
+
+bool QuestionPanel::insertFraction()
+{
+    const QString whole = txtwhole->text().trimmed();
+    const QString numerator = txtnumerator->text().trimmed();
+    const QString denominator = txtdenominator->text().trimmed();
+    if (numerator.isEmpty() || denominator.isEmpty() || denominator.toLongLong() == 0) {
+        (denominator.isEmpty() || denominator.toLongLong() == 0 ? txtdenominator : txtnumerator)->setFocus();
+        return false;
+    }
+    QString text = numerator + QLatin1Char('/') + denominator;
+    if (!whole.isEmpty() && whole.toLongLong() != 0)
+        text = whole + QStringLiteral("又") + text;
+    insertGridText(text);
+    txtwhole->clear();
+    txtnumerator->clear();
+    txtdenominator->clear();
+    return true;
 }
 
 void QuestionPanel::insertGridText(const QString &text)
@@ -350,8 +438,11 @@ void QuestionPanel::setFontSizes(int questionSize, int optionSize)
     GridChar->setFont(grid);
     QFont tool(AppFonts::sans());
     tool.setPointSize(11);
-    for (QToolButton *b : {btnclean, btninfo, CnSpeedButton2})
+    for (QToolButton *b : {btnclean, btninfo, CnSpeedButton2, btnfraction, btnfractionok, btnfractionclose})
         b->setFont(tool);
+    for (QLineEdit *e : {txtwhole, txtnumerator, txtdenominator})
+        e->setFont(grid);
+    answerView->setFont(box);
 }
 
 void QuestionPanel::setCompact(bool compact)
@@ -396,6 +487,11 @@ void QuestionPanel::reset()
     rbwrong->setOptionEnabled(true);
     txtkey->clear();
     txtkey->setReadOnly(false);
+    txtkey->show();
+    answerView->hide();
+    answerView->setText(QString());
+    pnlfraction->hide();
+    m_fractionAnswer = false;
     m_kind = Kind::None;
     m_optionCount = 0;
     relayout();
@@ -421,6 +517,7 @@ QStringList QuestionPanel::beginQuestion(const Question &question, const QImage 
     LabelShow->setText(QStringLiteral("本题分数：") + QString::number(question.points) + QStringLiteral("分"));
     const QStringList cleaned = QuestionPresentation::cleanOptions(question.options);
     m_kind = QuestionPresentation::kindOf(question.type, cleaned);
+    m_fractionAnswer = m_kind == Kind::FillIn && AnswerMarking::isFractionAnswer(question.text, question.answer);
     return cleaned;
 }
 
@@ -464,6 +561,11 @@ void QuestionPanel::showReview(const Question &question, const QImage &picture)
     case Kind::FillIn:
         txtkey->setPlainText(question.answer);
         txtkey->setReadOnly(true);
+        if (m_fractionAnswer) {
+            answerView->setText(question.answer);
+            answerView->show();
+            txtkey->hide();
+        }
         break;
     case Kind::GeneralChoice:
     case Kind::FractionChoice: {
@@ -564,19 +666,41 @@ void QuestionPanel::layoutFillInPanel()
     if (m_variant == QuestionPresentation::Variant::Review) {
         lbltiankong->setGeometry(10, 4, 400, 26);
         txtkey->setGeometry(10, 32, 400, 64);
-        pnltiankong->resize(420, 104);
+        answerView->setGeometry(10, 32, 400, 84);
+        pnltiankong->resize(420, 124);
         return;
     }
     // Text box with its two buttons, then the character grid with the handwriting button.
     const int boxHeight = m_compact ? 54 : 64;
     const int labelHeight = 26;
-    const int gridWidth = 15 * 35 + 2, gridHeight = 2 * 35 + 2;
+    const int gridWidth = 16 * 35 + 2, gridHeight = 2 * 35 + 2;
     lbltiankong->setGeometry(10, 4, gridWidth, labelHeight);
-    txtkey->setGeometry(10, 4 + labelHeight, gridWidth - 2 * 56, boxHeight);
+    // Fraction answers add the 分数 button beside the box.
+    const int tools = m_fractionAnswer ? 3 : 2;
+    btnfraction->setVisible(m_fractionAnswer);
+    txtkey->setGeometry(10, 4 + labelHeight, gridWidth - tools * 56, boxHeight);
+    if (m_fractionAnswer)
+        btnfraction->setGeometry(10 + gridWidth - 3 * 56 + 6, 4 + labelHeight, 50, boxHeight);
     btnclean->setGeometry(10 + gridWidth - 2 * 56 + 6, 4 + labelHeight, 50, boxHeight);
     btninfo->setGeometry(10 + gridWidth - 56 + 6, 4 + labelHeight, 50, boxHeight);
     const int gridTop = 4 + labelHeight + boxHeight + 8;
     GridChar->setGeometry(10, gridTop, gridWidth, gridHeight);
+    // The fraction entry covers the grid: whole number, numerator over denominator, two buttons.
+    pnlfraction->setGeometry(10, gridTop - 4, gridWidth, gridHeight + 8);
+    {
+        const int h = pnlfraction->height();
+        const int boxH = (h - 14) / 2;
+        auto *label = pnlfraction->findChild<QFrame *>(QStringLiteral("fractionBar"));
+        if (auto *wholeLabel = pnlfraction->findChild<QLabel *>(QStringLiteral("fractionWholeLabel")))
+            wholeLabel->setGeometry(6, 4, 108, h - 8);
+        txtwhole->setGeometry(120, (h - boxH) / 2, 70, boxH);
+        txtnumerator->setGeometry(200, 4, 90, boxH);
+        if (label)
+            label->setGeometry(196, h / 2 - 1, 98, 3);
+        txtdenominator->setGeometry(200, h - 4 - boxH, 90, boxH);
+        btnfractionok->setGeometry(gridWidth - 2 * 86, 10, 80, h - 20);
+        btnfractionclose->setGeometry(gridWidth - 86, 10, 80, h - 20);
+    }
     CnSpeedButton2->setGeometry(10 + gridWidth + 8, gridTop, 64, gridHeight);
     pnltiankong->resize(10 + gridWidth + 8 + 64 + 10, gridTop + gridHeight + 6);
 }

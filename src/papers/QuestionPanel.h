@@ -9,6 +9,8 @@
 
 #include "QuestionPresentation.h"
 
+class FractionView;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -129,6 +131,24 @@ public:
     QToolButton *btninfo;
     QTableWidget *GridChar;
     QToolButton *CnSpeedButton2;
+    // Test form, fraction answers: 分数 opens the fraction entry over the character grid, where
+    // the pupil writes an optional whole number, the numerator over the denominator, and 填入
+    // writes it into the text box ("9/28", "3又1/2").
+    QToolButton *btnfraction;
+    QFrame *pnlfraction;
+    QLineEdit *txtwhole;
+    QLineEdit *txtnumerator;
+    QLineEdit *txtdenominator;
+    QToolButton *btnfractionok;
+    QToolButton *btnfractionclose;
+    // Review form: a fraction answer drawn as a fraction in place of the text box.
+    FractionView *answerView;
+
+    bool isFractionAnswer() const { return m_fractionAnswer; }
+    void showFractionEntry(bool shown);
+    // Writes the fraction entry into the text box at the caret; false (nothing written) while the
+    // numerator or the denominator is missing or the denominator is 0.
+    bool insertFraction();
 
     OptionRow *option(int index) const;
     // The character grid's cell texts, row by row.
@@ -165,4 +185,5 @@ private:
     bool m_compact = false;
     int m_answerHeight = 160;
     int m_optionFontSize = 20;
+    bool m_fractionAnswer = false;
 };

@@ -25,6 +25,7 @@ struct BankRow
     QString text;                    // 题目
     std::array<QString, 4> options;  // 题目A .. 题目D, each with its "(A):" .. "(D):" label
     QString answer;                  // 解答
+    QString alternatives;            // 其他解答: other equally right forms, one a line
     int type = FillIn;               // 题目类型
     int points = 0;                  // 题目分数
     QByteArray picture;              // 题目用图, PNG bytes; empty for none

@@ -114,7 +114,10 @@ Fact decimalMeaning(Random &r, const TopicContext &)
         break;
     }
     case 1: {
-        const long long w = r.rnd(100, 100000);
+        long long w = r.rnd(100, 100000);
+        // Three places to round from: the thousandths digit is never 0.
+        if (w % 10 == 0)
+            w += r.rnd(1, 10);
         const long long rounded = (w + 5) / 10;
         f.stem = dec(w, 3) + QStringLiteral("保留两位小数约是{}。");
         QString a = dec(rounded, 2);
@@ -163,7 +166,8 @@ Fact decimalMeaning(Random &r, const TopicContext &)
     }
     default: {
         const long long a = r.rnd(11, 999);
-        f.stem = QStringLiteral("把") + dec(a * 10, 3) + QStringLiteral("化简后是{}。");
+        // Written with its zero at the end, so there is something to simplify.
+        f.stem = QStringLiteral("把") + dec(a, 2) + QStringLiteral("0化简后是{}。");
         f.answer = dec(a, 2);
         f.wrong = {dec(a, 3), dec(a * 10, 2), dec(a, 1)};
         f.wrong.removeDuplicates();
@@ -711,7 +715,8 @@ Fact negative(Random &r, const TopicContext &)
         return compareText(num(a), num(b), a, b, 3, QStringLiteral("在数轴上，右边的数总比左边的数大；负数都比0小。"));
     }
     case 2: {
-        const int v = r.rnd(-5, 0);
+        // The arrow points between the labelled ticks, never at one.
+        const int v = pick(r, QList<int>{-5, -4, -2, -1, 1, 2, 4, 5});
         f.picture = picture::numberLine(-6, 6, 1, {-6, -3, 0, 3, 6}, v);
         f.stem = QStringLiteral("数轴上箭头所指的点表示的数是{}。");
         f.answer = num(v);

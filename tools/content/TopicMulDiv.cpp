@@ -505,7 +505,12 @@ Fact factors(Random &r, const TopicContext &)
             ++n;
         f.stem = num(n) + QStringLiteral("是") + num(base) + QStringLiteral("的倍数。");
         f.judgeStem = f.stem;
-        f.stem = num(n) + (base == 3 ? QStringLiteral("的各位数字之和能被3整除，所以它{}3的倍数。")
+        long long digits = 0;
+        for (long long m = n; m > 0; m /= 10)
+            digits += m % 10;
+        // The premise states what is true of n, so the pupil reasons from it to the answer.
+        f.stem = num(n) + (base == 3 ? QStringLiteral("的各位数字之和是") + num(digits) + (digits % 3 == 0 ? QStringLiteral("，能") : QStringLiteral("，不能"))
+                                           + QStringLiteral("被3整除，所以它{}3的倍数。")
                                      : QStringLiteral("的个位上是") + num(n % 10) + QStringLiteral("，所以它{}") + num(base) + QStringLiteral("的倍数。"));
         f.answer = yes ? QStringLiteral("是") : QStringLiteral("不是");
         f.wrong = {yes ? QStringLiteral("不是") : QStringLiteral("是")};
