@@ -66,7 +66,7 @@ int runBank(const QStringList &args)
     const TextbookCatalogue catalogue = TextbookCatalogue::loadFromFolder(AppPaths::dataFile(QStringLiteral("systxt/catalogue")), &problems);
     int faultCount = 0;
     if (!check && !topics)
-        out << "edition\tvolume\tcatalogue sections\tsections\tquestions\tfill-in\tchoice\ttrue-false\tpictures\n";
+        out << "edition\tvolume\tcatalogue sections\tsections\tquestions\tfill-in\tchoice\ttrue-false\tpictures\tfewest forms\tsections under six forms\trepeats\n";
     for (const EditionProfile *e : std::as_const(editions)) {
         const CatalogueEdition *edition = catalogue.edition(e->name);
         if (topics && edition) {

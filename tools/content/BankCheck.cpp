@@ -1,6 +1,5 @@
 #include "BankCheck.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
@@ -230,16 +229,6 @@ QString sectionKey(int volume, const QString &unit, const QString &section)
     return QString::number(volume) + QLatin1Char('/') + unit + QLatin1Char('/') + section;
 }
 
-QString duplicateKey(const BankRow &row)
-{
-    QString key = row.text;
-    for (const QString &o : row.options)
-        key += QLatin1Char('|') + o;
-    if (!row.picture.isEmpty())
-        key += QLatin1Char('|') + QString::fromLatin1(QCryptographicHash::hash(row.picture, QCryptographicHash::Md5).toHex());
-    return key;
-}
-
 }
 
 QList<BankFault> checkBank(const Bank &bank, const EditionSections &sections)
@@ -280,11 +269,11 @@ QList<BankFault> checkBank(const Bank &bank, const EditionSections &sections)
             }
             for (const QString &f : scopeFaults(row, s->sectionName, taught.value(key)))
                 fault(row.number, f + QStringLiteral(" (") + s->sectionName + QLatin1Char(')'));
-            const QString copyKey = duplicateKey(row);
-            if (const int first = volumeQuestions.value(copyKey); first > 0)
+            const QString seenKey = copyKey(row);
+            if (const int first = volumeQuestions.value(seenKey); first > 0)
                 fault(row.number, QStringLiteral("a copy of 编号 ") + QString::number(first) + QStringLiteral(" in the same volume"));
             else
-                volumeQuestions.insert(copyKey, row.number);
+                volumeQuestions.insert(seenKey, row.number);
             bool ok = false;
             const int paper = row.paper.toInt(&ok);
             if (!ok || paper < 1 || paper > s->papers || row.paper != QString::number(paper)) {
@@ -349,7 +338,7 @@ QList<VolumeStats> bankStats(const Bank &bank, const EditionSections &sections)
                 continue;
             for (const BankRow &row : t.rows) {
                 forms[row.unit + QLatin1Char('/') + row.section].insert(questionForm(row));
-                const QString key = duplicateKey(row);
+                const QString key = copyKey(row);
                 if (questions.contains(key))
                     ++s.repeats;
                 questions.insert(key);

@@ -147,17 +147,6 @@ QString rowKey(const BankRow &row)
     return key;
 }
 
-// Two rows are copies when a pupil sees the same question: text, options and picture.
-QString copyKey(const BankRow &row)
-{
-    QString key = row.text;
-    for (const QString &o : row.options)
-        key += QLatin1Char('|') + o;
-    if (!row.picture.isEmpty())
-        key += QLatin1Char('|') + QString::fromLatin1(QCryptographicHash::hash(row.picture, QCryptographicHash::Md5).toHex());
-    return key;
-}
-
 // The type a paper still needs most, among those the fact allows.
 int pickType(const Fact &f, const int want[3], const int have[3])
 {

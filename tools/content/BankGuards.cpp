@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <iterator>
+
 namespace bank {
 
 namespace {
@@ -116,16 +118,29 @@ QStringList guardFaults(const BankRow &row)
         faults << QStringLiteral("a false premise: ") + m.captured(0);
 
     // Prices and quantities absurd for their context.
-    for (const PriceLimit &p : priceLimits) {
-        const RE price(QString::fromUtf16(p.item) + QStringLiteral("[^，。？\\d]{0,6}?(\\d+(?:\\.\\d+)?)元"));
-        const auto m = price.match(row.text);
+    static const QList<RE> prices = [] {
+        QList<RE> out;
+        for (const PriceLimit &p : priceLimits)
+            out << RE(QString::fromUtf16(p.item) + QStringLiteral("[^，。？\\d]{0,6}?(\\d+(?:\\.\\d+)?)元"));
+        return out;
+    }();
+    for (int k = 0; k < int(std::size(priceLimits)); ++k) {
+        const PriceLimit &p = priceLimits[k];
+        const auto m = prices[k].match(row.text);
         if (m.hasMatch() && m.captured(1).toDouble() > p.most && !row.text.contains(QStringLiteral("一共")) && !row.text.contains(QStringLiteral("共付")))
             faults << QStringLiteral("an absurd price: ") + m.captured(0);
     }
-    for (const CountLimit &c : countLimits) {
-        const QString animal = QString::fromUtf16(c.animal);
-        const RE before(QStringLiteral("(\\d+)只") + animal), after(animal + QStringLiteral("有?(\\d+)只"));
-        for (const RE *re : {&before, &after}) {
+    static const QList<RE> counts = [] {
+        QList<RE> out;
+        for (const CountLimit &c : countLimits) {
+            const QString animal = QString::fromUtf16(c.animal);
+            out << RE(QStringLiteral("(\\d+)只") + animal) << RE(animal + QStringLiteral("有?(\\d+)只"));
+        }
+        return out;
+    }();
+    for (int k = 0; k < int(std::size(countLimits)); ++k) {
+        const CountLimit &c = countLimits[k];
+        for (const RE *re : {&counts[2 * k], &counts[2 * k + 1]}) {
             const auto m = re->match(text);
             if (m.hasMatch() && m.captured(1).toLongLong() > c.most)
                 faults << QStringLiteral("an absurd number of animals: ") + m.captured(0);
@@ -215,6 +230,12 @@ bool taughtBy(const QString &taught, const char16_t *teachers)
 
 }
 
+const RE &bracketNumber()
+{
+    static const RE re(QStringLiteral("（\\d"));
+    return re;
+}
+
 QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QString &taught)
 {
     QStringList faults;
@@ -235,7 +256,7 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
             faults << QStringLiteral("fractions of one denominator in ") + sectionName;
     }
     if ((has(sectionName, u"不含括号") || has(sectionName, u"没有括号") || has(sectionName, u"同级运算"))
-        && (row.text.contains(QLatin1Char('(')) || row.text.contains(RE(QStringLiteral("（\\d")))))
+        && (row.text.contains(QLatin1Char('(')) || row.text.contains(QStringLiteral("（0")) || row.text.contains(bracketNumber())))
         faults << QStringLiteral("brackets in ") + sectionName;
     // A 解决问题 section practises word problems, not bare sums.
     if (has(sectionName, u"解决问题") || has(sectionName, u"实际问题") || has(sectionName, u"应用题")) {
@@ -258,9 +279,15 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
     }
 
     // What the catalogue has taught at or before the section.
-    for (const ScopeRule &rule : scopeRules) {
-        const RE pattern(QString::fromUtf16(rule.pattern));
-        if (text.contains(pattern) && !taughtBy(taught, rule.teachers))
+    static const QList<RE> patterns = [] {
+        QList<RE> out;
+        for (const ScopeRule &rule : scopeRules)
+            out << RE(QString::fromUtf16(rule.pattern));
+        return out;
+    }();
+    for (int k = 0; k < int(std::size(scopeRules)); ++k) {
+        const ScopeRule &rule = scopeRules[k];
+        if (text.contains(patterns[k]) && !taughtBy(taught, rule.teachers))
             faults << QString::fromUtf16(rule.what) + QStringLiteral(" before it is taught");
     }
     const long long most = largestNumber(text);

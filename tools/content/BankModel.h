@@ -75,4 +75,8 @@ QString optionLabel(int letter);
 // "A" .. "D".
 QString letter(int index);
 
+// What a pupil sees of a row: text, options and picture. Two rows with the same key are copies of
+// one question.
+QString copyKey(const BankRow &row);
+
 }

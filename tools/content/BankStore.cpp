@@ -12,8 +12,6 @@
 
 namespace bank {
 
-namespace {
-// The pupil's favourites of the bank at `oldPath` (when there is one) onto the rows of `db`.
 bool carryFavourites(const QString &oldPath, QSqlDatabase &db, int *carried, QString *why)
 {
     if (carried)
@@ -41,7 +39,6 @@ bool carryFavourites(const QString &oldPath, QSqlDatabase &db, int *carried, QSt
     if (carried)
         *carried = outcome.carried();
     return true;
-}
 }
 
 bool writeBank(const QString &path, const Bank &bank, QString *error, int *carried)

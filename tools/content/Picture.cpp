@@ -720,6 +720,28 @@ void valueAxis(Canvas &c, double x0, double x1, double y0, double unitH, int tic
     p.drawLine(QPointF(x0, y0), QPointF(x0, y0 - ticks * step * unitH - 8));
 }
 
+// The frame of a compound chart (value axis from x = 70 to `x1` at y = 250, 170 high): title,
+// unit, legend and the axis scaled to the larger series. Returns the height of one unit.
+double compoundFrame(Canvas &c, const QString &title, const QString &unit, const QStringList &series, bool lines,
+                     const QList<int> &first, const QList<int> &second, double x1)
+{
+    int top = 1;
+    for (const QList<int> *values : {&first, &second})
+        for (int v : *values)
+            top = qMax(top, v);
+    const int step = chartStep(top);
+    const int ticks = top / step + 1;
+    const double unitH = 170.0 / (ticks * step);
+    c.font(18, true);
+    c.p.setPen(ink);
+    c.text(QRectF(0, 2, c.width(), 28), title);
+    c.font(14);
+    c.text(QRectF(4, 34, 70, 20), unit, Qt::AlignLeft);
+    legend(c, series, lines);
+    valueAxis(c, 70, x1, 250, unitH, ticks, step);
+    return unitH;
+}
+
 }
 
 QByteArray doubleBarChart(const QString &title, const QStringList &labels, const QStringList &series,
@@ -729,20 +751,8 @@ QByteArray doubleBarChart(const QString &title, const QStringList &labels, const
     const int groupGap = 96;
     Canvas c(qMin(700, 90 + n * groupGap + 20), 300);
     QPainter &p = c.p;
-    int top = 1;
-    for (const QList<int> *values : {&first, &second})
-        for (int v : *values)
-            top = qMax(top, v);
-    const int step = chartStep(top);
-    const int ticks = top / step + 1;
-    const double x0 = 70, y0 = 250, h = 170, unitH = h / (ticks * step);
-    c.font(18, true);
-    p.setPen(ink);
-    c.text(QRectF(0, 2, c.width(), 28), title);
-    c.font(14);
-    c.text(QRectF(4, 34, 70, 20), unit, Qt::AlignLeft);
-    legend(c, series, false);
-    valueAxis(c, x0, x0 + n * groupGap + 10, y0, unitH, ticks, step);
+    const double x0 = 70, y0 = 250;
+    const double unitH = compoundFrame(c, title, unit, series, false, first, second, x0 + n * groupGap + 10);
     for (int i = 0; i < n; ++i) {
         const double x = x0 + 14 + i * groupGap;
         for (int sIndex = 0; sIndex < 2; ++sIndex) {
@@ -768,20 +778,8 @@ QByteArray doubleLineChart(const QString &title, const QStringList &labels, cons
     const int gap = 70;
     Canvas c(qMin(700, 100 + n * gap), 300);
     QPainter &p = c.p;
-    int top = 1;
-    for (const QList<int> *values : {&first, &second})
-        for (int v : *values)
-            top = qMax(top, v);
-    const int step = chartStep(top);
-    const int ticks = top / step + 1;
-    const double x0 = 70, y0 = 250, h = 170, unitH = h / (ticks * step);
-    c.font(18, true);
-    p.setPen(ink);
-    c.text(QRectF(0, 2, c.width(), 28), title);
-    c.font(14);
-    c.text(QRectF(4, 34, 70, 20), unit, Qt::AlignLeft);
-    legend(c, series, true);
-    valueAxis(c, x0, x0 + n * gap, y0, unitH, ticks, step);
+    const double x0 = 70, y0 = 250;
+    const double unitH = compoundFrame(c, title, unit, series, true, first, second, x0 + n * gap);
     for (int sIndex = 0; sIndex < 2; ++sIndex) {
         const QList<int> &values = sIndex == 0 ? first : second;
         QPolygonF line;

@@ -222,9 +222,13 @@ Fact multiply(Random &r, const TopicContext &c)
     f.wrong.removeAll(f.answer);
     f.level = kind < 3 ? 2 : (twoDigit ? 4 : 3);
     if (kind == 9) {
-        const QString item = pickText(r, {QStringLiteral("每套故事书"), QStringLiteral("每个书包"), QStringLiteral("每盒彩笔"), QStringLiteral("每箱牛奶")});
+        // A thing whose price fits the number: a box of crayons costs tens of yuan, a bicycle hundreds.
+        const QString item = a <= 30    ? pickText(r, {QStringLiteral("每盒彩笔"), QStringLiteral("每箱牛奶"), QStringLiteral("每套故事书")})
+                             : a <= 100 ? pickText(r, {QStringLiteral("每箱牛奶"), QStringLiteral("每套故事书"), QStringLiteral("每个书包")})
+                             : a <= 600 ? pickText(r, {QStringLiteral("每辆自行车"), QStringLiteral("每台电风扇"), QStringLiteral("每套桌椅")})
+                                        : pickText(r, {QStringLiteral("每台电视机"), QStringLiteral("每台电脑"), QStringLiteral("每台空调")});
         f.stem = item + num(a) + QStringLiteral("元，买") + num(b) + QStringLiteral("个这样的东西一共要{}元。");
-        f.stem.replace(QStringLiteral("个这样的东西"), item.contains(QStringLiteral("套")) ? QStringLiteral("套") : item.contains(QStringLiteral("盒")) ? QStringLiteral("盒") : item.contains(QStringLiteral("箱")) ? QStringLiteral("箱") : QStringLiteral("个"));
+        f.stem.replace(QStringLiteral("个这样的东西"), item.mid(1, 1));
         f.hint = QStringLiteral("单价×数量＝总价。");
         f.level = 4;
     } else {

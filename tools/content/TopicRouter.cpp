@@ -15,6 +15,9 @@ struct Rule
 
 // Most specific first: the first rule with a matching word and volume wins.
 const Rule rules[] = {
+    // Views of cube stacks in the upper grades, of single solids before.
+    {{u"观察物体", u"搭积木", u"看一看", u"我说你搭"}, {u"cubeviews"}, 7, 12},
+    {{u"观察物体", u"看一看"}, {u"solids"}, 1, 6},
     {{u"分苹果", u"分草莓", u"租船"}, {u"remainder", u"dividetable"}, 4, 4},
     // Story titles that merely contain a sign's character ("乘车" is riding a bus).
     {{u"乘车"}, {u"addsub", u"chain"}, 1, 2},
@@ -85,7 +88,6 @@ const Rule rules[] = {
     {{u"图形的运动", u"轴对称", u"平移", u"旋转", u"对称", u"图形的变化", u"折一折", u"欣赏与设计", u"密铺"}, {u"motion"}},
     {{u"比的", u"按比", u"比和", u"生活中的比", u"比"}, {u"ratio"}, 11, 12},
     {{u"圆柱", u"圆锥", u"面的旋转"}, {u"cylinder"}},
-    {{u"观察物体", u"观察物体（二）", u"观察物体（三）", u"搭积木", u"看一看"}, {u"cubeviews"}, 7, 12},
     {{u"长方体", u"正方体", u"展开"}, {u"cuboid"}, 9, 12},
     {{u"认识图形", u"立体图形", u"长方体", u"正方体", u"圆柱", u"球", u"我说你做"}, {u"solids"}, 1, 1},
     {{u"面积"}, {u"area"}, 1, 8},
