@@ -69,6 +69,8 @@ QString comparable(const QString &text)
     // Separators between blanks: any run of them counts as one "，".
     static const QRegularExpression separators(QStringLiteral("[，、；;,\\s]+"));
     t.replace(separators, QStringLiteral("，"));
+    // A space inside a bracket separates nothing.
+    t.replace(QStringLiteral("(，"), QStringLiteral("(")).replace(QStringLiteral("，)"), QStringLiteral(")"));
     while (t.startsWith(u'，'))
         t.remove(0, 1);
     while (t.endsWith(u'，'))

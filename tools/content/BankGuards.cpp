@@ -121,13 +121,13 @@ QStringList guardFaults(const BankRow &row)
     static const QList<RE> prices = [] {
         QList<RE> out;
         for (const PriceLimit &p : priceLimits)
-            out << RE(QString::fromUtf16(p.item) + QStringLiteral("[^，。？\\d]{0,6}?(\\d+(?:\\.\\d+)?)元"));
+            out << RE(QString::fromUtf16(p.item) + QStringLiteral("[^，。？\\d共]{0,6}?(\\d+(?:\\.\\d+)?)元"));
         return out;
     }();
     for (int k = 0; k < int(std::size(priceLimits)); ++k) {
         const PriceLimit &p = priceLimits[k];
         const auto m = prices[k].match(row.text);
-        if (m.hasMatch() && m.captured(1).toDouble() > p.most && !row.text.contains(QStringLiteral("一共")) && !row.text.contains(QStringLiteral("共付")))
+        if (m.hasMatch() && m.captured(1).toDouble() > p.most)
             faults << QStringLiteral("an absurd price: ") + m.captured(0);
     }
     static const QList<RE> counts = [] {
