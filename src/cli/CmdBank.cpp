@@ -23,7 +23,9 @@ const QString usage = QStringLiteral(
     "topics lists each catalogue section with the topic generators that write its questions\n"
     "       and whether its own name, its unit's name or only its volume chose them.\n"
     "stats  tab-separated counts per edition and volume: catalogue sections, sections with\n"
-    "       questions, questions, fill-in, choice, true/false and questions with a picture.\n\n"
+    "       questions, questions, fill-in, choice, true/false, questions with a picture, the\n"
+    "       fewest question forms of one section, sections with fewer than six forms, and\n"
+    "       questions repeated within the volume.\n\n"
     "NAME is the edition's name (人民教育出版社), its bank file (PEPMath, sj, bsd) or its\n"
     "catalogue code (rj, sj, bsd). Without --edition all three are read.");
 
@@ -64,7 +66,7 @@ int runBank(const QStringList &args)
     const TextbookCatalogue catalogue = TextbookCatalogue::loadFromFolder(AppPaths::dataFile(QStringLiteral("systxt/catalogue")), &problems);
     int faultCount = 0;
     if (!check && !topics)
-        out << "edition\tvolume\tcatalogue sections\tsections\tquestions\tfill-in\tchoice\ttrue-false\tpictures\n";
+        out << "edition\tvolume\tcatalogue sections\tsections\tquestions\tfill-in\tchoice\ttrue-false\tpictures\tfewest forms\tsections under six forms\trepeats\n";
     for (const EditionProfile *e : std::as_const(editions)) {
         const CatalogueEdition *edition = catalogue.edition(e->name);
         if (topics && edition) {
@@ -106,7 +108,8 @@ int runBank(const QStringList &args)
         bank::VolumeStats total;
         for (const bank::VolumeStats &s : bank::bankStats(bank, sections)) {
             out << e->name << '\t' << GradeTerm::shortName(s.volume) << '\t' << s.catalogueSections << '\t' << s.sections << '\t'
-                << s.questions << '\t' << s.fillIn << '\t' << s.choice << '\t' << s.trueFalse << '\t' << s.pictures << '\n';
+                << s.questions << '\t' << s.fillIn << '\t' << s.choice << '\t' << s.trueFalse << '\t' << s.pictures << '\t'
+                << s.fewestForms << '\t' << s.sectionsUnderSixForms << '\t' << s.repeats << '\n';
             total.catalogueSections += s.catalogueSections;
             total.sections += s.sections;
             total.questions += s.questions;
@@ -114,9 +117,13 @@ int runBank(const QStringList &args)
             total.choice += s.choice;
             total.trueFalse += s.trueFalse;
             total.pictures += s.pictures;
+            total.fewestForms = total.fewestForms == 0 ? s.fewestForms : qMin(total.fewestForms, s.fewestForms);
+            total.sectionsUnderSixForms += s.sectionsUnderSixForms;
+            total.repeats += s.repeats;
         }
         out << e->name << "\t合计\t" << total.catalogueSections << '\t' << total.sections << '\t' << total.questions << '\t'
-            << total.fillIn << '\t' << total.choice << '\t' << total.trueFalse << '\t' << total.pictures << '\n';
+            << total.fillIn << '\t' << total.choice << '\t' << total.trueFalse << '\t' << total.pictures << '\t'
+            << total.fewestForms << '\t' << total.sectionsUnderSixForms << '\t' << total.repeats << '\n';
     }
     out.flush();
     if (check) {

@@ -7,9 +7,9 @@
 
 namespace FavouriteReview {
 
-QString markOf(const QString &typed, const QString &answer)
+QString markOf(const QString &typed, const QString &answer, const QString &alternatives)
 {
-    return AnswerMarking::IsRight(typed, answer) ? rightMark : wrongMark;
+    return AnswerMarking::isAccepted(typed, answer, alternatives) ? rightMark : wrongMark;
 }
 
 QList<Row> buildRows(Dataset &questions, const HandIn &handIn)
@@ -28,8 +28,9 @@ QList<Row> buildRows(Dataset &questions, const HandIn &handIn)
         }
         row.text = questions.text(QStringLiteral("题目"));
         row.answer = questions.text(QStringLiteral("解答"));
+        row.alternatives = questions.text(QStringLiteral("其他解答"));
         row.typed = handIn.answer(number);
-        row.mark = markOf(row.typed, row.answer);
+        row.mark = markOf(row.typed, row.answer, row.alternatives);
         for (const char *field : {"题目A", "题目B", "题目C", "题目D"})
             row.options.append(questions.text(QString::fromUtf8(field)));
         row.type = questions.text(QStringLiteral("题目类型"));
@@ -64,7 +65,8 @@ Removal clearRightAnswers(Dataset &questions, const QList<Row> &rows)
     for (int i = 0; i < rows.size(); ++i) {
         try {
             questions.setRecNo(rows.at(i).record);
-            if (!AnswerMarking::IsRight(rows.at(i).typed, questions.text(QStringLiteral("解答"))))
+            if (!AnswerMarking::isAccepted(rows.at(i).typed, questions.text(QStringLiteral("解答")),
+                                           questions.text(QStringLiteral("其他解答"))))
                 continue;
             questions.edit();
             questions.setField(QStringLiteral("收藏"), QString());

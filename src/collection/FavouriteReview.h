@@ -8,7 +8,8 @@ class Dataset;
 struct HandIn;
 
 // The marking of a handed-in favourites test and the removal of the questions now answered right.
-// Marking is exact: the typed answer must equal 解答 character for character.
+// A typed answer is right when it equals 解答 or one of its stored alternatives once both are
+// normalised (AnswerMarking::isAccepted).
 namespace FavouriteReview {
 
 inline const QString rightMark = QStringLiteral("√");
@@ -21,6 +22,7 @@ struct Row
     int record = 0;       // record number in the shared question query
     QString text;         // 题目
     QString answer;       // 解答
+    QString alternatives; // 其他解答
     QString typed;        // the handed-in answer
     QString mark;         // "√" or "×"
     QStringList options;  // 题目A .. 题目D
@@ -29,7 +31,7 @@ struct Row
     bool isRight() const { return mark == rightMark; }
 };
 
-QString markOf(const QString &typed, const QString &answer);
+QString markOf(const QString &typed, const QString &answer, const QString &alternatives = {});
 
 // Reads the rows of the handed-in questions from the query, positioning it on each record in turn.
 // A record that cannot be reached ends the list there.
@@ -46,8 +48,7 @@ struct Removal
     bool failed = false;  // the database refused a write or the transaction: nothing was cleared
 };
 
-// Clears 收藏 on the record of every row whose typed answer equals the record's 解答, all in one
-// transaction; when it cannot start or a write fails, nothing is cleared.
+// Clears 收藏 on the record of every row whose typed answer is right for the record.
 Removal clearRightAnswers(Dataset &questions, const QList<Row> &rows);
 
 // "共有" + count + "道做对的题目从本年级的收藏夹中删除。" or, for none, "你本次的测试中，没有做对的题目噢~"

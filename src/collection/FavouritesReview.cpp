@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "AnswerMarking.h"
 #include "AppFonts.h"
 #include "Dataset.h"
 #include "Messages.h"
@@ -203,7 +204,7 @@ void FavouritesReview::showHandIn()
 
     QList<QTreeWidgetItem *> items;
     for (const FavouriteReview::Row &row : std::as_const(m_rows)) {
-        auto *item = new QTreeWidgetItem(QStringList{QString::number(row.number), row.text, row.answer, row.typed,
+        auto *item = new QTreeWidgetItem(QStringList{QString::number(row.number), row.text, AnswerMarking::displayAnswer(row.text, row.answer), row.typed,
                                                      row.mark, QString()}
                                          + row.options + QStringList{row.type});
         for (int c : {ColNumber, ColAnswer, ColTyped, ColMark})

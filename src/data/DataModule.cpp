@@ -204,6 +204,10 @@ bool DataModule::openBank(const QString &tiku, QString *failed)
         *failed = code.isEmpty() ? AppPaths::dataRoot() + QLatin1Char('/') + tiku + QStringLiteral(".mth") : path;
         return false;
     }
+    // A bank of an older version gains its new columns in place, rows and favourites kept; a bank
+    // that cannot be written (a read-only folder) is read as it is.
+    if (Schema::version(bankDb) < Schema::questionBankVersion)
+        Schema::upgradeQuestionBank(bankDb);
     m_tiku = code;
     return true;
 }

@@ -24,7 +24,7 @@ const Knowledge knowledge[] = {
 // The question bank's columns; 编号 is the row's key.
 const char *const bookColumns =
     "编号 INTEGER PRIMARY KEY, 第几章 TEXT, 第几节 TEXT, 题目 TEXT, 题目A TEXT, 题目B TEXT, 题目C TEXT, "
-    "题目D TEXT, 解答 TEXT, 题目类型 INTEGER, 题目分数 INTEGER, 题目用图 BLOB, 归类 TEXT, 试卷范围 TEXT, "
+    "题目D TEXT, 解答 TEXT, 其他解答 TEXT, 题目类型 INTEGER, 题目分数 INTEGER, 题目用图 BLOB, 归类 TEXT, 试卷范围 TEXT, "
     "难度 INTEGER, 收藏 TEXT, 备注 TEXT";
 
 bool exec(QSqlDatabase &db, const QString &sql, QString *error, const QVariantList &bindings = {})
@@ -200,7 +200,7 @@ QString olympiadTable(int grade)
 QStringList questionFields()
 {
     return {Field::number, Field::unit,   Field::section, Field::question, Field::optionA,  Field::optionB,
-            Field::optionC, Field::optionD, Field::answer, Field::type,     Field::points,   Field::picture,
+            Field::optionC, Field::optionD, Field::answer, Field::alternatives, Field::type, Field::points, Field::picture,
             Field::category, Field::paper, Field::difficulty, Field::favourite, Field::note};
 }
 
@@ -238,6 +238,29 @@ bool createKnowledge(QSqlDatabase &db, QString *error)
                       error))
                 return false;
         return setVersion(db, knowledgeVersion, error);
+    });
+}
+
+bool upgradeQuestionBank(QSqlDatabase &db, QString *error)
+{
+    const int from = version(db);
+    if (from < 0) {
+        if (error)
+            *error = QStringLiteral("not a database: ") + db.lastError().text();
+        return false;
+    }
+    if (from >= questionBankVersion)
+        return true;
+    return transact(db, error, [&] {
+        if (from < 2) {
+            for (const QString &t : questionBankTables()) {
+                if (columnsOf(db, t).contains(Field::alternatives, Qt::CaseInsensitive))
+                    continue;
+                if (!exec(db, QStringLiteral("ALTER TABLE %1 ADD COLUMN 其他解答 TEXT").arg(t), error))
+                    return false;
+            }
+        }
+        return setVersion(db, questionBankVersion, error);
     });
 }
 

@@ -13,7 +13,8 @@
 // texts). Knowledge database (zstz.mth): aoshu1 .. aoshu6 and the eight knowledge tables.
 namespace Schema {
 
-constexpr int questionBankVersion = 1;
+// Question bank version 2 added 其他解答, the other equally right forms beside 解答.
+constexpr int questionBankVersion = 2;
 constexpr int selfVersion = 1;
 constexpr int knowledgeVersion = 1;
 
@@ -28,6 +29,7 @@ inline const QString optionB = QStringLiteral("题目B");
 inline const QString optionC = QStringLiteral("题目C");
 inline const QString optionD = QStringLiteral("题目D");
 inline const QString answer = QStringLiteral("解答");
+inline const QString alternatives = QStringLiteral("其他解答");
 inline const QString type = QStringLiteral("题目类型");
 inline const QString points = QStringLiteral("题目分数");
 inline const QString picture = QStringLiteral("题目用图");
@@ -65,6 +67,9 @@ bool applyConnectionSettings(QSqlDatabase &db);
 // when a statement fails; nothing is left half-made (one transaction).
 bool createQuestionBank(QSqlDatabase &db, QString *error = nullptr);
 bool createKnowledge(QSqlDatabase &db, QString *error = nullptr);
+// Brings a question bank of an older version up to date in place, keeping every row and its
+// 收藏: version 2 adds the column 其他解答 (empty) to book1 .. book12. True when already current.
+bool upgradeQuestionBank(QSqlDatabase &db, QString *error = nullptr);
 // Creates the pupil's database when the file is empty, or upgrades an older one in place: missing
 // tables, columns and the single rows of selfinfo and Mylesson are added; existing rows are kept.
 bool createOrUpgradeSelf(QSqlDatabase &db, QString *error = nullptr);

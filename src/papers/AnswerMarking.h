@@ -21,6 +21,25 @@ bool isSingleLine(const QString &typed);
 // Exactly equal, character for character, case significant, no trimming of the answer.
 bool IsRight(const QString &stored, const QString &answer);
 
+// The other equally right forms a question stores beside 解答 (the 其他解答 field), one a line.
+QStringList alternativeForms(const QString &alternatives);
+
+// The form two fill-in answers are compared in: the canonical chain, then full-width brackets and
+// "．" as ASCII, any run of "，" "、" "；" ";" and spaces between two blanks as one "，" (trimmed at
+// both ends), and a mixed number typed "3 1÷2" as "3又1÷2". Line breaks count as spaces.
+QString comparable(const QString &text);
+
+// True when the typed answer is right: equal to 解答 or to one of the stored alternatives once
+// both are in comparable form. An input method gives "、" for the fraction slash, so "9、28"
+// also counts as "9÷28". An empty answer is right only when 解答 is empty too.
+bool isAccepted(const QString &typed, const QString &answer, const QString &alternatives = {});
+
+// True when the answer to a fill-in question is a fraction ("9÷28", "3又1÷2", or such a value
+// in one of several blanks) and the question does not ask for a division written out.
+bool isFractionAnswer(const QString &question, const QString &answer);
+// The answer as a pupil reads it in a list: a fraction answer shows "9/28" for "9÷28".
+QString displayAnswer(const QString &question, const QString &answer);
+
 // Scores: a whole-section paper adds the points of the right answers; a fixed paper and a
 // final test give right x 100 div total (0 for an empty paper).
 int scoreFixedPaper(int right, int total);
@@ -51,9 +70,10 @@ struct MarkedPaper
     QString wrongNumbers;   // as appendWrongNumber writes it
 };
 
-// Marks answers[i] against solutions[i] (question i + 1); points[i] counts for a whole-section
-// paper. The lists may have any length: a paper is not limited to 100 questions.
+// Marks answers[i] against solutions[i] and its stored alternatives[i] (question i + 1);
+// points[i] counts for a whole-section paper. The lists may have any length: a paper is not
+// limited to 100 questions.
 MarkedPaper markPaper(PaperKind kind, const QStringList &answers, const QStringList &solutions,
-                      const QList<int> &points);
+                      const QList<int> &points, const QStringList &alternatives = {});
 
 }

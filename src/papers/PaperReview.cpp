@@ -71,7 +71,7 @@ PaperReview::PaperReview(QWidget *parent)
     connect(m_reviewList, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         if (QTreeWidgetItem *item = m_reviewList->itemAt(at))
             m_reviewList->setCurrentItem(item);
-        m_popupMenu->popup(m_reviewList->viewport()->mapToGlobal(at));
+        m_popupMenu->m_popupMenu(m_reviewList->viewport()->mapToGlobal(at));
     });
 }
 
@@ -138,7 +138,7 @@ void PaperReview::markAndList()
     } catch (...) {
     }
 
-    QStringList answers, solutions;
+    QStringList answers, solutions, alternatives;
     QList<int> points;
     const bool final = store.finalTest;
     const bool whole = isWholeSection();
@@ -153,12 +153,14 @@ void PaperReview::markAndList()
         }
         answers.append(store.answer(j));
         solutions.append(question.answer);
+        alternatives.append(question.alternatives);
         points.append(question.points);
-        const bool right = AnswerMarking::IsRight(store.answer(j), question.answer);
+        const bool right = AnswerMarking::isAccepted(store.answer(j), question.answer, question.alternatives);
         auto *item = new QTreeWidgetItem;
         item->setText(ColNumber, QString::number(j));
         item->setText(ColText, question.text);
-        item->setText(ColAnswer, question.answer);
+        item->setText(ColAnswer, AnswerMarking::displayAnswer(question.text, question.answer));
+        item->setData(ColAnswer, Qt::UserRole, question.answer);
         item->setText(ColYours, store.answer(j));
         item->setText(ColMark, right ? QStringLiteral("√") : QStringLiteral("×"));
         item->setText(ColPoints, whole ? QString::number(question.points) : QString());
@@ -178,7 +180,7 @@ void PaperReview::markAndList()
     const AnswerMarking::PaperKind kind = final ? AnswerMarking::PaperKind::FinalTest
         : whole                                 ? AnswerMarking::PaperKind::WholeSection
                                                 : AnswerMarking::PaperKind::FixedPaper;
-    m_marked = AnswerMarking::markPaper(kind, answers, solutions, points);
+    m_marked = AnswerMarking::markPaper(kind, answers, solutions, points, alternatives);
     m_score = m_marked.score;
 
     if (m_reviewList->topLevelItemCount() > 0)
@@ -237,7 +239,7 @@ void PaperReview::showRow(int index)
     m_selected = index + 1;
     QuestionPresentation::Question question;
     question.text = item->text(ColText);
-    question.answer = item->text(ColAnswer);
+    question.answer = item->data(ColAnswer, Qt::UserRole).toString();
     question.type = item->text(ColType).toInt();
     for (int o = 0; o < 4; ++o)
         question.options.append(item->text(ColA + o));
@@ -327,7 +329,7 @@ void PaperReview::keepAllWrong()
             return;
         for (int j = 1; j <= store.count; ++j) {
             q->setRecNo(store.record(j));
-            if (store.answer(j) != q->text(QStringLiteral("解答"))) {
+            if (!AnswerMarking::isAccepted(store.answer(j), q->text(QStringLiteral("解答")), q->text(QStringLiteral("其他解答")))) {
                 q->edit();
                 q->setField(QStringLiteral("收藏"), QStringLiteral("1"));
                 q->post();

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIntValidator>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +18,7 @@
 
 #include "AnswerMarking.h"
 #include "AppFonts.h"
+#include "FractionView.h"
 
 namespace {
 const QColor kInk(0x2d, 0x3a, 0x4a);
@@ -257,7 +260,10 @@ QuestionPanel::QuestionPanel(QuestionPresentation::Variant variant, QWidget *par
     connect(m_infoButton, &QToolButton::clicked, this, &QuestionPanel::infoRequested);
     connect(m_handwritingButton, &QToolButton::clicked, this, &QuestionPanel::handwritingRequested);
 
-    m_characterGrid = new QTableWidget(2, 15, m_fillInPanel);
+    m_fractionButton = makeTool(QStringLiteral("分数"), QStringLiteral("用分数线写分数"), QStringLiteral("#3aa0ff"));
+    connect(m_fractionButton, &QToolButton::clicked, this, [this] { showFractionEntry(m_fractionPanel->isHidden()); });
+
+    m_characterGrid = new QTableWidget(2, 16, m_fillInPanel);
     m_characterGrid->horizontalHeader()->hide();
     m_characterGrid->verticalHeader()->hide();
     m_characterGrid->horizontalHeader()->setMinimumSectionSize(10);
@@ -269,12 +275,12 @@ QuestionPanel::QuestionPanel(QuestionPresentation::Variant variant, QWidget *par
     m_characterGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_characterGrid->setStyleSheet(QStringLiteral("QTableWidget { background: #f2f9ff; gridline-color: #bfe3ff; border: 1px solid #8fc9f5; color: #2d3a4a; }"));
     const QStringList cells = gridCharacters();
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 32; ++i) {
         auto *item = new QTableWidgetItem(cells.value(i));
         item->setTextAlignment(Qt::AlignCenter);
-        m_characterGrid->setItem(i / 15, i % 15, item);
+        m_characterGrid->setItem(i / 16, i % 16, item);
     }
-    for (int c = 0; c < 15; ++c)
+    for (int c = 0; c < 16; ++c)
         m_characterGrid->setColumnWidth(c, 35);
     for (int r = 0; r < 2; ++r)
         m_characterGrid->setRowHeight(r, 35);
@@ -283,10 +289,61 @@ QuestionPanel::QuestionPanel(QuestionPresentation::Variant variant, QWidget *par
             insertGridText(item->text());
     });
 
+    // The fraction entry: a whole number, then the numerator over the bar over the denominator.
+    m_fractionPanel = new QFrame(m_fillInPanel);
+    m_fractionPanel->setObjectName(QStringLiteral("pnlfraction"));
+    m_fractionPanel->setStyleSheet(QStringLiteral(
+        "QFrame#pnlfraction { background: #f2f9ff; border: 2px solid #3aa0ff; border-radius: 10px; }"
+        "QLineEdit { background: #fffef5; border: 2px solid #ffa63d; border-radius: 6px; color: #1b2a3a; }"
+        "QLabel { color: #2d3a4a; }"));
+    auto makeNumberBox = [this](const QString &name) {
+        auto *box = new QLineEdit(m_fractionPanel);
+        box->setObjectName(name);
+        box->setAlignment(Qt::AlignCenter);
+        box->setValidator(new QIntValidator(0, 99999, box));
+        box->setMaxLength(5);
+        return box;
+    };
+    m_wholeEdit = makeNumberBox(QStringLiteral("txtwhole"));
+    m_wholeEdit->setToolTip(QStringLiteral("带分数的整数部分，没有就空着"));
+    m_numeratorEdit = makeNumberBox(QStringLiteral("txtnumerator"));
+    m_numeratorEdit->setToolTip(QStringLiteral("分子"));
+    m_denominatorEdit = makeNumberBox(QStringLiteral("txtdenominator"));
+    m_denominatorEdit->setToolTip(QStringLiteral("分母"));
+    auto *wholeLabel = new QLabel(QStringLiteral("整数部分\n(可不填)"), m_fractionPanel);
+    wholeLabel->setObjectName(QStringLiteral("fractionWholeLabel"));
+    wholeLabel->setAlignment(Qt::AlignCenter);
+    auto *bar = new QFrame(m_fractionPanel);
+    bar->setObjectName(QStringLiteral("fractionBar"));
+    bar->setStyleSheet(QStringLiteral("background: #1b2a3a; border: none;"));
+    m_fractionOkButton = makeTool(QStringLiteral("填入"), QStringLiteral("把分数写进答案框"), QStringLiteral("#2fb85a"));
+    m_fractionOkButton->setParent(m_fractionPanel);
+    m_fractionCloseButton = makeTool(QStringLiteral("收起"), QStringLiteral("收起分数输入"), QStringLiteral("#8a97a8"));
+    m_fractionCloseButton->setParent(m_fractionPanel);
+    connect(m_fractionOkButton, &QToolButton::clicked, this, [this] {
+        if (insertFraction())
+            showFractionEntry(false);
+    });
+    connect(m_fractionCloseButton, &QToolButton::clicked, this, [this] { showFractionEntry(false); });
+    connect(m_denominatorEdit, &QLineEdit::returnPressed, m_fractionOkButton, &QToolButton::click);
+    m_fractionPanel->hide();
+
+    m_answerView = new FractionView(m_fillInPanel);
+    m_answerView->setObjectName(QStringLiteral("answerView"));
+    m_answerView->setStyleSheet(QStringLiteral("background: #fffef5; border: 3px solid #ffa63d; border-radius: 10px;"));
+    m_answerView->setAutoFillBackground(true);
+    {
+        QPalette pal = m_answerView->palette();
+        pal.setColor(QPalette::Window, QColor(0xff, 0xfe, 0xf5));
+        pal.setColor(QPalette::WindowText, QColor(0x1b, 0x2a, 0x3a));
+        m_answerView->setPalette(pal);
+    }
+    m_answerView->hide();
+
     // A review shows the correct result only: no tools to write with.
     if (variant == QuestionPresentation::Variant::Review) {
         m_fillInLabel->setText(QStringLiteral("正确答案："));
-        for (QWidget *tool : std::initializer_list<QWidget *>{m_clearButton, m_infoButton, m_characterGrid, m_handwritingButton})
+        for (QWidget *tool : std::initializer_list<QWidget *>{m_clearButton, m_infoButton, m_characterGrid, m_handwritingButton, m_fractionButton})
             tool->hide();
     }
 
@@ -299,9 +356,40 @@ QStringList QuestionPanel::gridCharacters()
     return {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
             QStringLiteral("＋"), QStringLiteral("－"), QStringLiteral("×"), QStringLiteral("÷"), QStringLiteral("，"),
-            QStringLiteral("＜"), QStringLiteral("＞"), QStringLiteral("＝"), QStringLiteral("%"), QStringLiteral("°"),
-            QStringLiteral("○"), QStringLiteral("●"), QStringLiteral("◇"), QStringLiteral("◆"), QStringLiteral("▲"),
-            QStringLiteral("△"), QStringLiteral("□"), QStringLiteral("."), QStringLiteral("∶"), QString()};
+            QStringLiteral("("), QStringLiteral("＜"), QStringLiteral("＞"), QStringLiteral("＝"), QStringLiteral("%"),
+            QStringLiteral("°"), QStringLiteral("○"), QStringLiteral("●"), QStringLiteral("◇"), QStringLiteral("◆"),
+            QStringLiteral("▲"), QStringLiteral("△"), QStringLiteral("□"), QStringLiteral("."), QStringLiteral("∶"),
+            QStringLiteral(")"), QString()};
+}
+
+void QuestionPanel::showFractionEntry(bool shown)
+{
+    if (m_variant == QuestionPresentation::Variant::Review)
+        shown = false;
+    m_fractionPanel->setVisible(shown);
+    if (shown) {
+        m_fractionPanel->raise();
+        m_numeratorEdit->setFocus();
+    }
+}
+
+bool QuestionPanel::insertFraction()
+{
+    const QString whole = m_wholeEdit->text().trimmed();
+    const QString numerator = m_numeratorEdit->text().trimmed();
+    const QString denominator = m_denominatorEdit->text().trimmed();
+    if (numerator.isEmpty() || denominator.isEmpty() || denominator.toLongLong() == 0) {
+        (denominator.isEmpty() || denominator.toLongLong() == 0 ? m_denominatorEdit : m_numeratorEdit)->setFocus();
+        return false;
+    }
+    QString text = numerator + QLatin1Char('/') + denominator;
+    if (!whole.isEmpty() && whole.toLongLong() != 0)
+        text = whole + QStringLiteral("又") + text;
+    insertGridText(text);
+    m_wholeEdit->clear();
+    m_numeratorEdit->clear();
+    m_denominatorEdit->clear();
+    return true;
 }
 
 void QuestionPanel::insertGridText(const QString &text)
@@ -350,8 +438,11 @@ void QuestionPanel::setFontSizes(int questionSize, int optionSize)
     m_characterGrid->setFont(grid);
     QFont tool(AppFonts::sans());
     tool.setPointSize(11);
-    for (QToolButton *b : {m_clearButton, m_infoButton, m_handwritingButton})
+    for (QToolButton *b : {m_clearButton, m_infoButton, m_handwritingButton, m_fractionButton, m_fractionOkButton, m_fractionCloseButton})
         b->setFont(tool);
+    for (QLineEdit *e : {m_wholeEdit, m_numeratorEdit, m_denominatorEdit})
+        e->setFont(grid);
+    m_answerView->setFont(box);
 }
 
 void QuestionPanel::setCompact(bool compact)
@@ -396,6 +487,11 @@ void QuestionPanel::reset()
     m_crossRow->setOptionEnabled(true);
     m_answerBox->clear();
     m_answerBox->setReadOnly(false);
+    m_answerBox->show();
+    m_answerView->hide();
+    m_answerView->setText(QString());
+    m_fractionPanel->hide();
+    m_fractionAnswer = false;
     m_kind = Kind::None;
     m_optionCount = 0;
     relayout();
@@ -421,6 +517,7 @@ QStringList QuestionPanel::beginQuestion(const Question &question, const QImage 
     m_scoreLine->setText(QStringLiteral("本题分数：") + QString::number(question.points) + QStringLiteral("分"));
     const QStringList cleaned = QuestionPresentation::cleanOptions(question.options);
     m_kind = QuestionPresentation::kindOf(question.type, cleaned);
+    m_fractionAnswer = m_kind == Kind::FillIn && AnswerMarking::isFractionAnswer(question.text, question.answer);
     return cleaned;
 }
 
@@ -464,6 +561,11 @@ void QuestionPanel::showReview(const Question &question, const QImage &picture)
     case Kind::FillIn:
         m_answerBox->setPlainText(question.answer);
         m_answerBox->setReadOnly(true);
+        if (m_fractionAnswer) {
+            m_answerView->setText(question.answer);
+            m_answerView->show();
+            m_answerBox->hide();
+        }
         break;
     case Kind::GeneralChoice:
     case Kind::FractionChoice: {
@@ -564,19 +666,41 @@ void QuestionPanel::layoutFillInPanel()
     if (m_variant == QuestionPresentation::Variant::Review) {
         m_fillInLabel->setGeometry(10, 4, 400, 26);
         m_answerBox->setGeometry(10, 32, 400, 64);
-        m_fillInPanel->resize(420, 104);
+        m_answerView->setGeometry(10, 32, 400, 84);
+        m_fillInPanel->resize(420, 124);
         return;
     }
     // Text box with its two buttons, then the character grid with the handwriting button.
     const int boxHeight = m_compact ? 54 : 64;
     const int labelHeight = 26;
-    const int gridWidth = 15 * 35 + 2, gridHeight = 2 * 35 + 2;
+    const int gridWidth = 16 * 35 + 2, gridHeight = 2 * 35 + 2;
     m_fillInLabel->setGeometry(10, 4, gridWidth, labelHeight);
-    m_answerBox->setGeometry(10, 4 + labelHeight, gridWidth - 2 * 56, boxHeight);
+    // Fraction answers add the 分数 button beside the box.
+    const int tools = m_fractionAnswer ? 3 : 2;
+    m_fractionButton->setVisible(m_fractionAnswer);
+    m_answerBox->setGeometry(10, 4 + labelHeight, gridWidth - tools * 56, boxHeight);
+    if (m_fractionAnswer)
+        m_fractionButton->setGeometry(10 + gridWidth - 3 * 56 + 6, 4 + labelHeight, 50, boxHeight);
     m_clearButton->setGeometry(10 + gridWidth - 2 * 56 + 6, 4 + labelHeight, 50, boxHeight);
     m_infoButton->setGeometry(10 + gridWidth - 56 + 6, 4 + labelHeight, 50, boxHeight);
     const int gridTop = 4 + labelHeight + boxHeight + 8;
     m_characterGrid->setGeometry(10, gridTop, gridWidth, gridHeight);
+    // The fraction entry covers the grid: whole number, numerator over denominator, two buttons.
+    m_fractionPanel->setGeometry(10, gridTop - 4, gridWidth, gridHeight + 8);
+    {
+        const int h = m_fractionPanel->height();
+        const int boxH = (h - 14) / 2;
+        auto *label = m_fractionPanel->findChild<QFrame *>(QStringLiteral("fractionBar"));
+        if (auto *wholeLabel = m_fractionPanel->findChild<QLabel *>(QStringLiteral("fractionWholeLabel")))
+            wholeLabel->setGeometry(6, 4, 108, h - 8);
+        m_wholeEdit->setGeometry(120, (h - boxH) / 2, 70, boxH);
+        m_numeratorEdit->setGeometry(200, 4, 90, boxH);
+        if (label)
+            label->setGeometry(196, h / 2 - 1, 98, 3);
+        m_denominatorEdit->setGeometry(200, h - 4 - boxH, 90, boxH);
+        m_fractionOkButton->setGeometry(gridWidth - 2 * 86, 10, 80, h - 20);
+        m_fractionCloseButton->setGeometry(gridWidth - 86, 10, 80, h - 20);
+    }
     m_handwritingButton->setGeometry(10 + gridWidth + 8, gridTop, 64, gridHeight);
     m_fillInPanel->resize(10 + gridWidth + 8 + 64 + 10, gridTop + gridHeight + 6);
 }

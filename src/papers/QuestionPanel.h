@@ -9,6 +9,8 @@
 
 #include "QuestionPresentation.h"
 
+class FractionView;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
@@ -130,6 +132,24 @@ public:
     QToolButton *m_infoButton;
     QTableWidget *m_characterGrid;
     QToolButton *m_handwritingButton;
+    // Test form, fraction answers: 分数 opens the fraction entry over the character grid, where
+    // the pupil writes an optional whole number, the numerator over the denominator, and 填入
+    // writes it into the text box ("9/28", "3又1/2").
+    QToolButton *m_fractionButton;
+    QFrame *m_fractionPanel;
+    QLineEdit *m_wholeEdit;
+    QLineEdit *m_numeratorEdit;
+    QLineEdit *m_denominatorEdit;
+    QToolButton *m_fractionOkButton;
+    QToolButton *m_fractionCloseButton;
+    // Review form: a fraction answer drawn as a fraction in place of the text box.
+    FractionView *m_answerView;
+
+    bool isFractionAnswer() const { return m_fractionAnswer; }
+    void showFractionEntry(bool shown);
+    // Writes the fraction entry into the text box at the caret; false (nothing written) while the
+    // numerator or the denominator is missing or the denominator is 0.
+    bool insertFraction();
 
     OptionRow *option(int index) const;
     // The character grid's cell texts, row by row.
@@ -166,4 +186,5 @@ private:
     bool m_compact = false;
     int m_answerHeight = 160;
     int m_optionFontSize = 20;
+    bool m_fractionAnswer = false;
 };

@@ -44,6 +44,7 @@ Question Question::fromRecord(const Dataset &row)
     for (const char *field : kOptionFields)
         q.options.append(row.text(QString::fromUtf8(field)));
     q.answer = row.text(QStringLiteral("解答"));
+    q.alternatives = row.text(QStringLiteral("其他解答"));
     q.type = row.integer(QStringLiteral("题目类型"));
     q.points = row.integer(QStringLiteral("题目分数"));
     q.hint = row.text(QStringLiteral("备注"));

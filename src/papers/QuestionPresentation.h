@@ -32,6 +32,7 @@ struct Question
     QString text;              // 题目
     QStringList options;       // 题目A .. 题目D, always four entries
     QString answer;            // 解答
+    QString alternatives;      // 其他解答: other equally right forms, one a line
     int type = 0;              // 题目类型
     int points = 0;            // 题目分数
     QString hint;              // 备注

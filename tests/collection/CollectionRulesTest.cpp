@@ -90,14 +90,17 @@ TEST(SearchRules, EscapesWildcardsAndTheEscapeCharacter)
               "本题在[一年级上]册，第3单元，第2节。\n\n你可以收藏本题，也可在同步测试中查看本题！");
 }
 
-TEST(FavouriteReviewRules, MarkingIsExact)
+// The favourites re-test marks as the test screen does: every stored right form counts.
+TEST(FavouriteReviewRules, MarkingAcceptsEveryStoredRightForm)
 {
-    const struct { const char *typed, *answer, *mark; } cases[] = {
-        {"12", "12", "√"}, {" 12", "12", "×"}, {"12 ", "12", "×"}, {"a", "A", "×"},
-        {"3∶4", "3∶4", "√"}, {"", "", "√"}, {"", "B", "×"},
+    const struct { const char *typed, *answer, *alternatives, *mark; } cases[] = {
+        {"12", "12", "", "√"}, {" 12", "12", "", "√"}, {"1 2", "12", "", "×"}, {"a", "A", "", "×"},
+        {"3∶4", "3∶4", "", "√"}, {"", "", "", "√"}, {"", "B", "", "×"}, {"9÷28", "9÷28", "", "√"},
+        {"3.5", "7÷2", "3.5\n3又1÷2", "√"}, {"3.5", "7÷2", "", "×"}, {"（5，5）", "(5，5)", "", "√"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(FavouriteReview::markOf(QString::fromUtf8(c.typed), QString::fromUtf8(c.answer)), QString::fromUtf8(c.mark))
+        EXPECT_EQ(FavouriteReview::markOf(QString::fromUtf8(c.typed), QString::fromUtf8(c.answer), QString::fromUtf8(c.alternatives)),
+                  QString::fromUtf8(c.mark))
             << c.typed << " vs " << c.answer;
     EXPECT_EQ(FavouriteReview::resultsLine("《一年级上___位置》收藏夹题目", 5, 3, "1 分 2 秒"),
               "《一年级上___位置》收藏夹题目：共测试5道，做对3道，做错2道，用时：1 分 2 秒");

@@ -395,7 +395,7 @@ TEST_F(ScreensTest, ReviewWithNoRightAnswerKeepsEveryFavourite)
     handIn.title = fav->favouritesTitle();
     handIn.elapsed = "0 分 9 秒";
     handIn.count = 2;
-    handIn.answers = {"", "12 ", "×"};
+    handIn.answers = {"", "1 2", "×"};
     handIn.records = {0, 1, 2};
     auto *review = ScreenRegistry::instanceAs<FavouritesReview>(QStringLiteral("FavouritesReview"));
     review->show();

@@ -136,3 +136,62 @@ TEST(AnswerMarking, PapersOfMoreThanAHundredQuestionsAreMarkedWhole)
 }
 
 }
+
+namespace {
+
+struct AcceptCase
+{
+    const char *name;
+    QString typed;         // as the pupil typed it, before the canonical chain
+    QString answer;        // 解答
+    QString alternatives;  // 其他解答
+    bool right;
+};
+
+}
+
+TEST(AnswerMarking, EveryStoredFormCountsAfterNormalisation)
+{
+    const AcceptCase cases[] = {
+        {"fraction typed with a slash", QStringLiteral("9/28"), QStringLiteral("9÷28"), {}, true},
+        {"fraction through an input method", QStringLiteral("9、28"), QStringLiteral("9÷28"), {}, true},
+        {"decimal stored beside the fraction", QStringLiteral("3.5"), QStringLiteral("7÷2"), QStringLiteral("3.5\n3又1÷2"), true},
+        {"mixed number stored beside the fraction", QStringLiteral("3又1/2"), QStringLiteral("7÷2"), QStringLiteral("3.5\n3又1÷2"), true},
+        {"mixed number typed with a space", QStringLiteral("3 1/2"), QStringLiteral("7÷2"), QStringLiteral("3又1÷2"), true},
+        {"decimal not stored is wrong", QStringLiteral("3.5"), QStringLiteral("7÷2"), {}, false},
+        {"an unreduced fraction is another answer", QStringLiteral("2/4"), QStringLiteral("1÷2"), QStringLiteral("0.5"), false},
+        {"reordered sum stored", QStringLiteral("28+a"), QStringLiteral("a＋28"), QStringLiteral("28＋a"), true},
+        {"reordered sum not stored", QStringLiteral("28+a"), QStringLiteral("a＋28"), {}, false},
+        {"full-width brackets", QStringLiteral("（5，5）"), QStringLiteral("(5，5)"), {}, true},
+        {"ascii brackets and comma", QStringLiteral("(5,5)"), QStringLiteral("(5，5)"), {}, true},
+        {"brackets with a space inside", QStringLiteral("( 5 , 5 )"), QStringLiteral("(5，5)"), {}, true},
+        {"blanks split by 、", QStringLiteral("6、3"), QStringLiteral("6，3"), {}, true},
+        {"blanks split by spaces", QStringLiteral("6  3"), QStringLiteral("6，3"), {}, true},
+        {"blanks split by a full-width space", QStringLiteral("6　3"), QStringLiteral("6，3"), {}, true},
+        {"blanks in the wrong order", QStringLiteral("3，6"), QStringLiteral("6，3"), {}, false},
+        {"blanks run together", QStringLiteral("63"), QStringLiteral("6，3"), {}, false},
+        {"full-width full stop as decimal point", QStringLiteral("2．5"), QStringLiteral("2.5"), {}, true},
+        {"empty answer", QString(), QStringLiteral("5"), QStringLiteral("5"), false},
+        {"empty alternative lines are ignored", QString(), QStringLiteral("5"), QStringLiteral("\n\n"), false},
+        {"choice stays exact", QStringLiteral("b"), QStringLiteral("B"), {}, false},
+        {"true/false stays exact", QStringLiteral("√"), QStringLiteral("√"), {}, true},
+    };
+    for (const AcceptCase &c : cases)
+        EXPECT_EQ(isAccepted(canonicalFillIn(c.typed), c.answer, c.alternatives), c.right) << c.name;
+}
+
+TEST(AnswerMarking, PapersAndFractionDisplayUseTheAlternatives)
+{
+    const MarkedPaper marked = markPaper(PaperKind::FixedPaper, {QStringLiteral("3.5"), QStringLiteral("9÷28")},
+                                         {QStringLiteral("7÷2"), QStringLiteral("9÷28")}, {50, 50},
+                                         {QStringLiteral("3.5"), QString()});
+    EXPECT_EQ(marked.rightCount, 2);
+    EXPECT_EQ(marked.score, 100);
+
+    EXPECT_TRUE(isFractionAnswer(QStringLiteral("5个苹果平均分给7人，每人分得几分之几？（　　）"), QStringLiteral("5÷7")));
+    EXPECT_TRUE(isFractionAnswer(QStringLiteral("填分数：（　　），（　　）"), QStringLiteral("1÷2，3又1÷4")));
+    EXPECT_FALSE(isFractionAnswer(QStringLiteral("列式：5个苹果平均分给7人"), QStringLiteral("5÷7")));
+    EXPECT_FALSE(isFractionAnswer(QStringLiteral("3＋4＝（　　）"), QStringLiteral("7")));
+    EXPECT_EQ(displayAnswer(QStringLiteral("每人分得几分之几？"), QStringLiteral("5÷7")), QStringLiteral("5/7"));
+    EXPECT_EQ(displayAnswer(QStringLiteral("写出除法算式"), QStringLiteral("5÷7")), QStringLiteral("5÷7"));
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BankCheck.h"
+#include "BankGuards.h"
 #include "BankModel.h"
 
 using namespace bank;
@@ -87,7 +88,8 @@ TEST(BankCheck, EachFaultIsReportedWithItsRowAndReason)
         {"wrong sum", [](Fixture &f) { f.row(5).answer = QStringLiteral("6"); }, 5, u"differs from the computed"},
         {"wrong choice", [](Fixture &f) { f.row(2).answer = QStringLiteral("A"); }, 2, u"differs from the computed"},
         {"wrong judgement", [](Fixture &f) { f.row(3).answer = QStringLiteral("×"); }, 3, u"computed truth"},
-        {"duplicate in a paper", [](Fixture &f) { f.row(5) = f.row(4), f.row(5).number = 5, f.row(5).difficulty = 5; }, 5, u"duplicate question"},
+        {"copy in the same paper", [](Fixture &f) { f.row(5) = f.row(4), f.row(5).number = 5, f.row(5).difficulty = 5; }, 5, u"a copy of 编号 4"},
+        {"copy in another paper of the volume", [](Fixture &f) { f.row(9) = f.row(4), f.row(9).number = 9, f.row(9).paper = QStringLiteral("2"); }, 9, u"a copy of 编号 4"},
         {"difficulty falling", [](Fixture &f) { f.row(4).difficulty = 1; }, 4, u"难度 falls"},
         {"favourite flag set", [](Fixture &f) { f.row(1).favourite = QStringLiteral("1"); }, 1, u"收藏 not empty"},
         {"paper outside the section", [](Fixture &f) { f.row(1).paper = QStringLiteral("3"); }, 1, u"not a paper"},
@@ -104,6 +106,87 @@ TEST(BankCheck, EachFaultIsReportedWithItsRowAndReason)
         EXPECT_TRUE(hasFault(faults, c.number, QString::fromUtf16(c.reason))) << c.name;
         for (const BankFault &x : faults)
             EXPECT_EQ(x.edition, QStringLiteral("测试版")) << c.name;
+    }
+}
+
+// No fault when `reason` is empty, else a fault that names it.
+static void expectGuard(const char *name, const QStringList &faults, const char16_t *reason)
+{
+    const QString all = faults.join(QLatin1Char(';'));
+    if (QString::fromUtf16(reason).isEmpty())
+        EXPECT_TRUE(faults.isEmpty()) << name << ": " << all.toStdString();
+    else
+        EXPECT_TRUE(all.contains(QString::fromUtf16(reason))) << name << ": " << all.toStdString();
+}
+
+// The guards a teacher holding the textbook would apply, each on one row of the fixture.
+TEST(BankCheck, GuardsRefuseWhatATeacherWouldRefuse)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *text;
+        const char16_t *answer;
+        const char16_t *hint;
+        const char16_t *reason;  // empty: the row passes
+    };
+    const Case cases[] = {
+        {"inverted rectangle", u"一个长方形长5厘米，宽8厘米，面积是（　　）平方厘米。", u"40", u"", u"宽 is not shorter"},
+        {"square called a rectangle", u"一块长6分米、宽6分米的长方形墙面，面积是（　　）平方分米。", u"36", u"", u"宽 is not shorter"},
+        {"a proper rectangle", u"一个长方形长8厘米，宽5厘米，面积是（　　）平方厘米。", u"40", u"", u""},
+        {"化简 with nothing to drop", u"把1.23化简后是（　　）。", u"1.23", u"", u"nothing to simplify"},
+        {"化简 with a zero to drop", u"把1.230化简后是（　　）。", u"1.23", u"", u""},
+        {"rounding with nothing to round", u"2.35保留两位小数约是（　　）。", u"2.35", u"", u"nothing to round"},
+        {"false premise", u"25的各位数字之和能被3整除，所以它（　　）3的倍数。", u"不是", u"", u"false premise"},
+        {"true premise", u"25的各位数字之和是7，不能被3整除，所以它（　　）3的倍数。", u"不是", u"", u""},
+        {"absurd price", u"每箱牛奶739元，买2箱一共要（　　）元。", u"1478", u"", u"absurd price"},
+        {"absurd zoo", u"动物园里有95只熊猫，又来了3只，现在有（　　）只。", u"98", u"", u"absurd number"},
+        {"nothing to compute first", u"在（　　）里填上“＞”“＜”或“＝”：45（　　）54", u"＜，", u"先算出结果，再比较大小。", u"先算出结果"},
+        {"different denominators hint on one denominator", u"1/5＋2/5＝（　　）", u"3÷5", u"异分母分数相加减，先通分。", u"different denominators"},
+        {"hint gives the answer away", u"7×8＝（　　）", u"56", u"七八五十六，所以答案是56。", u"gives the answer away"},
+        {"blank runs into the word after it", u"按（　　）键可以清除。", u"清除键", u"", u"runs into the text"},
+    };
+    for (const Case &c : cases) {
+        BankRow row;
+        row.type = FillIn;
+        row.text = QString::fromUtf16(c.text);
+        row.answer = QString::fromUtf16(c.answer);
+        row.note = QString::fromUtf16(c.hint);
+        expectGuard(c.name, guardFaults(row), c.reason);
+    }
+}
+
+// What a question may use depends on what its edition has taught up to its section.
+TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *text;
+        const char16_t *section;
+        const char16_t *taught;
+        const char16_t *reason;
+    };
+    const Case cases[] = {
+        {"毫米 before it is taught", u"铅笔长15（　　）。 A:毫米 5毫米", u"认识厘米", u"长度单位 认识厘米", u"毫米 before"},
+        {"毫米 once taught", u"一枚硬币厚2毫米。", u"毫米、分米的认识", u"测量 毫米、分米的认识", u""},
+        {"吨 in 三上 before its section", u"一辆卡车载重3吨。", u"千克和克", u"千克和克", u"吨 before"},
+        {"numbers beyond 100 before they are taught", u"325＋4＝（　　）", u"两位数加一位数", u"100以内数的认识 两位数加一位数", u"beyond 100"},
+        {"numbers within 100", u"35＋4＝（　　）", u"两位数加一位数", u"100以内数的认识 两位数加一位数", u""},
+        {"pie chart before its section", u"在扇形统计图中，科技书占20%。", u"条形统计图", u"百分数 条形统计图", u"扇形统计图 before"},
+        {"上/下 in a 前后 section", u"小鸟在树的上面，小兔在树的（　　）面。", u"前后", u"位置 前后", u"上/下"},
+        {"different denominators in 同分母", u"2/5＋1/6＝（　　）", u"同分母分数加减法", u"分数 同分母分数加减法", u"different denominators"},
+        {"brackets where there are none", u"(63＋20)×17＝（　　）", u"不含括号的混合运算", u"混合运算 不含括号的混合运算", u"brackets"},
+        {"numbers beyond the section's pair", u"12－6＝（　　）", u"6和7", u"6和7", u"number 12"},
+        {"a bare sum in 解决问题", u"35＋4＝（　　）", u"解决问题", u"100以内数的认识 解决问题", u"bare calculation"},
+        {"a word problem in 解决问题", u"树上有35只鸟，又飞来4只，现在有（　　）只。", u"解决问题", u"100以内数的认识 解决问题", u""},
+    };
+    for (const Case &c : cases) {
+        BankRow row;
+        row.type = FillIn;
+        row.text = QString::fromUtf16(c.text);
+        row.answer = QStringLiteral("1");
+        expectGuard(c.name, scopeFaults(row, QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -122,6 +125,7 @@ TEST(BankStore, RowsSurviveAWriteAndARead)
     row.paper = QStringLiteral("2");
     row.difficulty = 4;
     row.note = QStringLiteral("先通分。");
+    row.alternatives = QStringLiteral("0.75\n3÷4");
     bank.tables[4].rows << row;
     QString error;
     const QString path = dir.filePath(QStringLiteral("test.mth"));
@@ -137,8 +141,62 @@ TEST(BankStore, RowsSurviveAWriteAndARead)
     EXPECT_EQ(r.picture, row.picture);
     EXPECT_EQ(r.paper, QStringLiteral("2"));
     EXPECT_EQ(r.difficulty, 4);
+    EXPECT_EQ(r.alternatives, row.alternatives);
     EXPECT_TRUE(r.favourite.isEmpty());
     EXPECT_FALSE(readBank(dir.filePath(QStringLiteral("missing.mth")), back, &error));
+}
+
+// Rebuilding a bank over the pupil's copy: five favourites before, the same five after, though
+// every row moved to another 编号.
+TEST(BankStore, ARebuildCarriesTheFavouritesOver)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PEPMath.mth"));
+    auto build = [](bool reversed) {
+        Bank bank;
+        for (int v = 1; v <= 12; ++v)
+            bank.tables << BankTable{v, {}};
+        for (int i = 1; i <= 20; ++i) {
+            BankRow row;
+            row.text = QStringLiteral("%1×3＝").arg(i) + blank();
+            row.answer = QString::number(3 * i);
+            row.unit = row.section = row.paper = QStringLiteral("1");
+            bank.tables[5].rows << row;
+        }
+        if (reversed)
+            std::reverse(bank.tables[5].rows.begin(), bank.tables[5].rows.end());
+        for (int i = 0; i < 20; ++i)
+            bank.tables[5].rows[i].number = i + 1;
+        return bank;
+    };
+    QString error;
+    int carried = -1;
+    ASSERT_TRUE(writeBank(path, build(false), &error, &carried)) << error.toStdString();
+    EXPECT_EQ(carried, 0);
+    {
+        const QString name = QStringLiteral("mark-favourites");
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE book6 SET 收藏 = '1' WHERE 编号 IN (1, 4, 7, 10, 13)")));
+        db.close();
+        q = QSqlQuery();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    }
+    ASSERT_TRUE(writeBank(path, build(true), &error, &carried)) << error.toStdString();
+    EXPECT_EQ(carried, 5);
+    Bank back;
+    ASSERT_TRUE(readBank(path, back, &error)) << error.toStdString();
+    QStringList favourites;
+    for (const BankRow &r : back.tables[5].rows)
+        if (r.favourite == QStringLiteral("1"))
+            favourites << r.text;
+    ASSERT_EQ(favourites.size(), 5);
+    for (int i : {1, 4, 7, 10, 13})
+        EXPECT_TRUE(favourites.contains(QStringLiteral("%1×3＝").arg(i) + blank())) << i;
+    EXPECT_EQ(back.tables[5].rows.size(), 20);
 }
 
 // The banks the build wrote: every catalogue section covered, no fault, at least 10000 questions.

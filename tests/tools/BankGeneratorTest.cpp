@@ -40,7 +40,8 @@ const Use uses[] = {
     {"area", 6, u"面积"}, {"polyarea", 9, u"多边形的面积"}, {"circle", 11, u"圆"}, {"cuboid", 10, u"长方体和正方体"},
     {"cylinder", 12, u"圆柱与圆锥"}, {"position", 1, u"位置"}, {"position", 9, u"位置"}, {"directions", 6, u"位置与方向"},
     {"tally", 4, u"数据收集整理"}, {"barchart", 7, u"条形统计图"}, {"linechart", 10, u"折线统计图"}, {"average", 8, u"平均数"},
-    {"pie", 11, u"扇形统计图"}, {"possibility", 9, u"可能性"}, {"pattern", 2, u"找规律"}, {"combos", 3, u"搭配"},
+    {"pie", 11, u"扇形统计图"}, {"compound", 6, u"复式统计表"}, {"compound", 8, u"复式条形统计图"},
+    {"compound", 10, u"复式折线统计图"}, {"cubeviews", 8, u"观察物体（二）"}, {"cubeviews", 10, u"观察物体（三）"}, {"possibility", 9, u"可能性"}, {"pattern", 2, u"找规律"}, {"combos", 3, u"搭配"},
     {"sets", 5, u"集合"}, {"optimise", 7, u"优化"}, {"chickenrabbit", 8, u"鸡兔同笼"}, {"trees", 9, u"植树问题"},
     {"defective", 10, u"找次品"}, {"pigeonhole", 12, u"鸽巢问题"}, {"motion", 4, u"轴对称图形"}, {"motion", 10, u"旋转"},
 };

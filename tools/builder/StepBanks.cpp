@@ -38,10 +38,13 @@ static bool buildBanks(const BuildContext &ctx)
             return false;
         }
         QString error;
-        if (!bank::writeBank(ctx.dataDir + QLatin1Char('/') + e.tiku + QStringLiteral(".mth"), built, &error)) {
+        int carried = 0;
+        if (!bank::writeBank(ctx.dataDir + QLatin1Char('/') + e.tiku + QStringLiteral(".mth"), built, &error, &carried)) {
             err << "question bank " << e.tiku << ": " << error << '\n';
             return false;
         }
+        if (carried > 0)
+            QTextStream(stdout) << "question bank " << e.tiku << ": " << carried << " favourites carried over\n";
     }
     return true;
 }

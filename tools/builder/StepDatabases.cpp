@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include "BankStore.h"
 #include "EditionProfile.h"
 #include "SampleRows.h"
 #include "Schema.h"
@@ -13,7 +14,8 @@
 // The database files and the catalogue of the Data folder:
 //   Data/systxt/catalogue/<code>.tsv   the textbook catalogue, checked and copied from content/catalogue/
 //   Data/PEPMath.mth, sj.mth, bsd.mth  the question banks: schema and a few sample rows per section
-//                                      (the question-bank step after this one writes them in full)
+//                                      (the question-bank step after this one writes them in full);
+//                                      the pupil's favourites of existing banks are carried over
 //   Data/self/默认用户.mat              the pupil's database: created once, upgraded in place after that
 //   Data/zstz.mth                      the knowledge database: schema (its rows come from its own step)
 static bool buildDatabases(const BuildContext &ctx)
@@ -45,8 +47,10 @@ static bool buildDatabases(const BuildContext &ctx)
         const CatalogueEdition *edition = catalogue.edition(e.name);
         const QString path = ctx.dataDir + QLatin1Char('/') + e.tiku + QStringLiteral(".mth");
         if (!content::writeDatabase(path, &Schema::createQuestionBank,
-                                    [edition](QSqlDatabase &db, QString *why) {
-                                        return content::insertSampleRows(db, *edition, why);
+                                    [edition, &path](QSqlDatabase &db, QString *why) {
+                                        // The pupil's favourites of an existing bank stay.
+                                        return content::insertSampleRows(db, *edition, why)
+                                            && bank::carryFavourites(path, db, nullptr, why);
                                     },
                                     &error)) {
             err << "question bank " << e.tiku << ": " << error << '\n';

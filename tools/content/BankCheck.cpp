@@ -1,6 +1,5 @@
 #include "BankCheck.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
@@ -8,6 +7,7 @@
 
 #include "AnswerMarking.h"
 #include "BankArithmetic.h"
+#include "BankGuards.h"
 
 namespace bank {
 
@@ -229,24 +229,21 @@ QString sectionKey(int volume, const QString &unit, const QString &section)
     return QString::number(volume) + QLatin1Char('/') + unit + QLatin1Char('/') + section;
 }
 
-QString duplicateKey(const BankRow &row)
-{
-    QString key = row.text;
-    for (const QString &o : row.options)
-        key += QLatin1Char('|') + o;
-    if (!row.picture.isEmpty())
-        key += QLatin1Char('|') + QString::fromLatin1(QCryptographicHash::hash(row.picture, QCryptographicHash::Md5).toHex());
-    return key;
-}
-
 }
 
 QList<BankFault> checkBank(const Bank &bank, const EditionSections &sections)
 {
     QList<BankFault> faults;
     QHash<QString, const SectionInfo *> catalogue;
-    for (const SectionInfo &s : sections.sections)
-        catalogue.insert(sectionKey(s.volume, QString::number(s.unit), QString::number(s.section)), &s);
+    // What the catalogue has taught up to and including each section, in catalogue order.
+    QHash<QString, QString> taught;
+    QString taughtSoFar;
+    for (const SectionInfo &s : sections.sections) {
+        const QString key = sectionKey(s.volume, QString::number(s.unit), QString::number(s.section));
+        catalogue.insert(key, &s);
+        taughtSoFar += s.unitName + QLatin1Char(' ') + s.sectionName + QLatin1Char(' ');
+        taught.insert(key, taughtSoFar);
+    }
 
     QHash<QString, QMap<int, int>> paperSizes;  // section -> paper -> questions
     QHash<QString, int> sectionPoints;
@@ -254,7 +251,7 @@ QList<BankFault> checkBank(const Bank &bank, const EditionSections &sections)
         const QString table = QStringLiteral("book") + QString::number(t.volume);
         auto fault = [&](int number, const QString &reason) { faults << BankFault{bank.edition, table, number, reason}; };
         QSet<int> numbers;
-        QHash<QString, QSet<QString>> paperQuestions;
+        QHash<QString, int> volumeQuestions;  // a question's key -> its first 编号 in the volume
         QHash<QString, int> lastDifficulty;
         for (const BankRow &row : t.rows) {
             if (numbers.contains(row.number))
@@ -262,12 +259,21 @@ QList<BankFault> checkBank(const Bank &bank, const EditionSections &sections)
             numbers.insert(row.number);
             for (const QString &f : rowFaults(row))
                 fault(row.number, f);
+            for (const QString &f : guardFaults(row))
+                fault(row.number, f);
             const QString key = sectionKey(t.volume, row.unit, row.section);
             const SectionInfo *s = catalogue.value(key);
             if (!s) {
                 fault(row.number, QStringLiteral("第几章 ") + row.unit + QStringLiteral(" 第几节 ") + row.section + QStringLiteral(" not in the catalogue"));
                 continue;
             }
+            for (const QString &f : scopeFaults(row, s->sectionName, taught.value(key)))
+                fault(row.number, f + QStringLiteral(" (") + s->sectionName + QLatin1Char(')'));
+            const QString seenKey = copyKey(row);
+            if (const int first = volumeQuestions.value(seenKey); first > 0)
+                fault(row.number, QStringLiteral("a copy of 编号 ") + QString::number(first) + QStringLiteral(" in the same volume"));
+            else
+                volumeQuestions.insert(seenKey, row.number);
             bool ok = false;
             const int paper = row.paper.toInt(&ok);
             if (!ok || paper < 1 || paper > s->papers || row.paper != QString::number(paper)) {
@@ -277,10 +283,6 @@ QList<BankFault> checkBank(const Bank &bank, const EditionSections &sections)
             ++paperSizes[key][paper];
             sectionPoints[key] += row.points;
             const QString paperKey = key + QLatin1Char('#') + row.paper;
-            if (!paperQuestions[paperKey].contains(duplicateKey(row)))
-                paperQuestions[paperKey].insert(duplicateKey(row));
-            else
-                fault(row.number, QStringLiteral("duplicate question in paper ") + row.paper);
             if (row.difficulty < lastDifficulty.value(paperKey, 0))
                 fault(row.number, QStringLiteral("难度 falls within paper ") + row.paper);
             lastDifficulty[paperKey] = row.difficulty;
@@ -328,6 +330,25 @@ QList<VolumeStats> bankStats(const Bank &bank, const EditionSections &sections)
             }
         }
         s.sections = int(seen.size());
+        // Question forms per section, and copies of one question within the volume.
+        QHash<QString, QSet<QString>> forms;
+        QSet<QString> questions;
+        for (const BankTable &t : bank.tables) {
+            if (t.volume != v)
+                continue;
+            for (const BankRow &row : t.rows) {
+                forms[row.unit + QLatin1Char('/') + row.section].insert(questionForm(row));
+                const QString key = copyKey(row);
+                if (questions.contains(key))
+                    ++s.repeats;
+                questions.insert(key);
+            }
+        }
+        s.fewestForms = forms.isEmpty() ? 0 : INT_MAX;
+        for (const QSet<QString> &f : std::as_const(forms)) {
+            s.fewestForms = qMin(s.fewestForms, int(f.size()));
+            s.sectionsUnderSixForms += f.size() < 6;
+        }
         out << s;
     }
     return out;

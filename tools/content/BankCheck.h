@@ -33,7 +33,8 @@ QStringList rowFaults(const BankRow &row);
 // arithmetic.
 std::optional<QString> arithmeticFault(const BankRow &row);
 
-// Per volume of a bank: sections with rows, questions, fill-in / choice / true-false, pictures.
+// Per volume of a bank: sections with rows, questions, fill-in / choice / true-false, pictures,
+// the fewest question forms of a section (BankGuards' questionForm) and repeated questions.
 struct VolumeStats
 {
     int volume = 0;
@@ -44,6 +45,9 @@ struct VolumeStats
     int choice = 0;
     int trueFalse = 0;
     int pictures = 0;
+    int fewestForms = 0;            // question forms of the section with the fewest
+    int sectionsUnderSixForms = 0;  // sections practising in fewer than six forms
+    int repeats = 0;                // copies of a question already in the volume
 };
 QList<VolumeStats> bankStats(const Bank &bank, const EditionSections &sections);
 

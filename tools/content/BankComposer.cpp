@@ -6,6 +6,8 @@
 
 #include <numeric>
 
+#include "BankAlternatives.h"
+#include "BankGuards.h"
 #include "TopicRouter.h"
 
 namespace bank {
@@ -109,6 +111,7 @@ BankRow renderHand(const HandQuestion &q)
     row.type = q.type;
     row.text = q.text;
     row.answer = q.answer;
+    row.alternatives = q.alsoRight.join(QLatin1Char('\n'));
     row.note = q.hint;
     if (q.type == TrueFalse && !row.text.startsWith(QStringLiteral("判断")))
         row.text = QStringLiteral("判断：") + row.text;
@@ -164,8 +167,17 @@ int pickType(const Fact &f, const int want[3], const int have[3])
 
 }
 
-QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &files, quint64 seed)
+QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &files, quint64 seed, const QString &taught,
+                              QSet<QString> *volumeSeen)
 {
+    // A question a teacher would refuse here, or one the volume already has, is passed over.
+    const auto refused = [&](const BankRow &row) {
+        if (volumeSeen && volumeSeen->contains(copyKey(row)))
+            return true;
+        if (!guardFaults(row).isEmpty())
+            return true;
+        return !taught.isEmpty() && !scopeFaults(row, s.sectionName, taught).isEmpty();
+    };
     Random r(seed);
     const TopicChoice choice = topicsFor(s.volume, s.unitName, s.sectionName);
     const TopicContext ctx{s.volume, s.sectionName, s.unitName};
@@ -205,7 +217,7 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
             const HandQuestion &q = pool[poolAt];
             BankRow row = renderHand(q);
             const QString key = rowKey(row);
-            if (seen.contains(key))
+            if (seen.contains(key) || refused(row))
                 continue;
             seen.insert(key);
             ++have[q.type];
@@ -233,7 +245,7 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
             // A generated fact appears once per section, in whatever form.
             const QString factKey = f.stem + QLatin1Char('|') + f.answer
                                     + (f.picture.isEmpty() ? QString() : QString::fromLatin1(QCryptographicHash::hash(f.picture, QCryptographicHash::Md5).toHex()));
-            if (seen.contains(key) || seen.contains(factKey))
+            if (seen.contains(key) || seen.contains(factKey) || refused(row))
                 continue;
             seen.insert(key);
             seen.insert(factKey);
@@ -247,9 +259,10 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
             row.unit = QString::number(s.unit);
             row.section = QString::number(s.section);
             row.paper = QString::number(paper);
-            // Difficulty rises through the paper from 1 to 5.
-            row.difficulty = n > 1 ? 1 + (i * 4 + (n - 2)) / (n - 1) : 1;
-            row.difficulty = qBound(1, row.difficulty, 5);
+            // The question's own level; the paper is ordered by it.
+            row.difficulty = qBound(1, chosen[i].level, 5);
+            if (volumeSeen)
+                volumeSeen->insert(copyKey(row));
             rows << row;
         }
     }
@@ -273,15 +286,21 @@ Bank composeBank(const EditionSections &edition, const QList<QuestionFile> &file
     bank.tiku = edition.tiku;
     for (int v = 1; v <= 12; ++v)
         bank.tables << BankTable{v, {}};
+    QString taught;
+    QSet<QString> volumeSeen[12];
     for (const SectionInfo &s : edition.sections) {
+        taught += s.unitName + QLatin1Char(' ') + s.sectionName + QLatin1Char(' ');
         if (s.volume < 1 || s.volume > 12)
             continue;
-        const QList<BankRow> rows = composeSection(s, files, sectionSeed(edition.tiku, s.volume, s.unit, s.section));
+        const QList<BankRow> rows = composeSection(s, files, sectionSeed(edition.tiku, s.volume, s.unit, s.section), taught,
+                                                   &volumeSeen[s.volume - 1]);
         bank.tables[s.volume - 1].rows += rows;
     }
     for (BankTable &t : bank.tables)
-        for (int i = 0; i < t.rows.size(); ++i)
+        for (int i = 0; i < t.rows.size(); ++i) {
             t.rows[i].number = i + 1;
+            addAlternatives(t.rows[i]);
+        }
     return bank;
 }
 

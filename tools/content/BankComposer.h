@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 
 #include "BankModel.h"
 #include "BankQuestionFile.h"
@@ -16,8 +17,13 @@ int questionsPerPaper(int papers);
 // The seed of a section: the same on every build, different for every edition and section.
 quint64 sectionSeed(const QString &tiku, int volume, int unit, int section);
 
-// The rows of one section (unit, section, paper, difficulty, points filled in; 编号 left 0).
-QList<BankRow> composeSection(const SectionInfo &section, const QList<QuestionFile> &files, quint64 seed);
+// The rows of one section (unit, section, paper, difficulty, points filled in; 编号 left 0). A
+// candidate the guards of BankGuards refuse is never used: `taught` (the unit and section names
+// of the catalogue up to this section) sets what the question may use, and `volumeSeen` (when
+// given) holds the questions already in the volume, so none is used twice in one volume. 难度 is
+// the question's own level (its steps, the size of its numbers), not its place in the paper.
+QList<BankRow> composeSection(const SectionInfo &section, const QList<QuestionFile> &files, quint64 seed,
+                              const QString &taught = {}, QSet<QString> *volumeSeen = nullptr);
 
 // The whole bank of an edition: every section's rows, numbered 1.. within each volume's table.
 Bank composeBank(const EditionSections &edition, const QList<QuestionFile> &files);

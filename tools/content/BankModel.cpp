@@ -1,5 +1,7 @@
 #include "BankModel.h"
 
+#include <QCryptographicHash>
+
 namespace bank {
 
 QString blank()
@@ -15,6 +17,16 @@ QString letter(int index)
 QString optionLabel(int letter)
 {
     return QStringLiteral("(") + QChar(u'A' + letter) + QStringLiteral("):");
+}
+
+QString copyKey(const BankRow &row)
+{
+    QString key = row.text;
+    for (const QString &o : row.options)
+        key += QLatin1Char('|') + o;
+    if (!row.picture.isEmpty())
+        key += QLatin1Char('|') + QString::fromLatin1(QCryptographicHash::hash(row.picture, QCryptographicHash::Md5).toHex());
+    return key;
 }
 
 }

@@ -25,6 +25,7 @@ struct BankRow
     QString text;                    // 题目
     std::array<QString, 4> options;  // 题目A .. 题目D, each with its "(A):" .. "(D):" label
     QString answer;                  // 解答
+    QString alternatives;            // 其他解答: other equally right forms, one a line
     int type = FillIn;               // 题目类型
     int points = 0;                  // 题目分数
     QByteArray picture;              // 题目用图, PNG bytes; empty for none
@@ -73,5 +74,9 @@ struct EditionSections
 QString optionLabel(int letter);
 // "A" .. "D".
 QString letter(int index);
+
+// What a pupil sees of a row: text, options and picture. Two rows with the same key are copies of
+// one question.
+QString copyKey(const BankRow &row);
 
 }

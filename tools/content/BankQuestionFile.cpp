@@ -140,6 +140,9 @@ bool parseQuestionFile(const QString &text, QuestionFile &file, QString *error)
             current.options << value;
         } else if (key == QStringLiteral("答案")) {
             current.answer = value;
+        } else if (key == QStringLiteral("也对")) {
+            for (const QString &form : value.split(QStringLiteral("｜"), Qt::SkipEmptyParts))
+                current.alsoRight << form.trimmed();
         } else if (key == QStringLiteral("提示")) {
             current.hint = value;
         } else if (key == QStringLiteral("难度")) {

@@ -28,7 +28,7 @@
 // contains one of the keywords (separated by commas; a keyword may hold "、"), in the volumes given (a range "1-2" or a single volume "5").
 // A question starts with 填空, 选择 or 判断 and ends at the next blank line. A fill-in text marks
 // each blank with "（　　）"; several blanks are answered in order, joined by "，". Optional lines:
-// 提示 (the hint), 难度 (1..5, default 2), 图 (a picture: "钟 3:30", "图形 三角形", "立体 圆柱",
+// 也对 (other forms that are equally right, separated by "｜"), 提示 (the hint), 难度 (1..5, default 2), 图 (a picture: "钟 3:30", "图形 三角形", "立体 圆柱",
 // "角 120").
 namespace bank {
 
@@ -38,6 +38,7 @@ struct HandQuestion
     QString text;
     QStringList options;       // choice options without labels
     QString answer;            // fill-in text, "A".."D", or "√"/"×"
+    QStringList alsoRight;     // other equally right fill-in forms
     QString hint;
     int level = 2;
     QString picture;           // the 图 line, empty for none

@@ -5,15 +5,45 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include "FavouriteCarryOver.h"
 #include "Schema.h"
 #include "SchemaFiles.h"
 #include "TextbookCatalogue.h"
 
 namespace bank {
 
-bool writeBank(const QString &path, const Bank &bank, QString *error)
+bool carryFavourites(const QString &oldPath, QSqlDatabase &db, int *carried, QString *why)
 {
-    const auto fill = [&bank](QSqlDatabase &db, QString *why) {
+    if (carried)
+        *carried = 0;
+    if (!QFileInfo::exists(oldPath))
+        return true;
+    const QString name = QStringLiteral("bank-old-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    FavouriteCarryOver::Outcome outcome;
+    {
+        QSqlDatabase old = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        old.setDatabaseName(oldPath);
+        old.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (old.open())
+            outcome = FavouriteCarryOver::carry(old, db);
+        else
+            outcome.error = old.lastError().text();
+        old.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!outcome.ok) {
+        if (why)
+            *why = QStringLiteral("the favourites of the existing bank cannot be carried over (it is kept): ") + outcome.error;
+        return false;
+    }
+    if (carried)
+        *carried = outcome.carried();
+    return true;
+}
+
+bool writeBank(const QString &path, const Bank &bank, QString *error, int *carried)
+{
+    const auto fill = [&bank, &path, carried](QSqlDatabase &db, QString *why) {
         if (!db.transaction()) {
             if (why)
                 *why = db.lastError().text();
@@ -25,9 +55,9 @@ bool writeBank(const QString &path, const Bank &bank, QString *error)
             if (table.isEmpty())
                 continue;
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT INTO %1 (编号, 第几章, 第几节, 题目, 题目A, 题目B, 题目C, 题目D, 解答, 题目类型, "
-                                     "题目分数, 题目用图, 归类, 试卷范围, 难度, 收藏, 备注) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(table));
+            q.prepare(QStringLiteral("INSERT INTO %1 (编号, 第几章, 第几节, 题目, 题目A, 题目B, 题目C, 题目D, 解答, 其他解答, "
+                                     "题目类型, 题目分数, 题目用图, 归类, 试卷范围, 难度, 收藏, 备注) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(table));
             for (const BankRow &row : t.rows) {
                 q.addBindValue(row.number);
                 q.addBindValue(row.unit);
@@ -36,6 +66,7 @@ bool writeBank(const QString &path, const Bank &bank, QString *error)
                 for (const QString &o : row.options)
                     q.addBindValue(o);
                 q.addBindValue(row.answer);
+                q.addBindValue(row.alternatives);
                 q.addBindValue(row.type);
                 q.addBindValue(row.points);
                 q.addBindValue(row.picture.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(row.picture));
@@ -57,7 +88,7 @@ bool writeBank(const QString &path, const Bank &bank, QString *error)
                 *why = db.lastError().text();
             return false;
         }
-        return true;
+        return carryFavourites(path, db, carried, why);
     };
     return content::writeDatabase(path, &Schema::createQuestionBank, fill, error);
 }
@@ -86,7 +117,7 @@ bool readBank(const QString &path, Bank &bank, QString *error)
             QSqlQuery q(db);
             q.setForwardOnly(true);
             if (!q.exec(QStringLiteral("SELECT 编号, 第几章, 第几节, 题目, 题目A, 题目B, 题目C, 题目D, 解答, 题目类型, 题目分数, "
-                                       "题目用图, 归类, 试卷范围, 难度, 收藏, 备注 FROM %1 ORDER BY rowid")
+                                       "题目用图, 归类, 试卷范围, 难度, 收藏, 备注, 其他解答 FROM %1 ORDER BY rowid")
                             .arg(Schema::questionBankTables().at(v - 1)))) {
                 if (error)
                     *error = q.lastError().text();
@@ -110,6 +141,7 @@ bool readBank(const QString &path, Bank &bank, QString *error)
                 row.difficulty = q.value(14).toInt();
                 row.favourite = q.value(15).toString();
                 row.note = q.value(16).toString();
+                row.alternatives = q.value(17).toString();
                 t.rows << row;
             }
             bank.tables << t;

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -664,6 +665,233 @@ QByteArray lineChart(const QString &title, const QStringList &labels, const QLis
         c.font(14);
         p.drawText(QRectF(line[i].x() - 32, y0 + 4, 64, 36), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, labels[i]);
     }
+    return c.png();
+}
+
+namespace {
+
+// The value axis of a chart: a step that gives at most eight ticks above 0.
+int chartStep(int top)
+{
+    for (int s : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000})
+        if (top / s <= 8)
+            return s;
+    return 1000;
+}
+
+// A legend of two series at the top right: a coloured mark and the name.
+void legend(Canvas &c, const QStringList &series, bool lines)
+{
+    QPainter &p = c.p;
+    c.font(14);
+    double x = c.width() - 10;
+    for (int i = int(series.size()) - 1; i >= 0; --i) {
+        const double w = QFontMetricsF(p.font()).horizontalAdvance(series[i]);
+        x -= w;
+        p.setPen(ink);
+        p.drawText(QRectF(x, 32, w + 4, 20), Qt::AlignLeft | Qt::AlignVCenter, series[i]);
+        x -= 26;
+        if (lines) {
+            p.setPen(QPen(palette[i], 3, i == 0 ? Qt::SolidLine : Qt::DashLine));
+            p.drawLine(QPointF(x, 42), QPointF(x + 20, 42));
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(palette[i]);
+            p.drawRect(QRectF(x + 3, 35, 14, 14));
+        }
+        x -= 16;
+    }
+}
+
+// Grid lines and numbers of a value axis from 0 to ticks * step, between x0 and x1.
+void valueAxis(Canvas &c, double x0, double x1, double y0, double unitH, int ticks, int step)
+{
+    QPainter &p = c.p;
+    c.font(14);
+    for (int i = 0; i <= ticks; ++i) {
+        const double y = y0 - i * step * unitH;
+        p.setPen(QPen(QColor(0xdd, 0xdd, 0xe6), 1));
+        p.drawLine(QPointF(x0, y), QPointF(x1, y));
+        p.setPen(ink);
+        p.drawText(QRectF(x0 - 50, y - 10, 44, 20), Qt::AlignRight | Qt::AlignVCenter, QString::number(i * step));
+    }
+    p.setPen(QPen(ink, 2));
+    p.drawLine(QPointF(x0, y0), QPointF(x1, y0));
+    p.drawLine(QPointF(x0, y0), QPointF(x0, y0 - ticks * step * unitH - 8));
+}
+
+// The frame of a compound chart (value axis from x = 70 to `x1` at y = 250, 170 high): title,
+// unit, legend and the axis scaled to the larger series. Returns the height of one unit.
+double compoundFrame(Canvas &c, const QString &title, const QString &unit, const QStringList &series, bool lines,
+                     const QList<int> &first, const QList<int> &second, double x1)
+{
+    int top = 1;
+    for (const QList<int> *values : {&first, &second})
+        for (int v : *values)
+            top = qMax(top, v);
+    const int step = chartStep(top);
+    const int ticks = top / step + 1;
+    const double unitH = 170.0 / (ticks * step);
+    c.font(18, true);
+    c.p.setPen(ink);
+    c.text(QRectF(0, 2, c.width(), 28), title);
+    c.font(14);
+    c.text(QRectF(4, 34, 70, 20), unit, Qt::AlignLeft);
+    legend(c, series, lines);
+    valueAxis(c, 70, x1, 250, unitH, ticks, step);
+    return unitH;
+}
+
+}
+
+QByteArray doubleBarChart(const QString &title, const QStringList &labels, const QStringList &series,
+                          const QList<int> &first, const QList<int> &second, const QString &unit)
+{
+    const int n = int(labels.size());
+    const int groupGap = 96;
+    Canvas c(qMin(700, 90 + n * groupGap + 20), 300);
+    QPainter &p = c.p;
+    const double x0 = 70, y0 = 250;
+    const double unitH = compoundFrame(c, title, unit, series, false, first, second, x0 + n * groupGap + 10);
+    for (int i = 0; i < n; ++i) {
+        const double x = x0 + 14 + i * groupGap;
+        for (int sIndex = 0; sIndex < 2; ++sIndex) {
+            const int v = (sIndex == 0 ? first : second).value(i);
+            const double bh = v * unitH, bx = x + sIndex * 34;
+            p.setPen(Qt::NoPen);
+            p.setBrush(palette[sIndex]);
+            p.drawRect(QRectF(bx, y0 - bh, 30, bh));
+            p.setPen(ink);
+            c.font(13);
+            p.drawText(QRectF(bx - 8, y0 - bh - 18, 46, 16), Qt::AlignCenter, QString::number(v));
+        }
+        c.font(15);
+        p.drawText(QRectF(x - 10, y0 + 4, 84, 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, labels[i]);
+    }
+    return c.png();
+}
+
+QByteArray doubleLineChart(const QString &title, const QStringList &labels, const QStringList &series,
+                           const QList<int> &first, const QList<int> &second, const QString &unit)
+{
+    const int n = int(labels.size());
+    const int gap = 70;
+    Canvas c(qMin(700, 100 + n * gap), 300);
+    QPainter &p = c.p;
+    const double x0 = 70, y0 = 250;
+    const double unitH = compoundFrame(c, title, unit, series, true, first, second, x0 + n * gap);
+    for (int sIndex = 0; sIndex < 2; ++sIndex) {
+        const QList<int> &values = sIndex == 0 ? first : second;
+        QPolygonF line;
+        for (int i = 0; i < n; ++i)
+            line << QPointF(x0 + 34 + i * gap, y0 - values.value(i) * unitH);
+        p.setPen(QPen(palette[sIndex], 3, sIndex == 0 ? Qt::SolidLine : Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(line);
+        for (int i = 0; i < n; ++i) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(palette[sIndex]);
+            p.drawEllipse(line[i], 5, 5);
+            p.setPen(ink);
+            c.font(13);
+            // The first series' numbers above its points, the second's below.
+            const double dy = sIndex == 0 ? -24 : 8;
+            p.drawText(QRectF(line[i].x() - 28, line[i].y() + dy, 56, 16), Qt::AlignCenter, QString::number(values.value(i)));
+        }
+    }
+    c.font(14);
+    p.setPen(ink);
+    for (int i = 0; i < n; ++i)
+        p.drawText(QRectF(x0 + 34 + i * gap - 34, y0 + 4, 68, 36), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, labels[i]);
+    return c.png();
+}
+
+QByteArray pieChart(const QString &title, const QStringList &labels, const QList<int> &percents)
+{
+    Canvas c(460, 300);
+    QPainter &p = c.p;
+    c.font(18, true);
+    p.setPen(ink);
+    c.text(QRectF(0, 2, c.width(), 28), title);
+    const QRectF disc(40, 50, 230, 230);
+    const QPointF centre = disc.center();
+    // Sectors clockwise from twelve o'clock; Qt counts angles anticlockwise from three o'clock
+    // in sixteenths of a degree.
+    double start = 90;
+    for (int i = 0; i < labels.size(); ++i) {
+        const double span = 360.0 * percents.value(i) / 100.0;
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(palette[i % 6]);
+        p.drawPie(disc, int(start * 16), int(-span * 16));
+        start -= span;
+    }
+    // The legend beside the disc: colour, name and share.
+    c.font(16);
+    for (int i = 0; i < labels.size(); ++i) {
+        const double y = 80 + i * 36;
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette[i % 6]);
+        p.drawRoundedRect(QRectF(292, y, 20, 20), 4, 4);
+        p.setPen(ink);
+        p.drawText(QRectF(320, y - 4, 140, 28), Qt::AlignLeft | Qt::AlignVCenter,
+                   labels[i] + QLatin1Char(' ') + QString::number(percents.value(i)) + QLatin1Char('%'));
+    }
+    // The shares inside the sectors that are wide enough.
+    start = 90;
+    c.font(15, true);
+    for (int i = 0; i < labels.size(); ++i) {
+        const double span = 360.0 * percents.value(i) / 100.0;
+        if (percents.value(i) >= 10) {
+            const double mid = qDegreesToRadians(start - span / 2);
+            const QPointF at(centre.x() + 72 * qCos(mid), centre.y() - 72 * qSin(mid));
+            p.setPen(Qt::white);
+            p.drawText(QRectF(at.x() - 30, at.y() - 12, 60, 24), Qt::AlignCenter, QString::number(percents.value(i)) + QLatin1Char('%'));
+        }
+        start -= span;
+    }
+    return c.png();
+}
+
+QByteArray cubeStack(const QList<QList<int>> &heights)
+{
+    // Cabinet projection: x to the right, depth up and to the right at half length.
+    const double s = 44, dx = s * 0.5, dy = s * 0.42;
+    const int rows = int(heights.size());
+    int cols = 0, tallest = 0;
+    for (const QList<int> &r : heights) {
+        cols = qMax(cols, int(r.size()));
+        for (int h : r)
+            tallest = qMax(tallest, h);
+    }
+    const int w = int(40 + cols * s + rows * dx + 40), hgt = int(40 + tallest * s + rows * dy + 30);
+    Canvas c(w, hgt);
+    QPainter &p = c.p;
+    const QColor front(0x8e, 0xc5, 0xff), topFace(0xd6, 0xec, 0xff), side(0x5a, 0x9c, 0xe6);
+    const double baseY = hgt - 24;
+    // Back rows first, and in each row from the bottom up, so nearer cubes cover farther ones.
+    for (int r = 0; r < rows; ++r) {
+        const int depth = rows - 1 - r;  // 0 = front row
+        for (int col = 0; col < heights[r].size(); ++col) {
+            for (int level = 0; level < heights[r][col]; ++level) {
+                const double x = 30 + col * s + depth * dx;
+                const double y = baseY - level * s - depth * dy;
+                const QRectF face(x, y - s, s, s);
+                const QPolygonF top{QPointF(x, y - s), QPointF(x + dx, y - s - dy), QPointF(x + s + dx, y - s - dy), QPointF(x + s, y - s)};
+                const QPolygonF right{QPointF(x + s, y), QPointF(x + s, y - s), QPointF(x + s + dx, y - s - dy), QPointF(x + s + dx, y - dy)};
+                p.setPen(QPen(ink, 1.6));
+                p.setBrush(topFace);
+                p.drawPolygon(top);
+                p.setBrush(side);
+                p.drawPolygon(right);
+                p.setBrush(front);
+                p.drawRect(face);
+            }
+        }
+    }
+    // Where the pupil stands: an arrow marked 正面 below the front row.
+    c.font(14);
+    p.setPen(ink);
+    p.drawText(QRectF(0, hgt - 22, w, 20), Qt::AlignCenter, QStringLiteral("↑ 正面"));
     return c.png();
 }
 

@@ -51,6 +51,18 @@ QByteArray barChart(const QString &title, const QStringList &labels, const QList
                     const QString &unit);
 QByteArray lineChart(const QString &title, const QStringList &labels, const QList<int> &values,
                      const QString &unit);
+// A compound bar chart (two bars per label, a legend with the two series' names) and a compound
+// line chart (two lines, a legend), for the 复式 statistics sections.
+QByteArray doubleBarChart(const QString &title, const QStringList &labels, const QStringList &series,
+                          const QList<int> &first, const QList<int> &second, const QString &unit);
+QByteArray doubleLineChart(const QString &title, const QStringList &labels, const QStringList &series,
+                           const QList<int> &first, const QList<int> &second, const QString &unit);
+// A pie chart: one sector per label, sized by its percentage (they add up to 100), each labelled
+// "name 25%" beside its sector.
+QByteArray pieChart(const QString &title, const QStringList &labels, const QList<int> &percents);
+// A stack of unit cubes seen at a slant: heights[row][col] cubes stand on each place of a small
+// floor (row 0 at the back). Empty places have height 0.
+QByteArray cubeStack(const QList<QList<int>> &heights);
 // A table with a header row.
 QByteArray table(const QStringList &header, const QList<QStringList> &rows);
 // A grid of cols x rows cells; each item is drawn at its cell (col 1..cols from the left, row 1..rows

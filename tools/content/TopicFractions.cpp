@@ -114,7 +114,10 @@ Fact decimalMeaning(Random &r, const TopicContext &)
         break;
     }
     case 1: {
-        const long long w = r.rnd(100, 100000);
+        long long w = r.rnd(100, 100000);
+        // Three places to round from: the thousandths digit is never 0.
+        if (w % 10 == 0)
+            w += r.rnd(1, 10);
         const long long rounded = (w + 5) / 10;
         f.stem = dec(w, 3) + QStringLiteral("保留两位小数约是{}。");
         QString a = dec(rounded, 2);
@@ -163,7 +166,8 @@ Fact decimalMeaning(Random &r, const TopicContext &)
     }
     default: {
         const long long a = r.rnd(11, 999);
-        f.stem = QStringLiteral("把") + dec(a * 10, 3) + QStringLiteral("化简后是{}。");
+        // Written with its zero at the end, so there is something to simplify.
+        f.stem = QStringLiteral("把") + dec(a, 2) + QStringLiteral("0化简后是{}。");
         f.answer = dec(a, 2);
         f.wrong = {dec(a, 3), dec(a * 10, 2), dec(a, 1)};
         f.wrong.removeDuplicates();
@@ -433,6 +437,19 @@ Fact fractionArithmetic(Random &r, const TopicContext &c)
         return fractionArithmetic(r, c);
     Fr v;
     QString op;
+    if (mul && c.sectionAbout({u"分数乘整数"})) {
+        // A fraction times a whole number, written either way round.
+        const int n = r.rnd(2, 10);
+        const bool first = r.below(2);
+        f.stem = (first ? fracInline(a1, d1) + QStringLiteral("×") + num(n) : num(n) + QStringLiteral("×") + fracInline(a1, d1)) + QStringLiteral("＝{}");
+        f.answer = frac(a1 * n, d1);
+        f.wrong = {frac(a1 * n, d1 * n), frac(a1, d1 * n), frac(a1 + n, d1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("分数乘整数，用分子和整数相乘的积作分子，分母不变；能约分的先约分。");
+        f.level = 2 + (gcd(n, d1) > 1);
+        return f;
+    }
     if (mul) {
         if (r.below(3) == 0) {
             const int whole = d1 * r.rnd(2, 12);
@@ -453,6 +470,21 @@ Fact fractionArithmetic(Random &r, const TopicContext &c)
         v = reduce(a1 * d2, d1 * a2);
         op = QStringLiteral("÷");
         f.hint = QStringLiteral("除以一个不为0的数，等于乘这个数的倒数。");
+    } else if (c.sectionAbout({u"同分母"})) {
+        // Fractions of one denominator: add or subtract the numerators.
+        const int d = r.rnd(3, 13), x = r.rnd(1, d), y = r.rnd(1, d);
+        const bool plus = r.below(2) || x <= y;
+        if ((plus && x + y > d && c.volume <= 6) || (!plus && x == y))
+            return fractionArithmetic(r, c);
+        const Fr w = reduce(plus ? x + y : x - y, d);
+        f.stem = fracInline(x, d) + (plus ? QStringLiteral("＋") : QStringLiteral("－")) + fracInline(y, d) + QStringLiteral("＝{}");
+        f.answer = frac(w.n, w.d);
+        f.wrong = {frac(plus ? x + y : x - y, plus ? 2 * d : d + 1), frac(w.n + 1, w.d), frac(plus ? x + y + 1 : x - y + 1, d)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("同分母分数相加减，分母不变，只把分子相加减；结果能约分的要约分。");
+        f.level = 2;
+        return f;
     } else {
         const bool plus = r.below(2) || a1 * d2 <= a2 * d1;
         if (plus) {
@@ -462,7 +494,8 @@ Fact fractionArithmetic(Random &r, const TopicContext &c)
             v = reduce(a1 * d2 - a2 * d1, d1 * d2);
             op = QStringLiteral("－");
         }
-        f.hint = QStringLiteral("异分母分数相加减，先通分，再按同分母分数加减；结果化成最简分数。分数用“/”输入。");
+        f.hint = d1 == d2 ? QStringLiteral("同分母分数相加减，分母不变，只把分子相加减；结果化成最简分数。")
+                          : QStringLiteral("异分母分数相加减，先通分，再按同分母分数加减；结果化成最简分数。");
     }
     f.stem = fracInline(a1, d1) + op + fracInline(a2, d2) + QStringLiteral("＝{}");
     f.answer = frac(v.n, v.d);
@@ -711,7 +744,8 @@ Fact negative(Random &r, const TopicContext &)
         return compareText(num(a), num(b), a, b, 3, QStringLiteral("在数轴上，右边的数总比左边的数大；负数都比0小。"));
     }
     case 2: {
-        const int v = r.rnd(-5, 0);
+        // The arrow points between the labelled ticks, never at one.
+        const int v = pick(r, QList<int>{-5, -4, -2, -1, 1, 2, 4, 5});
         f.picture = picture::numberLine(-6, 6, 1, {-6, -3, 0, 3, 6}, v);
         f.stem = QStringLiteral("数轴上箭头所指的点表示的数是{}。");
         f.answer = num(v);

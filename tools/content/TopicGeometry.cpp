@@ -257,9 +257,12 @@ Fact rectArea(Random &r, const TopicContext &c)
 {
     Fact f;
     const bool square = r.below(3) == 0;
-    const int w = r.rnd(2, c.volume >= 7 ? 40 : 15), h = square ? w : r.rnd(2, 15);
+    int w = r.rnd(2, c.volume >= 7 ? 40 : 15), h = square ? w : r.rnd(2, 15);
     if (!square && h == w)
         return rectArea(r, c);
+    // A rectangle's 长 is its longer side.
+    if (h > w)
+        std::swap(w, h);
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("米"), QStringLiteral("分米")});
     switch (r.below(4)) {
     case 0:
@@ -281,7 +284,11 @@ Fact rectArea(Random &r, const TopicContext &c)
         break;
     default: {
         const int tile = pick(r, QList<int>{2, 3, 4, 5});
-        const int a = tile * r.rnd(2, 8), b = tile * r.rnd(2, 8);
+        int a = tile * r.rnd(2, 8), b = tile * r.rnd(2, 8);
+        if (a < b)
+            std::swap(a, b);
+        if (a == b)
+            a += tile;
         f.stem = QStringLiteral("一块长") + num(a) + QStringLiteral("分米、宽") + num(b) + QStringLiteral("分米的长方形墙面，用边长") + num(tile)
                  + QStringLiteral("分米的正方形瓷砖铺满，需要{}块。");
         f.answer = num((a / tile) * (b / tile));
@@ -679,10 +686,103 @@ Fact motion(Random &r, const TopicContext &c)
     return f;
 }
 
+
+// Views of a stack of unit cubes: how many cubes, how many squares seen from the front, the left
+// or above, and how many more make a cuboid. Front places are never taller than the places
+// behind them, so every cube of the drawing can be seen or counted.
+Fact cubeViews(Random &r, const TopicContext &c)
+{
+    const int rows = r.rnd(1, 3);
+    const int cols = r.rnd(2, 4);
+    const int tallest = c.volume >= 10 ? 3 : 2;
+    QList<QList<int>> heights;
+    for (int row = 0; row < rows; ++row) {
+        QList<int> line;
+        for (int col = 0; col < cols; ++col)
+            line << (row == 0 ? r.rnd(1, tallest + 1) : r.rnd(0, heights[row - 1][col] + 1));
+        heights << line;
+    }
+    int cubes = 0, top = 0, front = 0, left = 0, highest = 0;
+    for (int col = 0; col < cols; ++col) {
+        int most = 0;
+        for (int row = 0; row < rows; ++row)
+            most = qMax(most, heights[row][col]);
+        front += most;
+        highest = qMax(highest, most);
+    }
+    for (int row = 0; row < rows; ++row) {
+        int most = 0;
+        for (int col = 0; col < cols; ++col) {
+            cubes += heights[row][col];
+            top += heights[row][col] > 0;
+            most = qMax(most, heights[row][col]);
+        }
+        left += most;
+    }
+    if (cubes < 3)
+        return cubeViews(r, c);
+    Fact f;
+    f.picture = picture::cubeStack(heights);
+    switch (r.below(6)) {
+    case 0:
+        f.stem = QStringLiteral("图中的立体图形是用{}个同样大的小正方体搭成的。");
+        f.answer = num(cubes);
+        f.wrong = {num(cubes + 1), num(cubes - 1), num(front)};
+        f.hint = QStringLiteral("一列一列地数，别忘了后面一排被挡住的部分。");
+        f.level = 3;
+        break;
+    case 1:
+        f.stem = QStringLiteral("从正面看图中的立体图形，看到的图形由{}个正方形组成。");
+        f.answer = num(front);
+        f.wrong = {num(cubes), num(front + 1), num(top)};
+        f.hint = QStringLiteral("从正面看，每一列只看到最高的那一摞。");
+        f.level = 2;
+        break;
+    case 2:
+        f.stem = QStringLiteral("从左面看图中的立体图形，看到的图形由{}个正方形组成。");
+        f.answer = num(left);
+        f.wrong = {num(front == left ? left + 1 : front), num(cubes), num(left + 2)};
+        f.hint = QStringLiteral("从左面看，前后每一排只看到最高的那一摞。");
+        f.level = 4;
+        break;
+    case 3:
+        f.stem = QStringLiteral("从上面看图中的立体图形，看到的图形由{}个正方形组成。");
+        f.answer = num(top);
+        f.wrong = {num(cubes), num(top + 1), num(front)};
+        f.hint = QStringLiteral("从上面看，每个有小正方体的位置都是一个正方形。");
+        f.level = 3;
+        break;
+    case 4: {
+        const int box = rows * cols * highest;
+        if (box == cubes)
+            return cubeViews(r, c);
+        f.stem = QStringLiteral("至少再添{}个同样的小正方体，才能把图中的立体图形补成一个长方体。");
+        f.answer = num(box - cubes);
+        f.wrong = {num(box), num(box - cubes + 1), num(cubes)};
+        f.hint = QStringLiteral("先想补成的长方体长、宽、高各有几个小正方体，再减去已有的。");
+        f.level = 5;
+        break;
+    }
+    default: {
+        const bool same = front == left;
+        f.stem = QStringLiteral("从正面看和从左面看图中的立体图形，看到的正方形个数{}。");
+        f.answer = same ? QStringLiteral("相同") : QStringLiteral("不同");
+        f.wrong = {same ? QStringLiteral("不同") : QStringLiteral("相同")};
+        f.hint = QStringLiteral("分别数出从正面和从左面看到的正方形，再比一比。");
+        f.level = 3;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    f.wrong.removeAll(QStringLiteral("0"));
+    return f;
+}
+
 }
 
 void addGeometryTopics(TopicTable &t)
 {
+    t.insert(QStringLiteral("cubeviews"), cubeViews);
     t.insert(QStringLiteral("motion"), motion);
     t.insert(QStringLiteral("solids"), solids);
     t.insert(QStringLiteral("plane"), plane);

@@ -222,9 +222,13 @@ Fact multiply(Random &r, const TopicContext &c)
     f.wrong.removeAll(f.answer);
     f.level = kind < 3 ? 2 : (twoDigit ? 4 : 3);
     if (kind == 9) {
-        const QString item = pickText(r, {QStringLiteral("每套故事书"), QStringLiteral("每个书包"), QStringLiteral("每盒彩笔"), QStringLiteral("每箱牛奶")});
+        // A thing whose price fits the number: a box of crayons costs tens of yuan, a bicycle hundreds.
+        const QString item = a <= 30    ? pickText(r, {QStringLiteral("每盒彩笔"), QStringLiteral("每箱牛奶"), QStringLiteral("每套故事书")})
+                             : a <= 100 ? pickText(r, {QStringLiteral("每箱牛奶"), QStringLiteral("每套故事书"), QStringLiteral("每个书包")})
+                             : a <= 600 ? pickText(r, {QStringLiteral("每辆自行车"), QStringLiteral("每台电风扇"), QStringLiteral("每套桌椅")})
+                                        : pickText(r, {QStringLiteral("每台电视机"), QStringLiteral("每台电脑"), QStringLiteral("每台空调")});
         f.stem = item + num(a) + QStringLiteral("元，买") + num(b) + QStringLiteral("个这样的东西一共要{}元。");
-        f.stem.replace(QStringLiteral("个这样的东西"), item.contains(QStringLiteral("套")) ? QStringLiteral("套") : item.contains(QStringLiteral("盒")) ? QStringLiteral("盒") : item.contains(QStringLiteral("箱")) ? QStringLiteral("箱") : QStringLiteral("个"));
+        f.stem.replace(QStringLiteral("个这样的东西"), item.mid(1, 1));
         f.hint = QStringLiteral("单价×数量＝总价。");
         f.level = 4;
     } else {
@@ -505,7 +509,12 @@ Fact factors(Random &r, const TopicContext &)
             ++n;
         f.stem = num(n) + QStringLiteral("是") + num(base) + QStringLiteral("的倍数。");
         f.judgeStem = f.stem;
-        f.stem = num(n) + (base == 3 ? QStringLiteral("的各位数字之和能被3整除，所以它{}3的倍数。")
+        long long digits = 0;
+        for (long long m = n; m > 0; m /= 10)
+            digits += m % 10;
+        // The premise states what is true of n, so the pupil reasons from it to the answer.
+        f.stem = num(n) + (base == 3 ? QStringLiteral("的各位数字之和是") + num(digits) + (digits % 3 == 0 ? QStringLiteral("，能") : QStringLiteral("，不能"))
+                                           + QStringLiteral("被3整除，所以它{}3的倍数。")
                                      : QStringLiteral("的个位上是") + num(n % 10) + QStringLiteral("，所以它{}") + num(base) + QStringLiteral("的倍数。"));
         f.answer = yes ? QStringLiteral("是") : QStringLiteral("不是");
         f.wrong = {yes ? QStringLiteral("不是") : QStringLiteral("是")};

@@ -1,6 +1,8 @@
 // Number sense, addition and subtraction for the lower grades: counting, comparing, ordinals,
 // splitting numbers, numbers up to 100 / 10000 / beyond, and sums and differences with or
 // without carrying.
+#include <QRegularExpression>
+
 #include "TopicSupport.h"
 
 #include "Picture.h"
@@ -53,7 +55,9 @@ Fact compareFact(const QString &left, const QString &right, long long a, long lo
     for (const QString &s : {QStringLiteral("＞"), QStringLiteral("＜"), QStringLiteral("＝")})
         if (s != f.answer)
             f.wrong << s;
-    f.hint = QStringLiteral("先算出结果，再比较大小。开口朝大数，尖角朝小数。");
+    static const QRegularExpression operation(QStringLiteral("[＋－×÷]"));
+    f.hint = left.contains(operation) || right.contains(operation) ? QStringLiteral("先算出结果，再比较大小。开口朝大数，尖角朝小数。")
+                                                                   : QStringLiteral("先比位数，位数相同再从高位比起。开口朝大数，尖角朝小数。");
     f.level = level;
     return f;
 }
@@ -442,13 +446,15 @@ Fact tensOnes(Random &r, const TopicContext &c)
         break;
     }
     default: {
-        f.picture = picture::numberLine(limit == 20 ? 0 : (n / 10) * 10 - 10, limit == 20 ? 20 : (n / 10) * 10 + 10,
-                                        limit == 20 ? 1 : 1, limit == 20 ? QList<int>{0, 5, 10, 15, 20}
-                                                                         : QList<int>{(n / 10) * 10 - 10, (n / 10) * 10, (n / 10) * 10 + 10},
-                                        n);
+        // The arrow points between the labelled ticks, never at one: counting on from a label.
+        const int ask = n % (limit == 20 ? 5 : 10) == 0 ? n - 2 : n;
+        f.picture = picture::numberLine(limit == 20 ? 0 : (ask / 10) * 10 - 10, limit == 20 ? 20 : (ask / 10) * 10 + 10,
+                                        1, limit == 20 ? QList<int>{0, 5, 10, 15, 20}
+                                                       : QList<int>{(ask / 10) * 10 - 10, (ask / 10) * 10, (ask / 10) * 10 + 10},
+                                        ask);
         f.stem = QStringLiteral("数轴上箭头所指的数是{}。");
-        f.answer = num(n);
-        f.wrong = nearWrongs(r, n, 3, 0);
+        f.answer = num(ask);
+        f.wrong = nearWrongs(r, ask, 3, 0);
         f.hint = QStringLiteral("先找到标出的数，再一格一格地数。");
         f.level = 3;
         break;

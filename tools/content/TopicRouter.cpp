@@ -15,6 +15,9 @@ struct Rule
 
 // Most specific first: the first rule with a matching word and volume wins.
 const Rule rules[] = {
+    // Views of cube stacks in the upper grades, of single solids before.
+    {{u"观察物体", u"搭积木", u"看一看", u"我说你搭"}, {u"cubeviews"}, 7, 12},
+    {{u"观察物体", u"看一看"}, {u"solids"}, 1, 6},
     {{u"分苹果", u"分草莓", u"租船"}, {u"remainder", u"dividetable"}, 4, 4},
     // Story titles that merely contain a sign's character ("乘车" is riding a bus).
     {{u"乘车"}, {u"addsub", u"chain"}, 1, 2},
@@ -66,6 +69,7 @@ const Rule rules[] = {
     {{u"混合运算", u"四则运算", u"运算顺序", u"括号", u"先乘除", u"同级运算"}, {u"mixed"}, 1, 10},
     {{u"负数", u"正数"}, {u"negative"}},
     {{u"方程", u"等式", u"用字母表示", u"字母", u"等量关系", u"邮票的张数", u"相遇问题"}, {u"equation"}},
+    {{u"复式"}, {u"compound"}},
     {{u"扇形统计图"}, {u"pie"}},
     {{u"折线统计图"}, {u"linechart"}},
     {{u"条形统计图", u"统计图"}, {u"barchart"}},

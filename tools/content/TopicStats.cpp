@@ -1,4 +1,6 @@
 // Sorting and counting, tables and charts, averages and chance.
+#include <QSet>
+
 #include "TopicSupport.h"
 
 #include "Picture.h"
@@ -29,8 +31,10 @@ Survey survey(Random &r, int volume, int minItems = 3)
     s.unit = t.first.contains(QStringLiteral("图书")) ? QStringLiteral("本") : (t.first.contains(QStringLiteral("动物")) ? QStringLiteral("只") : QStringLiteral("人"));
     const int n = r.rnd(minItems, 6);
     QStringList pool = t.second;
-    const int scale = volume <= 4 ? 1 : (volume <= 8 ? 2 : 5);
-    const int top = volume <= 2 ? 10 : 20;
+    // A zoo keeps a few of each big animal, whatever the grade.
+    const bool zoo = t.first.contains(QStringLiteral("动物"));
+    const int scale = zoo ? 1 : (volume <= 4 ? 1 : (volume <= 8 ? 2 : 5));
+    const int top = zoo ? 12 : (volume <= 2 ? 10 : 20);
     QList<int> used;
     for (int i = 0; i < n; ++i) {
         s.labels << pool.takeAt(r.below(int(pool.size())));
@@ -210,6 +214,223 @@ Fact average(Random &r, const TopicContext &c)
     return f;
 }
 
+// Two series side by side: a compound table, bar chart or line chart, read and compared.
+Fact compound(Random &r, const TopicContext &c)
+{
+    Fact f;
+    const bool line = c.about({u"折线"});
+    const bool table = !line && c.about({u"统计表"}) && !c.about({u"条形"});
+    QStringList labels, series;
+    QList<int> first, second;
+    QString title, unit, item;
+    if (line) {
+        static const QList<QStringList> pairs{{QStringLiteral("甲城"), QStringLiteral("乙城")}, {QStringLiteral("一班"), QStringLiteral("二班")}};
+        series = pick(r, pairs);
+        const bool rain = series.first() == QStringLiteral("甲城");
+        title = rain ? QStringLiteral("两城市上半年降水量") : QStringLiteral("两个班每月借书情况");
+        unit = rain ? QStringLiteral("毫米") : QStringLiteral("本");
+        item = rain ? QStringLiteral("降水量") : QStringLiteral("借书");
+        const int n = r.rnd(4, 7);
+        for (int i = 0; i < n; ++i) {
+            labels << QString::number(i + 1) + QStringLiteral("月");
+            first << r.rnd(2, 20) * 5;
+            second << r.rnd(2, 20) * 5;
+        }
+    } else {
+        static const QList<std::pair<QString, QStringList>> topics{
+            {QStringLiteral("同学们最喜欢的运动"), {QStringLiteral("跳绳"), QStringLiteral("踢球"), QStringLiteral("游泳"), QStringLiteral("跑步")}},
+            {QStringLiteral("同学们最喜欢的水果"), {QStringLiteral("苹果"), QStringLiteral("香蕉"), QStringLiteral("梨"), QStringLiteral("葡萄")}},
+            {QStringLiteral("同学们最喜欢的课外活动"), {QStringLiteral("画画"), QStringLiteral("唱歌"), QStringLiteral("下棋"), QStringLiteral("航模")}},
+        };
+        const auto &t = pick(r, topics);
+        title = t.first;
+        unit = QStringLiteral("人");
+        series = {QStringLiteral("男生"), QStringLiteral("女生")};
+        labels = t.second.mid(0, r.rnd(3, 5));
+        for (int i = 0; i < labels.size(); ++i) {
+            first << r.rnd(3, 19);
+            second << r.rnd(3, 19);
+        }
+    }
+    if (first == second)
+        return compound(r, c);
+    if (table) {
+        QList<QStringList> rows;
+        for (int k = 0; k < 2; ++k) {
+            QStringList row{series[k]};
+            for (int v : (k == 0 ? first : second))
+                row << num(v);
+            rows << row;
+        }
+        f.picture = picture::table(QStringList{QStringLiteral("项目")} + labels, rows);
+    } else if (line) {
+        f.picture = picture::doubleLineChart(title, labels, series, first, second, QStringLiteral("单位：") + unit);
+    } else {
+        f.picture = picture::doubleBarChart(title, labels, series, first, second, QStringLiteral("单位：") + unit);
+    }
+    const int n = int(labels.size());
+    const int i = r.below(n);
+    const auto who = [&](int k) { return line ? labels[i] + series[k] + item : series[k] + QStringLiteral("中喜欢") + labels[i] + QStringLiteral("的"); };
+    switch (r.below(5)) {
+    case 0: {
+        const int k = r.below(2);
+        f.stem = who(k) + QStringLiteral("有{}") + unit + QStringLiteral("。");
+        f.answer = num((k == 0 ? first : second)[i]);
+        f.wrong = {num((k == 0 ? second : first)[i]), num((k == 0 ? first : second)[(i + 1) % n]), num((k == 0 ? first : second)[i] + 1)};
+        f.hint = QStringLiteral("先看图例分清两种颜色（线）各表示什么，再找到这一项读数。");
+        f.level = 1;
+        break;
+    }
+    case 1: {
+        if (first[i] == second[i])
+            return compound(r, c);
+        const int hi = first[i] > second[i] ? 0 : 1;
+        f.stem = (line ? labels[i] + QStringLiteral("，") + series[hi] + QStringLiteral("比") + series[1 - hi] + QStringLiteral("多{}") + unit
+                       : QStringLiteral("喜欢") + labels[i] + QStringLiteral("的") + series[hi] + QStringLiteral("比") + series[1 - hi]
+                             + QStringLiteral("多{}人")) + QStringLiteral("。");
+        f.answer = num(qAbs(first[i] - second[i]));
+        f.wrong = {num(first[i] + second[i]), num(qAbs(first[i] - second[i]) + 1), num(qMax(first[i], second[i]))};
+        f.hint = QStringLiteral("同一项的两个数相减。");
+        f.level = 3;
+        break;
+    }
+    case 2:
+        f.stem = line ? labels[i] + QStringLiteral("两") + (series[0] == QStringLiteral("甲城") ? QStringLiteral("城") : QStringLiteral("个班"))
+                            + QStringLiteral("一共") + (item == QStringLiteral("借书") ? QStringLiteral("借书{}本。") : QStringLiteral("{}毫米。"))
+                      : QStringLiteral("喜欢") + labels[i] + QStringLiteral("的男生和女生一共有{}人。");
+        f.answer = num(first[i] + second[i]);
+        f.wrong = {num(qAbs(first[i] - second[i])), num(first[i] + second[i] + 1), num(first[i] + second[i] - 1)};
+        f.hint = QStringLiteral("把这一项的两个数加起来。");
+        f.level = 2;
+        break;
+    case 3: {
+        const int k = r.below(2);
+        const QList<int> &v = k == 0 ? first : second;
+        const int best = indexOfMax(v);
+        if (v.count(v[best]) > 1)
+            return compound(r, c);
+        f.stem = line ? series[k] + QStringLiteral("的") + item + QStringLiteral("最多的是{}。")
+                      : series[k] + QStringLiteral("中，喜欢{}的人数最多。");
+        f.answer = labels[best];
+        f.wrong = labels;
+        f.wrong.removeAll(f.answer);
+        f.forms = FormFill | FormChoice;
+        f.hint = QStringLiteral("只看图例中") + series[k] + QStringLiteral("的那一种，找出最大的数。");
+        f.level = 2;
+        break;
+    }
+    default: {
+        int best = 0;
+        for (int k = 1; k < n; ++k)
+            if (qAbs(first[k] - second[k]) > qAbs(first[best] - second[best]))
+                best = k;
+        int ties = 0;
+        for (int k = 0; k < n; ++k)
+            ties += qAbs(first[k] - second[k]) == qAbs(first[best] - second[best]);
+        if (ties > 1)
+            return compound(r, c);
+        f.stem = line ? QStringLiteral("两条折线相差最大的是{}。") : QStringLiteral("男生和女生人数相差最多的一项是{}。");
+        f.answer = labels[best];
+        f.wrong = labels;
+        f.wrong.removeAll(f.answer);
+        f.forms = FormChoice | FormFill;
+        f.hint = QStringLiteral("比较每一项两个数的差，找出差最大的。");
+        f.level = 4;
+    }
+    }
+    while (f.wrong.size() > 3)
+        f.wrong.removeAt(r.below(int(f.wrong.size())));
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+// A pie chart read as parts of a whole.
+Fact pieChartFact(Random &r, const TopicContext &c)
+{
+    static const QList<std::pair<QString, QStringList>> topics{
+        {QStringLiteral("六（1）班同学最喜欢的运动"), {QStringLiteral("跳绳"), QStringLiteral("足球"), QStringLiteral("游泳"), QStringLiteral("跑步")}},
+        {QStringLiteral("小明家每月支出情况"), {QStringLiteral("伙食"), QStringLiteral("教育"), QStringLiteral("水电"), QStringLiteral("其他")}},
+        {QStringLiteral("学校图书室藏书情况"), {QStringLiteral("故事书"), QStringLiteral("科技书"), QStringLiteral("连环画"), QStringLiteral("工具书")}},
+    };
+    const auto &t = pick(r, topics);
+    const int n = r.rnd(3, 5);
+    QStringList labels = t.second.mid(0, n);
+    QList<int> shares;
+    int left = 100;
+    for (int i = 0; i < n - 1; ++i) {
+        const int most = left - 5 * (n - 1 - i);
+        const int v = 5 * r.rnd(1, qMax(2, qMin(most, 50) / 5 + 1));
+        shares << v;
+        left -= v;
+    }
+    shares << left;
+    if (left <= 0 || QSet<int>(shares.begin(), shares.end()).size() != shares.size())
+        return pieChartFact(r, c);
+    Fact f;
+    f.picture = picture::pieChart(t.first, labels, shares);
+    const int i = r.below(n);
+    int j = r.below(n);
+    while (j == i)
+        j = r.below(n);
+    const bool money = t.first.contains(QStringLiteral("支出"));
+    const bool books = t.first.contains(QStringLiteral("藏书"));
+    const int total = money ? r.rnd(3, 9) * 1000 : (books ? r.rnd(2, 9) * 400 : r.rnd(2, 3) * 20);
+    const QString unit = money ? QStringLiteral("元") : (books ? QStringLiteral("本") : QStringLiteral("人"));
+    switch (r.below(5)) {
+    case 0:
+        f.stem = QStringLiteral("从扇形统计图看，") + labels[i] + QStringLiteral("占总数的{}%。");
+        f.answer = num(shares[i]);
+        f.wrong = {num(shares[j]), num(100 - shares[i]), num(shares[i] + 5)};
+        f.hint = QStringLiteral("看这一部分的扇形上标的百分数。");
+        f.level = 1;
+        break;
+    case 1: {
+        if ((total * shares[i]) % 100)
+            return pieChartFact(r, c);
+        f.stem = (money ? QStringLiteral("小明家每月支出") : (books ? QStringLiteral("图书室一共有") : QStringLiteral("全班有"))) + num(total) + unit
+                 + QStringLiteral("，") + labels[i] + QStringLiteral("有{}") + unit + QStringLiteral("。");
+        if (money)
+            f.stem = QStringLiteral("小明家每月支出") + num(total) + QStringLiteral("元，") + labels[i] + QStringLiteral("支出{}元。");
+        f.answer = num(total * shares[i] / 100);
+        f.wrong = {num(total * shares[i] / 10), num(total - total * shares[i] / 100), num(shares[i])};
+        f.hint = QStringLiteral("部分数量＝总数×这部分的百分数。");
+        f.level = 3;
+        break;
+    }
+    case 2:
+        f.stem = labels[i] + QStringLiteral("和") + labels[j] + QStringLiteral("一共占总数的{}%。");
+        f.answer = num(shares[i] + shares[j]);
+        f.wrong = {num(qAbs(shares[i] - shares[j])), num(100 - shares[i] - shares[j]), num(shares[i] + shares[j] + 5)};
+        f.hint = QStringLiteral("把两部分的百分数加起来。");
+        f.level = 2;
+        break;
+    case 3: {
+        const int most = indexOfMax(shares);
+        f.stem = QStringLiteral("扇形统计图中，占的百分比最大的一项是{}。");
+        f.answer = labels[most];
+        f.wrong = labels;
+        f.wrong.removeAll(f.answer);
+        f.forms = FormFill | FormChoice;
+        f.hint = QStringLiteral("扇形越大，占总数的百分比越大。");
+        f.level = 1;
+        break;
+    }
+    default:
+        f.stem = QStringLiteral("要清楚地表示各部分数量与总数的关系，选用{}统计图最合适。");
+        f.answer = QStringLiteral("扇形");
+        f.wrong = {QStringLiteral("条形"), QStringLiteral("折线")};
+        f.forms = FormFill | FormChoice;
+        f.hint = QStringLiteral("条形统计图比多少，折线统计图看变化，扇形统计图看部分与整体。");
+        f.level = 2;
+    }
+    while (f.wrong.size() > 3)
+        f.wrong.removeAt(r.below(int(f.wrong.size())));
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact pieShare(Random &r, const TopicContext &)
 {
     Fact f;
@@ -260,7 +481,8 @@ void addStatsTopics(TopicTable &t)
     t.insert(QStringLiteral("barchart"), barChart);
     t.insert(QStringLiteral("linechart"), lineChart);
     t.insert(QStringLiteral("average"), average);
-    t.insert(QStringLiteral("pie"), pieShare);
+    t.insert(QStringLiteral("pie"), [](Random &r, const TopicContext &c) { return r.below(4) ? pieChartFact(r, c) : pieShare(r, c); });
+    t.insert(QStringLiteral("compound"), compound);
     t.insert(QStringLiteral("possibility"), possibility);
 }
 

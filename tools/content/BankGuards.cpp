@@ -1,0 +1,326 @@
+#include "BankGuards.h"
+
+#include "BankArithmetic.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <iterator>
+
+namespace bank {
+
+namespace {
+
+using RE = QRegularExpression;
+
+bool has(const QString &text, const char16_t *word)
+{
+    return text.contains(QString::fromUtf16(word));
+}
+
+// The question as a pupil reads it: the text and the option values.
+QString fullText(const BankRow &row)
+{
+    QString t = row.text;
+    for (const QString &o : row.options)
+        t += QLatin1Char(' ') + QString(o).replace(QStringLiteral("\n──\n"), QStringLiteral("/"));
+    return t;
+}
+
+// The denominators of the fractions a text shows ("1/4", "3/4").
+QSet<long long> denominators(const QString &text)
+{
+    static const RE fraction(QStringLiteral("(?<![\\d.])\\d+/(\\d+)(?![\\d.])"));
+    QSet<long long> out;
+    auto it = fraction.globalMatch(text);
+    while (it.hasNext())
+        out.insert(it.next().captured(1).toLongLong());
+    return out;
+}
+
+long long digitSum(const QString &digits)
+{
+    long long s = 0;
+    for (QChar c : digits)
+        if (c.isDigit())
+            s += c.digitValue();
+    return s;
+}
+
+bool hasOperation(const QString &text)
+{
+    static const RE op(QStringLiteral("[\\d）)]\\s*[＋－×÷+*/]\\s*[\\d（(]"));
+    return text.contains(op);
+}
+
+struct PriceLimit
+{
+    const char16_t *item;
+    int most;  // yuan, for one piece or one box of it
+};
+
+// What a thing can cost in a primary-school word problem, at most.
+const PriceLimit priceLimits[] = {
+    {u"牛奶", 120}, {u"酸奶", 120}, {u"铅笔", 20}, {u"橡皮", 20}, {u"练习本", 20}, {u"本子", 20}, {u"面包", 40},
+    {u"苹果", 60},  {u"饮料", 120}, {u"矿泉水", 60}, {u"冰淇淋", 30}, {u"尺子", 20}, {u"气球", 20}, {u"鸡蛋", 60},
+};
+
+struct CountLimit
+{
+    const char16_t *animal;
+    int most;  // in one zoo or one picture
+};
+
+const CountLimit countLimits[] = {
+    {u"熊猫", 12}, {u"大象", 20}, {u"长颈鹿", 20}, {u"老虎", 12}, {u"狮子", 12}, {u"斑马", 40}, {u"猴子", 80},
+};
+
+}
+
+QStringList guardFaults(const BankRow &row)
+{
+    QStringList faults;
+    const QString text = fullText(row);
+
+    // A rectangle whose 宽 is not shorter than its 长 is a square or drawn on its side.
+    static const RE sides(QStringLiteral("长方形[^。？]*?长(?:是|为)?(\\d+(?:\\.\\d+)?)[^\\d，。、]{0,4}[，、]?\\s*宽(?:是|为)?(\\d+(?:\\.\\d+)?)"));
+    static const RE sidesBefore(QStringLiteral("长(\\d+(?:\\.\\d+)?)[^\\d，。、]{0,4}[，、]\\s*宽(\\d+(?:\\.\\d+)?)[^。？]{0,8}的长方形"));
+    for (const RE *re : {&sides, &sidesBefore}) {
+        const auto m = re->match(row.text);
+        if (m.hasMatch() && m.captured(2).toDouble() >= m.captured(1).toDouble())
+            faults << QStringLiteral("a rectangle whose 宽 is not shorter than its 长: ") + m.captured(0);
+    }
+
+    // 化简 of a decimal that has no zero at its end to drop.
+    static const RE simplify(QStringLiteral("把(\\d+\\.\\d+)化简"));
+    if (const auto m = simplify.match(row.text); m.hasMatch() && !m.captured(1).endsWith(QLatin1Char('0')))
+        faults << QStringLiteral("化简 with nothing to simplify: ") + m.captured(1);
+    // Rounding to n places of a number that has no more than n places.
+    static const RE keep(QStringLiteral("(\\d+)\\.(\\d+)保留(一|两|三)位小数"));
+    if (const auto m = keep.match(row.text); m.hasMatch()) {
+        const int places = m.captured(3) == QStringLiteral("一") ? 1 : m.captured(3) == QStringLiteral("两") ? 2 : 3;
+        if (m.captured(2).size() <= places)
+            faults << QStringLiteral("rounding with nothing to round: ") + m.captured(0);
+    }
+    static const RE aboutWan(QStringLiteral("(\\d+)省略万位后面的尾数"));
+    if (const auto m = aboutWan.match(row.text); m.hasMatch() && m.captured(1).size() <= 4)
+        faults << QStringLiteral("rounding with nothing to round: ") + m.captured(0);
+
+    // A premise that is false.
+    static const RE sumPremise(QStringLiteral("(\\d+)的各位数字之和(能|不能)被(3|9)整除"));
+    if (const auto m = sumPremise.match(row.text); m.hasMatch()) {
+        const bool divides = digitSum(m.captured(1)) % m.captured(3).toLongLong() == 0;
+        if (divides != (m.captured(2) == QStringLiteral("能")))
+            faults << QStringLiteral("a false premise: ") + m.captured(0);
+    }
+    static const RE onesPremise(QStringLiteral("(\\d+)的个位上是(\\d)"));
+    if (const auto m = onesPremise.match(row.text); m.hasMatch() && m.captured(1).right(1) != m.captured(2))
+        faults << QStringLiteral("a false premise: ") + m.captured(0);
+
+    // Prices and quantities absurd for their context.
+    static const QList<RE> prices = [] {
+        QList<RE> out;
+        for (const PriceLimit &p : priceLimits)
+            out << RE(QString::fromUtf16(p.item) + QStringLiteral("[^，。？\\d共]{0,6}?(\\d+(?:\\.\\d+)?)元"));
+        return out;
+    }();
+    for (int k = 0; k < int(std::size(priceLimits)); ++k) {
+        const PriceLimit &p = priceLimits[k];
+        const auto m = prices[k].match(row.text);
+        if (m.hasMatch() && m.captured(1).toDouble() > p.most)
+            faults << QStringLiteral("an absurd price: ") + m.captured(0);
+    }
+    static const QList<RE> counts = [] {
+        QList<RE> out;
+        for (const CountLimit &c : countLimits) {
+            const QString animal = QString::fromUtf16(c.animal);
+            out << RE(QStringLiteral("(\\d+)只") + animal) << RE(animal + QStringLiteral("有?(\\d+)只"));
+        }
+        return out;
+    }();
+    for (int k = 0; k < int(std::size(countLimits)); ++k) {
+        const CountLimit &c = countLimits[k];
+        for (const RE *re : {&counts[2 * k], &counts[2 * k + 1]}) {
+            const auto m = re->match(text);
+            if (m.hasMatch() && m.captured(1).toLongLong() > c.most)
+                faults << QStringLiteral("an absurd number of animals: ") + m.captured(0);
+        }
+    }
+
+    // Hints that do not fit their question.
+    if (has(row.note, u"先算出结果") && !hasOperation(text))
+        faults << QStringLiteral("hint \"先算出结果\" where nothing is computed");
+    if ((has(row.note, u"通分") || has(row.note, u"异分母")) && !has(row.text, u"通分") && !has(row.text, u"异分母")) {
+        const QSet<long long> d = denominators(row.text);
+        if (!d.isEmpty() && d.size() < 2)
+            faults << QStringLiteral("hint about different denominators for fractions of one denominator");
+    }
+    if (row.type == FillIn && row.answer.size() >= 2 && !row.text.contains(row.answer)) {
+        const RE giveaway(QStringLiteral("(?:＝|是|得|答案)") + RE::escape(row.answer) + QStringLiteral("(?![\\d.])"));
+        if (row.note.contains(giveaway))
+            faults << QStringLiteral("hint gives the answer away");
+    }
+
+    // A word answer that runs into the word after its blank ("按（　　）键" for 清除键).
+    QString value = row.type == FillIn ? row.answer : QString();
+    if (row.type == Choice && row.answer.size() == 1) {
+        const int index = row.answer.at(0).unicode() - u'A';
+        if (index >= 0 && index < 4)
+            value = QString(row.options[index]).remove(optionLabel(index)).trimmed();
+    }
+    if (value.size() >= 2 && !value.contains(QLatin1Char('\n'))) {
+        const qsizetype at = row.text.indexOf(blank());
+        const QChar last = value.back();
+        if (at >= 0 && row.text.count(blank()) == 1 && !last.isDigit() && at + blank().size() < row.text.size()
+            && row.text.at(at + blank().size()) == last)
+            faults << QStringLiteral("the blank's answer runs into the text after it: ") + value;
+    }
+    return faults;
+}
+
+namespace {
+
+struct ScopeRule
+{
+    const char16_t *pattern;   // on the question and its options
+    const char16_t *teachers;  // words of unit or section names that teach it, split by "|"
+    const char16_t *what;
+};
+
+const ScopeRule scopeRules[] = {
+    {u"\\d\\s*毫米", u"毫米", u"毫米"},
+    {u"\\d\\s*分米", u"分米", u"分米"},
+    {u"\\d\\s*千米", u"千米|公里", u"千米"},
+    {u"\\d\\s*吨", u"吨", u"吨"},
+    {u"\\d\\s*(千克|克)(?!服)", u"克|千克|称", u"克和千克"},
+    {u"\\d\\s*(毫升|升)", u"升|容积|容量", u"升和毫升"},
+    {u"公顷|平方千米", u"公顷", u"公顷"},
+    {u"平方(厘米|分米|米)", u"面积", u"面积单位"},
+    {u"立方(厘米|分米|米)|体积", u"体积|立方|长方体|正方体", u"体积"},
+    {u"扇形统计图", u"扇形", u"扇形统计图"},
+    {u"折线统计图", u"折线", u"折线统计图"},
+    {u"\\d%", u"百分数|百分", u"百分数"},
+    {u"(?<![\\d.])\\d+\\.\\d+(?![\\d.])", u"小数|元、角|元角分|人民币|购物|买文具|货币", u"小数"},
+    {u"(?<![\\d.])\\d+/\\d+(?![\\d.])|几分之", u"分数|几分之|分一分|分饼|分苹果|比萨|分物", u"分数"},
+    {u"(?<![\\d）)\\w])－\\d", u"负数|正负数", u"负数"},
+};
+
+long long largestNumber(const QString &text)
+{
+    // Years, times and clock faces are read, not counted.
+    static const RE number(QStringLiteral("(?<![\\d.])(\\d+)(?![\\d.])(?!\\s*(?:年|时|点|:|∶))"));
+    long long most = -1;
+    auto it = number.globalMatch(text);
+    while (it.hasNext()) {
+        const QString digits = it.next().captured(1);
+        if (digits.size() > 12)
+            continue;
+        most = qMax(most, digits.toLongLong());
+    }
+    return most;
+}
+
+bool taughtBy(const QString &taught, const char16_t *teachers)
+{
+    for (const QString &word : QString::fromUtf16(teachers).split(QLatin1Char('|')))
+        if (taught.contains(word))
+            return true;
+    return false;
+}
+
+}
+
+const RE &bracketNumber()
+{
+    static const RE re(QStringLiteral("（\\d"));
+    return re;
+}
+
+QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QString &taught)
+{
+    QStringList faults;
+    const QString text = fullText(row);
+
+    // Limits the section's own name sets.
+    if ((has(sectionName, u"前后") || has(sectionName, u"左右")) && !has(sectionName, u"上下")) {
+        static const RE upDown(QStringLiteral("上面|下面|上边|下边|上方|下方|在.{1,4}的(上|下)"));
+        static const RE frontBack(QStringLiteral("前|后|左|右"));
+        if (row.text.contains(upDown) && !row.text.contains(frontBack))
+            faults << QStringLiteral("上/下 asked in a section about ") + sectionName;
+    }
+    if (has(sectionName, u"同分母") && denominators(text).size() > 1)
+        faults << QStringLiteral("fractions of different denominators in ") + sectionName;
+    if (has(sectionName, u"异分母") && !has(sectionName, u"同分母")) {
+        const QSet<long long> d = denominators(row.text);
+        if (d.size() == 1 && row.text.count(QLatin1Char('/')) >= 2)
+            faults << QStringLiteral("fractions of one denominator in ") + sectionName;
+    }
+    if ((has(sectionName, u"不含括号") || has(sectionName, u"没有括号") || has(sectionName, u"同级运算"))
+        && (row.text.contains(QLatin1Char('(')) || row.text.contains(QStringLiteral("（0")) || row.text.contains(bracketNumber())))
+        faults << QStringLiteral("brackets in ") + sectionName;
+    // A 解决问题 section practises word problems, not bare sums.
+    if (has(sectionName, u"解决问题") || has(sectionName, u"实际问题") || has(sectionName, u"应用题")) {
+        QString bare = row.text;
+        if (bare.startsWith(QStringLiteral("判断：")))
+            bare = bare.mid(3);
+        const qsizetype colon = bare.lastIndexOf(QStringLiteral("："));
+        if (colon >= 0)
+            bare = bare.mid(colon + 1);
+        while (bare.endsWith(QStringLiteral("。")))
+            bare.chop(1);
+        if (isArithmeticText(bare) && row.picture.isEmpty())
+            faults << QStringLiteral("a bare calculation in ") + sectionName;
+    }
+    static const RE pairName(QStringLiteral("^(\\d+)和(\\d+)(的认识)?$"));
+    if (const auto m = pairName.match(sectionName); m.hasMatch()) {
+        const long long most = largestNumber(text);
+        if (most > 10)
+            faults << QStringLiteral("number ") + QString::number(most) + QStringLiteral(" in ") + sectionName;
+    }
+
+    // What the catalogue has taught at or before the section.
+    static const QList<RE> patterns = [] {
+        QList<RE> out;
+        for (const ScopeRule &rule : scopeRules)
+            out << RE(QString::fromUtf16(rule.pattern));
+        return out;
+    }();
+    for (int k = 0; k < int(std::size(scopeRules)); ++k) {
+        const ScopeRule &rule = scopeRules[k];
+        if (text.contains(patterns[k]) && !taughtBy(taught, rule.teachers))
+            faults << QString::fromUtf16(rule.what) + QStringLiteral(" before it is taught");
+    }
+    const long long most = largestNumber(text);
+    struct Range
+    {
+        long long above;
+        const char16_t *teachers;
+    };
+    static const Range ranges[] = {
+        {20, u"100以内|百以内|100以内数|数数　数的组成|生活中的数|认识100|两位数"},
+        {100, u"万以内|1000以内|千以内|三位数|认识万|几百几十|整百"},
+        {10000, u"大数|亿|万以上|多位数|认识更大的数|大数的认识"},
+    };
+    for (const Range &range : ranges)
+        if (most > range.above && !taughtBy(taught, range.teachers)) {
+            faults << QStringLiteral("number ") + QString::number(most) + QStringLiteral(" before numbers beyond ")
+                          + QString::number(range.above) + QStringLiteral(" are taught");
+            break;
+        }
+    return faults;
+}
+
+QString questionForm(const BankRow &row)
+{
+    static const RE numbers(QStringLiteral("\\d+(?:[./÷]\\d+)?"));
+    static const RE letters(QStringLiteral("[a-z]"));
+    QString t = row.text;
+    t.replace(numbers, QStringLiteral("#"));
+    t.replace(letters, QStringLiteral("@"));
+    // Children's names and the things counted change nothing about the form.
+    static const RE afterNumber(QStringLiteral("#[个只本支元角分米克]"));
+    t.replace(afterNumber, QStringLiteral("#"));
+    return QString::number(row.type) + QLatin1Char('|') + t.left(18);
+}
+
+}
