@@ -71,7 +71,7 @@ PaperReview::PaperReview(QWidget *parent)
     connect(m_reviewList, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         if (QTreeWidgetItem *item = m_reviewList->itemAt(at))
             m_reviewList->setCurrentItem(item);
-        m_popupMenu->m_popupMenu(m_reviewList->viewport()->mapToGlobal(at));
+        m_popupMenu->popup(m_reviewList->viewport()->mapToGlobal(at));
     });
 }
 
