@@ -20,7 +20,7 @@ void Backdrop::cover(QWidget *window, bool fullScreen)
         setGeometry(client);
         // The black veil at 150 of 255 is painted over a picture of the covered window, so it
         // looks the same with or without a compositing window manager.
-        m_under = window->isVisible() ? window->grab() : QPixmap();
+        m_coveredWindow = window->isVisible() ? window->grab() : QPixmap();
     }
 }
 
@@ -28,7 +28,7 @@ void Backdrop::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    if (!m_under.isNull())
-        p.drawPixmap(0, 0, m_under);
+    if (!m_coveredWindow.isNull())
+        p.drawPixmap(0, 0, m_coveredWindow);
     p.fillRect(rect(), QColor(0, 0, 0, 150));
 }

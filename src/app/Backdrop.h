@@ -17,5 +17,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_under;
+    QPixmap m_coveredWindow;
 };

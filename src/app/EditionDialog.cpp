@@ -36,26 +36,26 @@ EditionDialog::EditionDialog(QWidget *parent)
     header->setObjectName(QStringLiteral("header"));
     layout->addWidget(header);
     layout->addWidget(new QLabel(QStringLiteral("请选择教材版本："), this));
-    m_cmbtype = new QComboBox(this);
-    m_cmbtype->setObjectName(QStringLiteral("cmbtype"));
+    m_editionBox = new QComboBox(this);
+    m_editionBox->setObjectName(QStringLiteral("cmbtype"));
     for (const EditionProfile &e : EditionProfile::all())
-        m_cmbtype->addItem(e.name);
-    layout->addWidget(m_cmbtype);
-    m_btnnext = new QPushButton(QStringLiteral("开始学习"), this);
-    m_btnnext->setObjectName(QStringLiteral("btnnext"));
-    m_btnnext->setToolTip(QStringLiteral("点击直接进入软件"));
-    m_btnnext->setCursor(Qt::PointingHandCursor);
-    layout->addWidget(m_btnnext, 0, Qt::AlignHCenter);
+        m_editionBox->addItem(e.name);
+    layout->addWidget(m_editionBox);
+    m_nextButton = new QPushButton(QStringLiteral("开始学习"), this);
+    m_nextButton->setObjectName(QStringLiteral("btnnext"));
+    m_nextButton->setToolTip(QStringLiteral("点击直接进入软件"));
+    m_nextButton->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(m_nextButton, 0, Qt::AlignHCenter);
     auto *note = new QLabel(QStringLiteral("【说明】：如不知教材版本，请看课本封面下方写的是什么出版社"), this);
     note->setObjectName(QStringLiteral("note"));
     note->setWordWrap(true);
     layout->addWidget(note);
-    connect(m_btnnext, &QPushButton::clicked, this, &EditionDialog::btnnextClick);
+    connect(m_nextButton, &QPushButton::clicked, this, &EditionDialog::onNextClicked);
 }
 
 void EditionDialog::selectCurrent()
 {
-    m_cmbtype->setCurrentIndex(EditionProfile::indexOf(SettingsStore::values().BanBen));
+    m_editionBox->setCurrentIndex(EditionProfile::indexOf(SettingsStore::values().BanBen));
 }
 
 void EditionDialog::showEvent(QShowEvent *event)
@@ -64,9 +64,9 @@ void EditionDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void EditionDialog::btnnextClick()
+void EditionDialog::onNextClicked()
 {
-    const EditionProfile &e = EditionProfile::all().at(qMax(0, m_cmbtype->currentIndex()));
+    const EditionProfile &e = EditionProfile::all().at(qMax(0, m_editionBox->currentIndex()));
     Settings &s = SettingsStore::values();
     s.BanBen = e.name;
     s._kejian = e.kejian;

@@ -14,19 +14,19 @@ class EditionDialog : public QDialog
 public:
     explicit EditionDialog(QWidget *parent = nullptr);
 
-    QComboBox *cmbtype() const { return m_cmbtype; }
-    QPushButton *btnnext() const { return m_btnnext; }
+    QComboBox *editionBox() const { return m_editionBox; }
+    QPushButton *nextButton() const { return m_nextButton; }
 
     // Selects the current edition in the list (any other text selects the first).
     void selectCurrent();
 
 public slots:
-    void btnnextClick();
+    void onNextClicked();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QComboBox *m_cmbtype;
-    QPushButton *m_btnnext;
+    QComboBox *m_editionBox;
+    QPushButton *m_nextButton;
 };

@@ -77,28 +77,28 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Qorivo"));
     buildToolbar();
 
-    m_pnl_rszc = new QWidget(this);
-    m_pnl_rszc->setObjectName(QStringLiteral("pnl_rszc"));
-    m_pnl_rszc->setAutoFillBackground(true);
-    QPalette pal = m_pnl_rszc->palette();
+    m_movieArea = new QWidget(this);
+    m_movieArea->setObjectName(QStringLiteral("pnl_rszc"));
+    m_movieArea->setAutoFillBackground(true);
+    QPalette pal = m_movieArea->palette();
     pal.setColor(QPalette::Window, QColor(0xea, 0xf6, 0xff));
-    m_pnl_rszc->setPalette(pal);
-    m_pnl_rszc->installEventFilter(this);
-    setCentralWidget(m_pnl_rszc);
-    m_flash = new QmlMovie(m_pnl_rszc);
-    m_flash->setObjectName(QStringLiteral("FlashMain"));
-    connect(m_flash, &QmlMovie::fsCommand, this, &MainWindow::FlashMainFSCommand);
+    m_movieArea->setPalette(pal);
+    m_movieArea->installEventFilter(this);
+    setCentralWidget(m_movieArea);
+    m_movie = new QmlMovie(m_movieArea);
+    m_movie->setObjectName(QStringLiteral("FlashMain"));
+    connect(m_movie, &QmlMovie::fsCommand, this, &MainWindow::onMovieCommand);
 
     QStatusBar *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("sb_state"));
-    m_panel0 = new QLabel(QStringLiteral("精心制作，无任何广告"), bar);
-    m_panel0->setFixedWidth(160);
-    m_panel0->setAlignment(Qt::AlignCenter);
-    m_panel1 = new QLabel(bar);
-    m_panel1->setFixedWidth(250);
-    m_panel1->setAlignment(Qt::AlignCenter);
-    bar->addWidget(m_panel0);
-    bar->addWidget(m_panel1);
+    m_noticePanel = new QLabel(QStringLiteral("精心制作，无任何广告"), bar);
+    m_noticePanel->setFixedWidth(160);
+    m_noticePanel->setAlignment(Qt::AlignCenter);
+    m_editionPanel = new QLabel(bar);
+    m_editionPanel->setFixedWidth(250);
+    m_editionPanel->setAlignment(Qt::AlignCenter);
+    bar->addWidget(m_noticePanel);
+    bar->addWidget(m_editionPanel);
     setStatusBar(bar);
 
     // Full-screen mode covers the whole screen without a border; otherwise the work area.
@@ -206,7 +206,7 @@ QToolButton *MainWindow::toolButton(const QString &name) const
 
 QString MainWindow::statusPanel(int index) const
 {
-    return index == 0 ? m_panel0->text() : m_panel1->text();
+    return index == 0 ? m_noticePanel->text() : m_editionPanel->text();
 }
 
 QString MainWindow::currentMenu() const
@@ -217,7 +217,7 @@ QString MainWindow::currentMenu() const
 void MainWindow::loadMenu(const QString &movieName)
 {
     m_menu = movieName;
-    m_flash->loadDataMovie(movieName);
+    m_movie->loadDataMovie(movieName);
     placeMovie();
 }
 
@@ -242,7 +242,7 @@ void MainWindow::openSettings()
 
 void MainWindow::showEdition(const QString &editionName)
 {
-    m_panel1->setText(QStringLiteral("教材版本：《") + editionName + QStringLiteral("》"));
+    m_editionPanel->setText(QStringLiteral("教材版本：《") + editionName + QStringLiteral("》"));
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -265,7 +265,7 @@ void MainWindow::editionTimerFired()
         prompt->exec();
 }
 
-void MainWindow::FlashMainFSCommand(const QString &command, const QString &args)
+void MainWindow::onMovieCommand(const QString &command, const QString &args)
 {
     using namespace MainDispatch;
     const Row *row = MainDispatch::find(command);
@@ -310,12 +310,12 @@ void MainWindow::FlashMainFSCommand(const QString &command, const QString &args)
 void MainWindow::placeMovie()
 {
     // The movie stands 17 pixels above its panel so its top strip is never seen.
-    m_flash->setGeometry(0, -17, m_pnl_rszc->width(), m_pnl_rszc->height() + 17);
+    m_movie->setGeometry(0, -17, m_movieArea->width(), m_movieArea->height() + 17);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_pnl_rszc && event->type() == QEvent::Resize)
+    if (watched == m_movieArea && event->type() == QEvent::Resize)
         placeMovie();
     return QMainWindow::eventFilter(watched, event);
 }

@@ -23,8 +23,8 @@ public:
     // button on a screen narrower than 1024 pixels.
     static QStringList toolbarOrder(int screenWidth);
 
-    QmlMovie *FlashMain() const { return m_flash; }
-    QToolBar *TB_Tool() const { return m_toolbar; }
+    QmlMovie *movie() const { return m_movie; }
+    QToolBar *toolbar() const { return m_toolbar; }
     QToolButton *toolButton(const QString &name) const;
     QString statusPanel(int index) const;
     // The movie loaded into the main movie area by the last toolbar press.
@@ -35,7 +35,7 @@ public:
     void setAskEdition(bool ask) { m_askEdition = ask; }
 
 public slots:
-    void FlashMainFSCommand(const QString &command, const QString &args);
+    void onMovieCommand(const QString &command, const QString &args);
     void showEdition(const QString &editionName);
     void loadMenu(const QString &movieName);
     void openWorksheet();
@@ -52,10 +52,10 @@ private:
     void editionTimerFired();
 
     QToolBar *m_toolbar = nullptr;
-    QWidget *m_pnl_rszc = nullptr;
-    QmlMovie *m_flash = nullptr;
-    QLabel *m_panel0 = nullptr;
-    QLabel *m_panel1 = nullptr;
+    QWidget *m_movieArea = nullptr;
+    QmlMovie *m_movie = nullptr;
+    QLabel *m_noticePanel = nullptr;
+    QLabel *m_editionPanel = nullptr;
     QTimer *m_editionTimer = nullptr;
     bool m_askEdition = true;
     bool m_editionAsked = false;

@@ -42,42 +42,42 @@ SettingsScreen::SettingsScreen(QWidget *parent)
 
     auto *general = new QGroupBox(QStringLiteral("常规设置"), this);
     auto *g = new QVBoxLayout(general);
-    m_checkFull = new QCheckBox(QStringLiteral("直接全屏启动软件 （需要重新启动本软件）"), general);
-    m_checkFull->setObjectName(QStringLiteral("CheckBox1"));
-    m_checkSection = new QCheckBox(QStringLiteral("同步测试时，智能记录所选年级、单元、小节 （方便同步学习）"), general);
-    m_checkSection->setObjectName(QStringLiteral("CheckBox3"));
-    g->addWidget(m_checkFull);
-    g->addWidget(m_checkSection);
+    m_fullScreenBox = new QCheckBox(QStringLiteral("直接全屏启动软件 （需要重新启动本软件）"), general);
+    m_fullScreenBox->setObjectName(QStringLiteral("CheckBox1"));
+    m_rememberSectionBox = new QCheckBox(QStringLiteral("同步测试时，智能记录所选年级、单元、小节 （方便同步学习）"), general);
+    m_rememberSectionBox->setObjectName(QStringLiteral("CheckBox3"));
+    g->addWidget(m_fullScreenBox);
+    g->addWidget(m_rememberSectionBox);
     layout->addWidget(general);
 
     auto *content = new QGroupBox(QStringLiteral("默认内容"), this);
     auto *grid = new QGridLayout(content);
-    m_cbKejian = new QCheckBox(QStringLiteral("记录同步课件所选年级"), content);
-    m_cbKejian->setObjectName(QStringLiteral("cb_kejian"));
-    m_cmbKejian = new QComboBox(content);
-    m_cmbKejian->setObjectName(QStringLiteral("cmb_kejian"));
-    m_cmbKejian->addItems(GradeTerm::longNames());
-    m_cbCeshi = new QCheckBox(QStringLiteral("记录综合测试所选年级"), content);
-    m_cbCeshi->setObjectName(QStringLiteral("cb_ceshi"));
-    m_cmbCeshi = new QComboBox(content);
-    m_cmbCeshi->setObjectName(QStringLiteral("cmb_ceshi"));
-    m_cmbCeshi->addItems(GradeTerm::longNames());
-    grid->addWidget(m_cbKejian, 0, 0);
+    m_rememberCoursewareBox = new QCheckBox(QStringLiteral("记录同步课件所选年级"), content);
+    m_rememberCoursewareBox->setObjectName(QStringLiteral("cb_kejian"));
+    m_coursewareVolumeBox = new QComboBox(content);
+    m_coursewareVolumeBox->setObjectName(QStringLiteral("cmb_kejian"));
+    m_coursewareVolumeBox->addItems(GradeTerm::longNames());
+    m_rememberTestBox = new QCheckBox(QStringLiteral("记录综合测试所选年级"), content);
+    m_rememberTestBox->setObjectName(QStringLiteral("cb_ceshi"));
+    m_testVolumeBox = new QComboBox(content);
+    m_testVolumeBox->setObjectName(QStringLiteral("cmb_ceshi"));
+    m_testVolumeBox->addItems(GradeTerm::longNames());
+    grid->addWidget(m_rememberCoursewareBox, 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("同步课件，默认内容为："), content), 0, 1, Qt::AlignRight);
-    grid->addWidget(m_cmbKejian, 0, 2);
-    grid->addWidget(m_cbCeshi, 1, 0);
+    grid->addWidget(m_coursewareVolumeBox, 0, 2);
+    grid->addWidget(m_rememberTestBox, 1, 0);
     grid->addWidget(new QLabel(QStringLiteral("综合测试，默认内容为："), content), 1, 1, Qt::AlignRight);
-    grid->addWidget(m_cmbCeshi, 1, 2);
+    grid->addWidget(m_testVolumeBox, 1, 2);
     layout->addWidget(content);
 
     auto *font = new QGroupBox(QStringLiteral("字体大小"), this);
     auto *f = new QHBoxLayout(font);
     f->addWidget(new QLabel(QStringLiteral("【同步测试】和【综合测试】，题目字体大小设置为："), font));
-    m_cmbFont = new QComboBox(font);
-    m_cmbFont->setObjectName(QStringLiteral("cmb_TestFontSize"));
-    m_cmbFont->addItems({QStringLiteral("小号"), QStringLiteral("较小"), QStringLiteral("默认"),
+    m_fontSizeBox = new QComboBox(font);
+    m_fontSizeBox->setObjectName(QStringLiteral("cmb_TestFontSize"));
+    m_fontSizeBox->addItems({QStringLiteral("小号"), QStringLiteral("较小"), QStringLiteral("默认"),
                          QStringLiteral("较大"), QStringLiteral("大号")});
-    f->addWidget(m_cmbFont);
+    f->addWidget(m_fontSizeBox);
     f->addStretch();
     layout->addWidget(font);
 
@@ -91,20 +91,20 @@ SettingsScreen::SettingsScreen(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_btnSave = new QPushButton(QStringLiteral("保存并退出"), this);
-    m_btnSave->setObjectName(QStringLiteral("btnnotfull"));
-    m_btnQuit = new QPushButton(QStringLiteral("直接退出"), this);
-    m_btnQuit->setObjectName(QStringLiteral("BitBtn1"));
-    buttons->addWidget(m_btnSave);
+    m_saveButton = new QPushButton(QStringLiteral("保存并退出"), this);
+    m_saveButton->setObjectName(QStringLiteral("btnnotfull"));
+    m_quitButton = new QPushButton(QStringLiteral("直接退出"), this);
+    m_quitButton->setObjectName(QStringLiteral("BitBtn1"));
+    buttons->addWidget(m_saveButton);
     buttons->addSpacing(16);
-    buttons->addWidget(m_btnQuit);
+    buttons->addWidget(m_quitButton);
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    connect(m_cbKejian, &QCheckBox::toggled, m_cmbKejian, &QWidget::setEnabled);
-    connect(m_cbCeshi, &QCheckBox::toggled, m_cmbCeshi, &QWidget::setEnabled);
-    connect(m_btnSave, &QPushButton::clicked, this, &SettingsScreen::btnnotfullClick);
-    connect(m_btnQuit, &QPushButton::clicked, this, &SettingsScreen::BitBtn1Click);
+    connect(m_rememberCoursewareBox, &QCheckBox::toggled, m_coursewareVolumeBox, &QWidget::setEnabled);
+    connect(m_rememberTestBox, &QCheckBox::toggled, m_testVolumeBox, &QWidget::setEnabled);
+    connect(m_saveButton, &QPushButton::clicked, this, &SettingsScreen::onSaveClicked);
+    connect(m_quitButton, &QPushButton::clicked, this, &SettingsScreen::onQuitClicked);
 }
 
 int SettingsScreen::fontEntry(int size)
@@ -139,15 +139,15 @@ void SettingsScreen::refresh()
     } catch (const SettingsStore::SettingsError &) {
         m_fullScreenCopy = false;
     }
-    m_checkFull->setChecked(m_fullScreenCopy);
-    m_checkSection->setChecked(s.bRemTestSection);
-    m_cbKejian->setChecked(s.bRemkejian);
-    m_cbCeshi->setChecked(s.bRemComprehensiveTest);
-    m_cmbKejian->setCurrentIndex(s.ikejian_book - 1);
-    m_cmbCeshi->setCurrentIndex(s.iComprehensive_Test_book - 1);
-    m_cmbKejian->setEnabled(s.bRemkejian);
-    m_cmbCeshi->setEnabled(s.bRemComprehensiveTest);
-    m_cmbFont->setCurrentIndex(fontEntry(s.i_TestFontsize));
+    m_fullScreenBox->setChecked(m_fullScreenCopy);
+    m_rememberSectionBox->setChecked(s.bRemTestSection);
+    m_rememberCoursewareBox->setChecked(s.bRemkejian);
+    m_rememberTestBox->setChecked(s.bRemComprehensiveTest);
+    m_coursewareVolumeBox->setCurrentIndex(s.ikejian_book - 1);
+    m_testVolumeBox->setCurrentIndex(s.iComprehensive_Test_book - 1);
+    m_coursewareVolumeBox->setEnabled(s.bRemkejian);
+    m_testVolumeBox->setEnabled(s.bRemComprehensiveTest);
+    m_fontSizeBox->setCurrentIndex(fontEntry(s.i_TestFontsize));
 }
 
 void SettingsScreen::showEvent(QShowEvent *event)
@@ -156,27 +156,27 @@ void SettingsScreen::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void SettingsScreen::btnnotfullClick()
+void SettingsScreen::onSaveClicked()
 {
     Settings &s = SettingsStore::values();
     const QString user = QStringLiteral("UserSet");
     const QString tongbu = QStringLiteral("TongbuSet");
     // Each write reaches the disk at once; the first failure ends the saving silently.
     [&] {
-        if (!SettingsStore::writeBool(user, QStringLiteral("bFullScreen"), m_checkFull->isChecked()))
+        if (!SettingsStore::writeBool(user, QStringLiteral("bFullScreen"), m_fullScreenBox->isChecked()))
             return;
-        s.bRemTestSection = m_checkSection->isChecked();
-        s.bRemkejian = m_cbKejian->isChecked();
-        s.bRemComprehensiveTest = m_cbCeshi->isChecked();
+        s.bRemTestSection = m_rememberSectionBox->isChecked();
+        s.bRemkejian = m_rememberCoursewareBox->isChecked();
+        s.bRemComprehensiveTest = m_rememberTestBox->isChecked();
         if (!SettingsStore::writeBool(user, QStringLiteral("bRemTestSection"), s.bRemTestSection)
             || !SettingsStore::writeBool(user, QStringLiteral("bRemkejian"), s.bRemkejian)
             || !SettingsStore::writeBool(user, QStringLiteral("bRemComprehensiveTest"), s.bRemComprehensiveTest))
             return;
-        s.i_TestFontsize = fontSize(m_cmbFont->currentIndex());
+        s.i_TestFontsize = fontSize(m_fontSizeBox->currentIndex());
         if (!SettingsStore::writeString(tongbu, QStringLiteral("i_TestFontsize"), QString::number(s.i_TestFontsize)))
             return;
-        s.iComprehensive_Test_book = m_cmbCeshi->currentIndex() + 1;
-        s.ikejian_book = m_cmbKejian->currentIndex() + 1;
+        s.iComprehensive_Test_book = m_testVolumeBox->currentIndex() + 1;
+        s.ikejian_book = m_coursewareVolumeBox->currentIndex() + 1;
         if (!SettingsStore::writeInt(tongbu, QStringLiteral("iComprehensive_Test_book"), s.iComprehensive_Test_book))
             return;
         SettingsStore::writeInt(tongbu, QStringLiteral("ikejian_book"), s.ikejian_book);
@@ -184,7 +184,7 @@ void SettingsScreen::btnnotfullClick()
     accept();
 }
 
-void SettingsScreen::BitBtn1Click()
+void SettingsScreen::onQuitClicked()
 {
     reject();
 }

@@ -14,13 +14,13 @@ class SettingsScreen : public QDialog
 public:
     explicit SettingsScreen(QWidget *parent = nullptr);
 
-    QCheckBox *CheckBox1() const { return m_checkFull; }
-    QCheckBox *CheckBox3() const { return m_checkSection; }
-    QCheckBox *cb_kejian() const { return m_cbKejian; }
-    QComboBox *cmb_kejian() const { return m_cmbKejian; }
-    QCheckBox *cb_ceshi() const { return m_cbCeshi; }
-    QComboBox *cmb_ceshi() const { return m_cmbCeshi; }
-    QComboBox *cmb_TestFontSize() const { return m_cmbFont; }
+    QCheckBox *fullScreenBox() const { return m_fullScreenBox; }
+    QCheckBox *rememberSectionBox() const { return m_rememberSectionBox; }
+    QCheckBox *rememberCoursewareBox() const { return m_rememberCoursewareBox; }
+    QComboBox *coursewareVolumeBox() const { return m_coursewareVolumeBox; }
+    QCheckBox *rememberTestBox() const { return m_rememberTestBox; }
+    QComboBox *testVolumeBox() const { return m_testVolumeBox; }
+    QComboBox *fontSizeBox() const { return m_fontSizeBox; }
     // The full-screen value read when the dialog opened (the running mode never changes).
     bool fullScreenCopy() const { return m_fullScreenCopy; }
 
@@ -32,21 +32,21 @@ public:
     void refresh();
 
 public slots:
-    void btnnotfullClick();
-    void BitBtn1Click();
+    void onSaveClicked();
+    void onQuitClicked();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QCheckBox *m_checkFull;
-    QCheckBox *m_checkSection;
-    QCheckBox *m_cbKejian;
-    QComboBox *m_cmbKejian;
-    QCheckBox *m_cbCeshi;
-    QComboBox *m_cmbCeshi;
-    QComboBox *m_cmbFont;
-    QPushButton *m_btnSave;
-    QPushButton *m_btnQuit;
+    QCheckBox *m_fullScreenBox;
+    QCheckBox *m_rememberSectionBox;
+    QCheckBox *m_rememberCoursewareBox;
+    QComboBox *m_coursewareVolumeBox;
+    QCheckBox *m_rememberTestBox;
+    QComboBox *m_testVolumeBox;
+    QComboBox *m_fontSizeBox;
+    QPushButton *m_saveButton;
+    QPushButton *m_quitButton;
     bool m_fullScreenCopy = false;
 };

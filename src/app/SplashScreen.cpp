@@ -19,11 +19,11 @@ SplashScreen::SplashScreen(QWidget *parent)
     setPalette(pal);
 
     m_movie = new QmlMovie(this);
-    m_progress = new QProgressBar(this);
-    m_progress->setRange(0, 100);
-    m_progress->setTextVisible(false);
-    m_progress->setFixedHeight(8);
-    m_progress->setStyleSheet(QStringLiteral(
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setFixedHeight(8);
+    m_progressBar->setStyleSheet(QStringLiteral(
         "QProgressBar { border: none; background: #113a63; }"
         "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #ffd34d, stop:1 #ff8a00); }"));
 
@@ -54,13 +54,13 @@ bool SplashScreen::readFullScreen()
 
 void SplashScreen::setProgress(int value)
 {
-    m_progress->setValue(value);
-    m_progress->repaint();
+    m_progressBar->setValue(value);
+    m_progressBar->repaint();
 }
 
 int SplashScreen::progress() const
 {
-    return m_progress->value();
+    return m_progressBar->value();
 }
 
 void SplashScreen::resizeEvent(QResizeEvent *event)
@@ -68,6 +68,6 @@ void SplashScreen::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The movie covers the window, its top 17-pixel strip hidden above the edge.
     m_movie->setGeometry(0, -17, width(), height() + 17);
-    m_progress->setGeometry(0, height() - m_progress->height(), width(), m_progress->height());
-    m_progress->raise();
+    m_progressBar->setGeometry(0, height() - m_progressBar->height(), width(), m_progressBar->height());
+    m_progressBar->raise();
 }

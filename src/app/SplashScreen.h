@@ -24,5 +24,5 @@ protected:
 
 private:
     QmlMovie *m_movie;
-    QProgressBar *m_progress;
+    QProgressBar *m_progressBar;
 };

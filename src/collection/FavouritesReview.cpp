@@ -75,11 +75,11 @@ QPushButton *makeButton(const QString &text, const QString &colour)
 
 FavouritesReview::FavouritesReview(QWidget *parent)
     : ScreenWindow(false, parent)
-    , pnl_top(new QLabel)
-    , LVtest(new QTreeWidget)
-    , question(new QuestionPanel(QuestionPresentation::Variant::Review))
-    , btnback(makeButton(QStringLiteral(" 返回收藏夹"), QStringLiteral("#3d9bff")))
-    , btndel(makeButton(QStringLiteral(" 删除做对的题目"), QStringLiteral("#ff7a6b")))
+    , m_resultsLabel(new QLabel)
+    , m_reviewList(new QTreeWidget)
+    , m_questionPanel(new QuestionPanel(QuestionPresentation::Variant::Review))
+    , m_backButton(makeButton(QStringLiteral(" 返回收藏夹"), QStringLiteral("#3d9bff")))
+    , m_deleteButton(makeButton(QStringLiteral(" 删除做对的题目"), QStringLiteral("#ff7a6b")))
 {
     setObjectName(QStringLiteral("FavouritesReview"));
     setWindowTitle(QStringLiteral("收藏夹题目评测"));
@@ -92,61 +92,61 @@ FavouritesReview::FavouritesReview(QWidget *parent)
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
 
-    pnl_top->setObjectName(QStringLiteral("pnl_top"));
-    pnl_top->setWordWrap(true);
-    pnl_top->setAlignment(Qt::AlignCenter);
+    m_resultsLabel->setObjectName(QStringLiteral("pnl_top"));
+    m_resultsLabel->setWordWrap(true);
+    m_resultsLabel->setAlignment(Qt::AlignCenter);
     QFont topFont(AppFonts::sans());
     topFont.setPixelSize(20);
     topFont.setBold(true);
-    pnl_top->setFont(topFont);
-    pnl_top->setStyleSheet(QStringLiteral("QLabel { background: #ffa63d; color: white; border-radius: 14px;"
+    m_resultsLabel->setFont(topFont);
+    m_resultsLabel->setStyleSheet(QStringLiteral("QLabel { background: #ffa63d; color: white; border-radius: 14px;"
                                           " padding: 8px 14px; }"));
-    column->addWidget(pnl_top);
+    column->addWidget(m_resultsLabel);
 
-    LVtest->setObjectName(QStringLiteral("LVtest"));
-    LVtest->setColumnCount(11);
-    LVtest->setHeaderLabels({QStringLiteral("题号"), QStringLiteral("题目"), QStringLiteral("正确答案"),
+    m_reviewList->setObjectName(QStringLiteral("LVtest"));
+    m_reviewList->setColumnCount(11);
+    m_reviewList->setHeaderLabels({QStringLiteral("题号"), QStringLiteral("题目"), QStringLiteral("正确答案"),
                              QStringLiteral("你的答案"), QStringLiteral("判断"), QStringLiteral("分数"),
                              QStringLiteral("题目A"), QStringLiteral("题目B"), QStringLiteral("题目C"),
                              QStringLiteral("题目D"), QStringLiteral("类型")});
     for (int c = ColScore; c <= ColType; ++c)
-        LVtest->setColumnHidden(c, true);
-    LVtest->setRootIsDecorated(false);
-    LVtest->setUniformRowHeights(true);
-    LVtest->setAllColumnsShowFocus(true);
-    LVtest->setSelectionMode(QAbstractItemView::SingleSelection);
-    LVtest->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LVtest->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LVtest->header()->setStretchLastSection(false);
-    LVtest->header()->setDefaultAlignment(Qt::AlignCenter);
+        m_reviewList->setColumnHidden(c, true);
+    m_reviewList->setRootIsDecorated(false);
+    m_reviewList->setUniformRowHeights(true);
+    m_reviewList->setAllColumnsShowFocus(true);
+    m_reviewList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_reviewList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_reviewList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_reviewList->header()->setStretchLastSection(false);
+    m_reviewList->header()->setDefaultAlignment(Qt::AlignCenter);
     QFont listFont(AppFonts::sans());
     listFont.setPixelSize(17);
-    LVtest->setFont(listFont);
-    LVtest->setStyleSheet(QStringLiteral(
+    m_reviewList->setFont(listFont);
+    m_reviewList->setStyleSheet(QStringLiteral(
         "QTreeWidget { background: white; border: 3px solid #d7ecfb; border-radius: 8px;"
         " selection-background-color: #3d9bff; selection-color: white; }"
         "QHeaderView::section { background: #4cc46a; color: white; font-weight: bold; padding: 4px;"
         " border: none; border-right: 1px solid #ffffff; }"));
-    LVtest->setItemDelegate(new GridRowDelegate(LVtest));
-    LVtest->header()->setSectionResizeMode(ColText, QHeaderView::Stretch);
-    connect(LVtest, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *current, QTreeWidgetItem *) { LVtestSelectItem(current); });
-    column->addWidget(LVtest);
+    m_reviewList->setItemDelegate(new GridRowDelegate(m_reviewList));
+    m_reviewList->header()->setSectionResizeMode(ColText, QHeaderView::Stretch);
+    connect(m_reviewList, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current, QTreeWidgetItem *) { onReviewItemSelected(current); });
+    column->addWidget(m_reviewList);
 
-    question->setObjectName(QStringLiteral("pnl_main"));
+    m_questionPanel->setObjectName(QStringLiteral("pnl_main"));
     // A favourites test has no points.
-    question->setScoreLineVisible(false);
-    column->addWidget(question, 1);
+    m_questionPanel->setScoreLineVisible(false);
+    column->addWidget(m_questionPanel, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(btndel);
+    buttons->addWidget(m_deleteButton);
     buttons->addSpacing(24);
-    buttons->addWidget(btnback);
+    buttons->addWidget(m_backButton);
     buttons->addStretch();
     column->addLayout(buttons);
-    connect(btndel, &QPushButton::clicked, this, &FavouritesReview::btndelClick);
-    connect(btnback, &QPushButton::clicked, this, &FavouritesReview::btnbackClick);
+    connect(m_deleteButton, &QPushButton::clicked, this, &FavouritesReview::onDeleteClicked);
+    connect(m_backButton, &QPushButton::clicked, this, &FavouritesReview::onBackClicked);
 }
 
 QColor FavouritesReview::wrongRowColour()
@@ -166,21 +166,21 @@ void FavouritesReview::placeWindow()
 void FavouritesReview::sizePanels()
 {
     // The list takes a third of the panel below the results line, less 30; the answer area 30 more.
-    const int panel = height() - pnl_top->sizeHint().height() - btnback->sizeHint().height() - 60;
+    const int panel = height() - m_resultsLabel->sizeHint().height() - m_backButton->sizeHint().height() - 60;
     const int list = qMax(80, panel / 3 - 30);
-    LVtest->setFixedHeight(list);
-    question->setAnswerAreaHeight(list + 30);
-    LVtest->setColumnWidth(ColNumber, 64);
-    LVtest->setColumnWidth(ColAnswer, 110);
-    LVtest->setColumnWidth(ColTyped, 110);
-    LVtest->setColumnWidth(ColMark, 70);
+    m_reviewList->setFixedHeight(list);
+    m_questionPanel->setAnswerAreaHeight(list + 30);
+    m_reviewList->setColumnWidth(ColNumber, 64);
+    m_reviewList->setColumnWidth(ColAnswer, 110);
+    m_reviewList->setColumnWidth(ColTyped, 110);
+    m_reviewList->setColumnWidth(ColMark, 70);
 }
 
 void FavouritesReview::showEvent(QShowEvent *event)
 {
     ScreenWindow::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        showHandIn();
 }
 
 void FavouritesReview::resizeEvent(QResizeEvent *event)
@@ -189,11 +189,11 @@ void FavouritesReview::resizeEvent(QResizeEvent *event)
     sizePanels();
 }
 
-void FavouritesReview::FormShow()
+void FavouritesReview::showHandIn()
 {
     placeWindow();
     sizePanels();
-    LVtest->clear();
+    m_reviewList->clear();
     m_rows.clear();
     m_selected = 0;
     m_rightRemoved = false;
@@ -209,14 +209,14 @@ void FavouritesReview::FormShow()
         for (int c : {ColNumber, ColAnswer, ColTyped, ColMark})
             item->setTextAlignment(c, Qt::AlignCenter);
         if (!row.isRight())
-            for (int c = 0; c < LVtest->columnCount(); ++c)
+            for (int c = 0; c < m_reviewList->columnCount(); ++c)
                 item->setBackground(c, wrongRowColour());
         items.append(item);
     }
-    LVtest->addTopLevelItems(items);
+    m_reviewList->addTopLevelItems(items);
     if (!items.isEmpty())
-        LVtest->setCurrentItem(items.first());
-    pnl_top->setText(resultsLine());
+        m_reviewList->setCurrentItem(items.first());
+    m_resultsLabel->setText(resultsLine());
 }
 
 QString FavouritesReview::resultsLine() const
@@ -225,13 +225,13 @@ QString FavouritesReview::resultsLine() const
     return FavouriteReview::resultsLine(handIn.title, handIn.count, FavouriteReview::rightCount(m_rows), handIn.elapsed);
 }
 
-void FavouritesReview::LVtestSelectItem(QTreeWidgetItem *item)
+void FavouritesReview::onReviewItemSelected(QTreeWidgetItem *item)
 {
     if (!item) {
         m_selected = 0;
         return;
     }
-    const int index = LVtest->indexOfTopLevelItem(item);
+    const int index = m_reviewList->indexOfTopLevelItem(item);
     m_selected = index + 1;
     const FavouriteReview::Row &row = m_rows.at(index);
     QuestionPresentation::Question shown;
@@ -248,10 +248,10 @@ void FavouritesReview::LVtestSelectItem(QTreeWidgetItem *item)
             picture = QImage();
         }
     }
-    question->showReview(shown, picture);
+    m_questionPanel->showReview(shown, picture);
 }
 
-void FavouritesReview::btndelClick()
+void FavouritesReview::onDeleteClicked()
 {
     const bool anyRightListed = FavouriteReview::rightCount(m_rows) > 0;
     if (m_rightRemoved && !anyRightListed) {
@@ -270,13 +270,13 @@ void FavouritesReview::btndelClick()
     const FavouriteReview::Removal removal = FavouriteReview::clearRightAnswers(*q, m_rows);
     // The cleared rows leave the list, from the last to the first; the row shown is read again after.
     {
-        const QSignalBlocker block(LVtest);
+        const QSignalBlocker block(m_reviewList);
         for (auto it = removal.cleared.crbegin(); it != removal.cleared.crend(); ++it) {
             m_rows.removeAt(*it);
-            delete LVtest->takeTopLevelItem(*it);
+            delete m_reviewList->takeTopLevelItem(*it);
         }
     }
-    LVtestSelectItem(LVtest->currentItem());
+    onReviewItemSelected(m_reviewList->currentItem());
     if (!removal.cleared.isEmpty())
         m_rightRemoved = true;
     if (removal.failed)
@@ -284,7 +284,7 @@ void FavouritesReview::btndelClick()
     Messages::information(this, messageTitle, FavouriteReview::removalMessage(int(removal.cleared.size())));
 }
 
-void FavouritesReview::btnbackClick()
+void FavouritesReview::onBackClicked()
 {
     close();
 }
@@ -297,5 +297,5 @@ void FavouritesReview::closeEvent(QCloseEvent *event)
     Shell::hideBackdrop();
     // The favourites list shows what is left in the favourites now.
     if (auto *fav = qobject_cast<FavouritesScreen *>(ScreenRegistry::existing(QStringLiteral("FavouritesScreen"))))
-        fav->cmbsectionClick();
+        fav->onSectionChanged();
 }

@@ -21,20 +21,20 @@ class FavouritesReview : public ScreenWindow
 public:
     explicit FavouritesReview(QWidget *parent = nullptr);
 
-    void FormShow();
-    void LVtestSelectItem(QTreeWidgetItem *item);
-    void btndelClick();
-    void btnbackClick();
+    void showHandIn();
+    void onReviewItemSelected(QTreeWidgetItem *item);
+    void onDeleteClicked();
+    void onBackClicked();
 
     const QList<FavouriteReview::Row> &rows() const { return m_rows; }
     int selectedQuestion() const { return m_selected; }
     QString resultsLine() const;
 
-    QLabel *pnl_top;
-    QTreeWidget *LVtest;
-    QuestionPanel *question;
-    QPushButton *btnback;
-    QPushButton *btndel;
+    QLabel *m_resultsLabel;
+    QTreeWidget *m_reviewList;
+    QuestionPanel *m_questionPanel;
+    QPushButton *m_backButton;
+    QPushButton *m_deleteButton;
 
     // The background of rows marked wrong: red 118, green 175, blue 222.
     static QColor wrongRowColour();

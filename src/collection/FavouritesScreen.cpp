@@ -42,13 +42,13 @@ enum Column { ColNumber, ColUnit, ColSection, ColText, ColAnswer };
 
 FavouritesScreen::FavouritesScreen(QWidget *parent)
     : QuestionListScreen(parent)
-    , cmbgrade(new QComboBox(this))
-    , cmbchapter(new QComboBox(this))
-    , cmbsection(new QComboBox(this))
-    , pnltool(new QWidget(this))
-    , lblper(new QLabel(loadingText))
-    , pbper(new QProgressBar)
-    , Timer1(new QTimer(this))
+    , m_gradeBox(new QComboBox(this))
+    , m_unitBox(new QComboBox(this))
+    , m_sectionBox(new QComboBox(this))
+    , m_toolPanel(new QWidget(this))
+    , m_progressLabel(new QLabel(loadingText))
+    , m_progressBar(new QProgressBar)
+    , m_progressTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("FavouritesScreen"));
     setWindowTitle(QStringLiteral("收藏夹"));
@@ -56,52 +56,52 @@ FavouritesScreen::FavouritesScreen(QWidget *parent)
                QStringLiteral("解答"), QStringLiteral("题目A"), QStringLiteral("题目B"), QStringLiteral("题目C"),
                QStringLiteral("题目D"), QStringLiteral("题目类型")},
               4, ColText, ColAnswer);
-    LVtest->setColumnWidth(ColNumber, 90);
-    LVtest->setColumnWidth(ColUnit, 60);
-    LVtest->setColumnWidth(ColSection, 60);
+    m_questionList->setColumnWidth(ColNumber, 90);
+    m_questionList->setColumnWidth(ColUnit, 60);
+    m_questionList->setColumnWidth(ColSection, 60);
 
-    cmbgrade->setObjectName(QStringLiteral("cmbgrade"));
-    cmbchapter->setObjectName(QStringLiteral("cmbchapter"));
-    cmbsection->setObjectName(QStringLiteral("cmbsection"));
-    cmbgrade->addItems(GradeTerm::shortNames());
-    cmbgrade->setMaxVisibleItems(12);
-    for (QComboBox *combo : {cmbgrade, cmbchapter, cmbsection})
+    m_gradeBox->setObjectName(QStringLiteral("cmbgrade"));
+    m_unitBox->setObjectName(QStringLiteral("cmbchapter"));
+    m_sectionBox->setObjectName(QStringLiteral("cmbsection"));
+    m_gradeBox->addItems(GradeTerm::shortNames());
+    m_gradeBox->setMaxVisibleItems(12);
+    for (QComboBox *combo : {m_gradeBox, m_unitBox, m_sectionBox})
         combo->installEventFilter(this);
-    connect(cmbgrade, &QComboBox::currentIndexChanged, this, [this] { cmbgradeClick(); });
-    connect(cmbchapter, &QComboBox::currentIndexChanged, this, [this] { cmbchapterClick(); });
-    connect(cmbsection, &QComboBox::currentIndexChanged, this, [this] { cmbsectionClick(); });
+    connect(m_gradeBox, &QComboBox::currentIndexChanged, this, [this] { onGradeChanged(); });
+    connect(m_unitBox, &QComboBox::currentIndexChanged, this, [this] { onUnitChanged(); });
+    connect(m_sectionBox, &QComboBox::currentIndexChanged, this, [this] { onSectionChanged(); });
 
     // The progress panel lies over the main panel while the list loads.
-    pnltool->setObjectName(QStringLiteral("pnltool"));
-    pnltool->setAttribute(Qt::WA_StyledBackground);
-    pnltool->setStyleSheet(QStringLiteral("QWidget#pnltool { background: #e6f7ff; border: 3px solid #3d9bff; }"
+    m_toolPanel->setObjectName(QStringLiteral("pnltool"));
+    m_toolPanel->setAttribute(Qt::WA_StyledBackground);
+    m_toolPanel->setStyleSheet(QStringLiteral("QWidget#pnltool { background: #e6f7ff; border: 3px solid #3d9bff; }"
                                           "QProgressBar { border: 2px solid #3d9bff; border-radius: 8px;"
                                           " background: white; height: 22px; text-align: center; }"
                                           "QProgressBar::chunk { background: #4cc46a; border-radius: 6px; }"));
-    auto *toolLayout = new QVBoxLayout(pnltool);
+    auto *toolLayout = new QVBoxLayout(m_toolPanel);
     toolLayout->setContentsMargins(40, 20, 40, 20);
     toolLayout->addStretch();
     QFont perFont(AppFonts::sans());
     perFont.setPixelSize(20);
     perFont.setBold(true);
-    lblper->setFont(perFont);
-    lblper->setAlignment(Qt::AlignCenter);
-    lblper->setStyleSheet(QStringLiteral("color: #2d3a4a;"));
-    pbper->setRange(0, 100);
-    toolLayout->addWidget(lblper);
-    toolLayout->addWidget(pbper);
+    m_progressLabel->setFont(perFont);
+    m_progressLabel->setAlignment(Qt::AlignCenter);
+    m_progressLabel->setStyleSheet(QStringLiteral("color: #2d3a4a;"));
+    m_progressBar->setRange(0, 100);
+    toolLayout->addWidget(m_progressLabel);
+    toolLayout->addWidget(m_progressBar);
     toolLayout->addStretch();
-    pnltool->hide();
+    m_toolPanel->hide();
 
-    miDelete = poplist->addAction(QStringLiteral("删除本题(&I)"), this, &FavouritesScreen::miDeleteClick);
-    miHint = poplist->addAction(QStringLiteral("本题提示(&H)"), this, &FavouritesScreen::miHintClick);
-    miPrintQuestions = poplist->addAction(QStringLiteral("打印本收藏夹题目"), this, &FavouritesScreen::miPrintQuestionsClick);
-    miPrintAnswers = poplist->addAction(QStringLiteral("打印本收藏夹答案"), this, &FavouritesScreen::miPrintAnswersClick);
+    m_deleteAction = m_listMenu->addAction(QStringLiteral("删除本题(&I)"), this, &FavouritesScreen::onDeleteTriggered);
+    m_hintAction = m_listMenu->addAction(QStringLiteral("本题提示(&H)"), this, &FavouritesScreen::onHintTriggered);
+    m_printQuestionsAction = m_listMenu->addAction(QStringLiteral("打印本收藏夹题目"), this, &FavouritesScreen::onPrintQuestionsTriggered);
+    m_printAnswersAction = m_listMenu->addAction(QStringLiteral("打印本收藏夹答案"), this, &FavouritesScreen::onPrintAnswersTriggered);
 
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, &FavouritesScreen::Timer1Timer);
-    connect(flashbg, &QmlMovie::fsCommand, this, &FavouritesScreen::FlashbgFSCommand);
+    m_progressTimer->setSingleShot(true);
+    m_progressTimer->setInterval(10);
+    connect(m_progressTimer, &QTimer::timeout, this, &FavouritesScreen::onProgressTimer);
+    connect(m_movie, &QmlMovie::fsCommand, this, &FavouritesScreen::onMovieCommand);
 }
 
 void FavouritesScreen::openFromMenu(QObject *screen)
@@ -119,97 +119,97 @@ void FavouritesScreen::showEvent(QShowEvent *event)
     QuestionListScreen::showEvent(event);
     if (event->spontaneous())
         return;
-    flashbg->loadDataMovie(QStringLiteral("TopicFav.txt"));
+    m_movie->loadDataMovie(QStringLiteral("TopicFav.txt"));
     placeControls();
-    LVtest->clear();
+    m_questionList->clear();
     setCount(0);
     resetQuestionArea();
-    Timer1->start();
+    m_progressTimer->start();
 }
 
 void FavouritesScreen::placeControls()
 {
     QuestionListScreen::placeControls();
-    placeCombo(cmbgrade, QRect(108, 71, 73, 20));
-    placeCombo(cmbchapter, QRect(219, 71, 88, 20));
-    placeCombo(cmbsection, QRect(353, 71, 88, 20));
-    pnltool->setGeometry(pnlmain->geometry());
+    placeCombo(m_gradeBox, QRect(108, 71, 73, 20));
+    placeCombo(m_unitBox, QRect(219, 71, 88, 20));
+    placeCombo(m_sectionBox, QRect(353, 71, 88, 20));
+    m_toolPanel->setGeometry(m_mainPanel->geometry());
 }
 
 void FavouritesScreen::resetQuestionArea()
 {
-    view->reset();
-    view->setQuestionText(FavouriteQueries::emptyText);
+    m_questionView->reset();
+    m_questionView->setQuestionText(FavouriteQueries::emptyText);
 }
 
-void FavouritesScreen::Timer1Timer()
+void FavouritesScreen::onProgressTimer()
 {
     {
-        const QSignalBlocker block(cmbgrade);
-        cmbgrade->setCurrentIndex(0);
+        const QSignalBlocker block(m_gradeBox);
+        m_gradeBox->setCurrentIndex(0);
     }
-    cmbgradeClick();
+    onGradeChanged();
 }
 
-void FavouritesScreen::cmbgradeClick()
+void FavouritesScreen::onGradeChanged()
 {
-    m_filter = {cmbgrade->currentIndex() + 1, 0, 0};
+    m_filter = {m_gradeBox->currentIndex() + 1, 0, 0};
     {
-        const QSignalBlocker block(cmbchapter);
-        cmbchapter->clear();
+        const QSignalBlocker block(m_unitBox);
+        m_unitBox->clear();
         const QStringList units =
             TextbookCatalogue::instance().units(SettingsStore::values().BanBen, m_filter.volume);
-        cmbchapter->addItems(FavouriteQueries::unitEntries(units));
-        cmbchapter->setCurrentIndex(0);
+        m_unitBox->addItems(FavouriteQueries::unitEntries(units));
+        m_unitBox->setCurrentIndex(0);
     }
-    cmbchapterClick();
+    onUnitChanged();
 }
 
-void FavouritesScreen::cmbchapterClick()
+void FavouritesScreen::onUnitChanged()
 {
     m_filter.unit = 0;
     m_filter.section = 0;
-    const int k = cmbchapter->currentIndex();
+    const int k = m_unitBox->currentIndex();
     QStringList sections;
     if (k >= 1) {
         m_filter.unit = k;
         sections = TextbookCatalogue::instance().sections(SettingsStore::values().BanBen, m_filter.volume, k);
     }
     {
-        const QSignalBlocker block(cmbsection);
-        cmbsection->clear();
-        cmbsection->addItems(FavouriteQueries::sectionEntries(k < 1, sections));
-        cmbsection->setCurrentIndex(0);
+        const QSignalBlocker block(m_sectionBox);
+        m_sectionBox->clear();
+        m_sectionBox->addItems(FavouriteQueries::sectionEntries(k < 1, sections));
+        m_sectionBox->setCurrentIndex(0);
     }
-    cmbsectionClick();
+    onSectionChanged();
 }
 
-void FavouritesScreen::cmbsectionClick()
+void FavouritesScreen::onSectionChanged()
 {
-    m_filter.section = FavouriteQueries::sectionFilterOf(cmbsection->currentIndex());
-    pbper->setValue(0);
-    LoadFavouritesList();
-    m_title = FavouriteQueries::favouritesTitle(cmbgrade->currentText(), cmbchapter->currentText());
+    m_filter.section = FavouriteQueries::sectionFilterOf(m_sectionBox->currentIndex());
+    m_progressBar->setValue(0);
+    loadFavouritesList();
+    m_title = FavouriteQueries::favouritesTitle(m_gradeBox->currentText(), m_unitBox->currentText());
 }
 
 void FavouritesScreen::setProgress(int value, const QString &text)
 {
-    pbper->setValue(value);
-    lblper->setText(text);
+    m_progressBar->setValue(value);
+    m_progressLabel->setText(text);
 }
 
-void FavouritesScreen::LoadFavouritesList()
+void FavouritesScreen::loadFavouritesList()
 {
     // A pending event of the load below must not start a second load inside it.
     if (m_loading)
         return;
     m_loading = true;
-    for (QComboBox *combo : {cmbgrade, cmbchapter, cmbsection})
+    for (QComboBox *combo : {m_gradeBox, m_unitBox, m_sectionBox})
         combo->setEnabled(false);
     resetQuestionArea();
-    pnltool->show();
-    pnltool->raise();
-    LVtest->clear();
+    m_toolPanel->show();
+    m_toolPanel->raise();
+    m_questionList->clear();
     m_count = 0;
 
     Dataset *q = questions();
@@ -227,7 +227,7 @@ void FavouritesScreen::LoadFavouritesList()
             const int percent = i * 100 / total;
             if (percent != shownPercent || i == total) {
                 shownPercent = percent;
-                LVtest->addTopLevelItems(pending);
+                m_questionList->addTopLevelItems(pending);
                 pending.clear();
                 setProgress(percent, QStringLiteral("已经载入") + QString::number(i) + QStringLiteral("题，完成")
                                          + QString::number(percent) + QStringLiteral("%"));
@@ -235,23 +235,23 @@ void FavouritesScreen::LoadFavouritesList()
             }
         }
     } catch (...) {
-        LVtest->addTopLevelItems(pending);
+        m_questionList->addTopLevelItems(pending);
         Messages::error(this, QStringLiteral("题库出错！"),
                         QStringLiteral("当前没有题库文件（或者是你的题库结构损坏）\n\n建议你重新导入题库！"));
     }
 
-    m_count = LVtest->topLevelItemCount();
+    m_count = m_questionList->topLevelItemCount();
     if (m_count > 0)
         selectRow(0);
     setCount(m_count);
-    pnltool->hide();
-    lblper->setText(loadingText);
-    for (QComboBox *combo : {cmbgrade, cmbchapter, cmbsection})
+    m_toolPanel->hide();
+    m_progressLabel->setText(loadingText);
+    for (QComboBox *combo : {m_gradeBox, m_unitBox, m_sectionBox})
         combo->setEnabled(true);
     m_loading = false;
 }
 
-void FavouritesScreen::FlashbgFSCommand(const QString &command, const QString &args)
+void FavouritesScreen::onMovieCommand(const QString &command, const QString &args)
 {
     if (command == QLatin1String("btnexit")) {
         close();
@@ -272,14 +272,14 @@ void FavouritesScreen::FlashbgFSCommand(const QString &command, const QString &a
         print(false);
 }
 
-bool FavouritesScreen::FormKeyDown(int key)
+bool FavouritesScreen::handleKey(int key)
 {
     if (key == Qt::Key_F2) {
-        FlashbgFSCommand(QStringLiteral("btnkey"), QStringLiteral("答案"));
+        onMovieCommand(QStringLiteral("btnkey"), QStringLiteral("答案"));
         return true;
     }
     if (key == Qt::Key_Delete) {
-        FlashbgFSCommand(QStringLiteral("btndel"), QStringLiteral("del"));
+        onMovieCommand(QStringLiteral("btndel"), QStringLiteral("del"));
         return true;
     }
     return false;
@@ -308,7 +308,7 @@ void FavouritesScreen::removeSelected(const QString &args)
             q->cancel();
         return;
     }
-    LoadFavouritesList();
+    loadFavouritesList();
     selectRow(FavouriteQueries::rowAfterRemoval(removedRow, m_count));
     setCount(m_count);
     Messages::information(this, removedTitle, removedText);
@@ -327,7 +327,7 @@ void FavouritesScreen::removeAll()
         Messages::Buttons::OkCancel);
     if (answer != Messages::Answer::Ok)
         return;
-    LVtest->clear();
+    m_questionList->clear();
     Dataset *q = questions();
     bool done = false;
     try {
@@ -357,14 +357,14 @@ void FavouritesScreen::removeAll()
         Messages::warning(this, QStringLiteral("清除列表题目失败！"),
                           QStringLiteral("删除列表题目时出现错误，可能这些信息已经被清除或者库文件设置为只读！"));
         // Nothing was removed: show the list as it stands.
-        LoadFavouritesList();
+        loadFavouritesList();
     }
 }
 
 void FavouritesScreen::print(bool answers)
 {
     Dataset *q = questions();
-    if (LVtest->topLevelItemCount() == 0 || !q || !q->isOpen()) {
+    if (m_questionList->topLevelItemCount() == 0 || !q || !q->isOpen()) {
         Messages::information(this, QStringLiteral("打印说明！"), QStringLiteral("没有可供打印的题目！"));
         return;
     }
@@ -381,29 +381,29 @@ void FavouritesScreen::print(bool answers)
     }
 }
 
-void FavouritesScreen::miDeleteClick()
+void FavouritesScreen::onDeleteTriggered()
 {
     removeSelected(QStringLiteral("del"));
 }
 
-void FavouritesScreen::miHintClick()
+void FavouritesScreen::onHintTriggered()
 {
     showHint();
 }
 
-void FavouritesScreen::miPrintQuestionsClick()
+void FavouritesScreen::onPrintQuestionsTriggered()
 {
     print(false);
 }
 
-void FavouritesScreen::miPrintAnswersClick()
+void FavouritesScreen::onPrintAnswersTriggered()
 {
     print(true);
 }
 
 void FavouritesScreen::startTest()
 {
-    const int listed = LVtest->topLevelItemCount();
+    const int listed = m_questionList->topLevelItemCount();
     if (listed > FavouriteQueries::testLimit) {
         Messages::information(this, testTitle, QStringLiteral("题目数量大于100道了，请选择具体的小类进行测试！"));
         return;
@@ -434,7 +434,7 @@ void FavouritesScreen::startTest()
     auto *test = qobject_cast<TestScreen *>(ScreenRegistry::instance(QStringLiteral("TestScreen")));
     if (!test) {
         // No test screen to run it: put the list back on the shared query.
-        LoadFavouritesList();
+        loadFavouritesList();
         return;
     }
     test->fillJumpList(count);

@@ -25,18 +25,18 @@ public:
     // then shown afresh, so its list is loaded again and matches the query.
     static void openFromMenu(QObject *screen);
 
-    void FlashbgFSCommand(const QString &command, const QString &args);
-    void Timer1Timer();
-    void cmbgradeClick();
-    void cmbchapterClick();
-    void cmbsectionClick();
-    void LoadFavouritesList();
+    void onMovieCommand(const QString &command, const QString &args);
+    void onProgressTimer();
+    void onGradeChanged();
+    void onUnitChanged();
+    void onSectionChanged();
+    void loadFavouritesList();
 
     // The pop-up menu's entries.
-    void miDeleteClick();
-    void miHintClick();
-    void miPrintQuestionsClick();
-    void miPrintAnswersClick();
+    void onDeleteTriggered();
+    void onHintTriggered();
+    void onPrintQuestionsTriggered();
+    void onPrintAnswersTriggered();
 
     FavouriteQueries::Filter filter() const { return m_filter; }
     QString favouritesTitle() const { return m_title; }
@@ -46,21 +46,21 @@ public:
     // The favourites test draws its order from here (the program's generator unless a test sets one).
     void setRandom(Random *random) { m_random = random; }
 
-    QComboBox *cmbgrade;
-    QComboBox *cmbchapter;
-    QComboBox *cmbsection;
-    QWidget *pnltool;
-    QLabel *lblper;
-    QProgressBar *pbper;
-    QTimer *Timer1;
-    QAction *miDelete;
-    QAction *miHint;
-    QAction *miPrintQuestions;
-    QAction *miPrintAnswers;
+    QComboBox *m_gradeBox;
+    QComboBox *m_unitBox;
+    QComboBox *m_sectionBox;
+    QWidget *m_toolPanel;
+    QLabel *m_progressLabel;
+    QProgressBar *m_progressBar;
+    QTimer *m_progressTimer;
+    QAction *m_deleteAction;
+    QAction *m_hintAction;
+    QAction *m_printQuestionsAction;
+    QAction *m_printAnswersAction;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool FormKeyDown(int key) override;
+    bool handleKey(int key) override;
     void placeControls() override;
 
 private:

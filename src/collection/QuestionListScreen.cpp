@@ -27,49 +27,49 @@ const QRect mainPanelStage(57, 103, 563, 356);
 
 QuestionListScreen::QuestionListScreen(QWidget *parent)
     : ScreenWindow(true, parent)
-    , flashbg(new QmlMovie(this))
-    , pnlmain(new QWidget(this))
-    , LVtest(new QTreeWidget)
-    , view(new QuestionView)
-    , poplist(new QMenu(this))
+    , m_movie(new QmlMovie(this))
+    , m_mainPanel(new QWidget(this))
+    , m_questionList(new QTreeWidget)
+    , m_questionView(new QuestionView)
+    , m_listMenu(new QMenu(this))
 {
     setFont(QFont(AppFonts::sans()));
-    pnlmain->setObjectName(QStringLiteral("pnlmain"));
-    pnlmain->setAutoFillBackground(true);
-    pnlmain->setStyleSheet(QStringLiteral("QWidget#pnlmain { background: #ffffff; }"));
-    auto *column = new QVBoxLayout(pnlmain);
+    m_mainPanel->setObjectName(QStringLiteral("pnlmain"));
+    m_mainPanel->setAutoFillBackground(true);
+    m_mainPanel->setStyleSheet(QStringLiteral("QWidget#pnlmain { background: #ffffff; }"));
+    auto *column = new QVBoxLayout(m_mainPanel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(LVtest);
-    column->addWidget(view, 1);
+    column->addWidget(m_questionList);
+    column->addWidget(m_questionView, 1);
 
-    LVtest->setObjectName(QStringLiteral("LVtest"));
-    LVtest->setRootIsDecorated(false);
-    LVtest->setUniformRowHeights(true);
-    LVtest->setAllColumnsShowFocus(true);
-    LVtest->setSelectionMode(QAbstractItemView::SingleSelection);
-    LVtest->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LVtest->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LVtest->setContextMenuPolicy(Qt::CustomContextMenu);
-    LVtest->setAlternatingRowColors(true);
+    m_questionList->setObjectName(QStringLiteral("LVtest"));
+    m_questionList->setRootIsDecorated(false);
+    m_questionList->setUniformRowHeights(true);
+    m_questionList->setAllColumnsShowFocus(true);
+    m_questionList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_questionList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_questionList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_questionList->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_questionList->setAlternatingRowColors(true);
     QFont listFont(AppFonts::sans());
     listFont.setPixelSize(17);
-    LVtest->setFont(listFont);
+    m_questionList->setFont(listFont);
     // Grid lines between the cells, a friendly highlight for the chosen row.
-    LVtest->setStyleSheet(QStringLiteral(
+    m_questionList->setStyleSheet(QStringLiteral(
         "QTreeWidget { border: none; gridline-color: #d7ecfb; alternate-background-color: #f3faff; }"
         "QTreeWidget::item { border-right: 1px solid #d7ecfb; border-bottom: 1px solid #d7ecfb; padding: 3px; }"
         "QTreeWidget::item:selected { background: #3d9bff; color: white; }"
         "QHeaderView::section { background: #ffa63d; color: white; font-weight: bold; padding: 4px;"
         " border: none; border-right: 1px solid #ffffff; }"));
-    connect(LVtest, &QTreeWidget::currentItemChanged, this,
+    connect(m_questionList, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *current, QTreeWidgetItem *) { onCurrentItemChanged(current); });
-    connect(LVtest, &QWidget::customContextMenuRequested, this, &QuestionListScreen::onContextMenu);
-    LVtest->installEventFilter(this);
-    view->txttopic->installEventFilter(this);
+    connect(m_questionList, &QWidget::customContextMenuRequested, this, &QuestionListScreen::onContextMenu);
+    m_questionList->installEventFilter(this);
+    m_questionView->m_questionText->installEventFilter(this);
 
     // Right-clicks never reach the movie; the movie sits behind every control.
-    flashbg->lower();
+    m_movie->lower();
 }
 
 QRect QuestionListScreen::stageRect(QSize window, const QRect &stage)
@@ -98,13 +98,13 @@ void QuestionListScreen::setupList(const QStringList &headers, int visibleColumn
 {
     m_textColumn = textColumn;
     m_answerColumn = answerColumn;
-    LVtest->setColumnCount(int(headers.size()));
-    LVtest->setHeaderLabels(headers);
+    m_questionList->setColumnCount(int(headers.size()));
+    m_questionList->setHeaderLabels(headers);
     for (int c = visibleColumns; c < headers.size(); ++c)
-        LVtest->setColumnHidden(c, true);
-    LVtest->header()->setStretchLastSection(false);
-    LVtest->header()->setSectionResizeMode(textColumn, QHeaderView::Stretch);
-    LVtest->header()->setDefaultAlignment(Qt::AlignCenter);
+        m_questionList->setColumnHidden(c, true);
+    m_questionList->header()->setStretchLastSection(false);
+    m_questionList->header()->setSectionResizeMode(textColumn, QHeaderView::Stretch);
+    m_questionList->header()->setDefaultAlignment(Qt::AlignCenter);
 }
 
 QTreeWidgetItem *QuestionListScreen::addRow(const QString &caption, const QStringList &texts)
@@ -118,16 +118,16 @@ QTreeWidgetItem *QuestionListScreen::addRow(const QString &caption, const QStrin
 
 void QuestionListScreen::placeControls()
 {
-    flashbg->setGeometry(0, -movieLift, width(), height() + movieLift);
-    pnlmain->setGeometry(stageRect(size(), mainPanelStage));
-    LVtest->setFixedHeight(pnlmain->height() / 2);
+    m_movie->setGeometry(0, -movieLift, width(), height() + movieLift);
+    m_mainPanel->setGeometry(stageRect(size(), mainPanelStage));
+    m_questionList->setFixedHeight(m_mainPanel->height() / 2);
     // The type grows with the stage, so a large window is as easy to read as a small one.
-    const double s = double(pnlmain->width()) / mainPanelStage.width();
-    QFont listFont = LVtest->font();
+    const double s = double(m_mainPanel->width()) / mainPanelStage.width();
+    QFont listFont = m_questionList->font();
     listFont.setPixelSize(qMax(15, qRound(12.5 * s)));
-    LVtest->setFont(listFont);
-    LVtest->header()->setFont(listFont);
-    view->setTextPixelSize(qMax(20, qRound(16 * s)));
+    m_questionList->setFont(listFont);
+    m_questionList->header()->setFont(listFont);
+    m_questionView->setTextPixelSize(qMax(20, qRound(16 * s)));
 }
 
 void QuestionListScreen::placeCombo(QComboBox *combo, const QRect &stage)
@@ -155,11 +155,11 @@ void QuestionListScreen::closeEvent(QCloseEvent *event)
 
 void QuestionListScreen::keyPressEvent(QKeyEvent *event)
 {
-    if (!FormKeyDown(event->key()))
+    if (!handleKey(event->key()))
         ScreenWindow::keyPressEvent(event);
 }
 
-bool QuestionListScreen::FormKeyDown(int)
+bool QuestionListScreen::handleKey(int)
 {
     return false;
 }
@@ -167,23 +167,23 @@ bool QuestionListScreen::FormKeyDown(int)
 bool QuestionListScreen::eventFilter(QObject *watched, QEvent *event)
 {
     // The screen sees the keys of its controls first.
-    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent *>(event)->key()))
+    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event)->key()))
         return true;
     return ScreenWindow::eventFilter(watched, event);
 }
 
 void QuestionListScreen::setCount(int count)
 {
-    flashbg->setVariable(QStringLiteral("lbltal"), FavouriteQueries::countText(count));
+    m_movie->setVariable(QStringLiteral("lbltal"), FavouriteQueries::countText(count));
 }
 
 void QuestionListScreen::selectRow(int index)
 {
-    QTreeWidgetItem *item = LVtest->topLevelItem(index);
+    QTreeWidgetItem *item = m_questionList->topLevelItem(index);
     if (!item)
         return;
-    LVtest->setCurrentItem(item);
-    LVtest->scrollToItem(item);
+    m_questionList->setCurrentItem(item);
+    m_questionList->scrollToItem(item);
 }
 
 void QuestionListScreen::onCurrentItemChanged(QTreeWidgetItem *current)
@@ -192,13 +192,13 @@ void QuestionListScreen::onCurrentItemChanged(QTreeWidgetItem *current)
         m_selected = 0;
         return;
     }
-    m_selected = LVtest->indexOfTopLevelItem(current) + 1;
-    view->reset();
+    m_selected = m_questionList->indexOfTopLevelItem(current) + 1;
+    m_questionView->reset();
     showRecordPicture(m_selected);
     QStringList options;
     for (int i = 1; i <= 4; ++i)
         options.append(current->text(m_answerColumn + i));
-    view->setQuestionText(FavouriteQueries::questionText(current->text(m_textColumn), options,
+    m_questionView->setQuestionText(FavouriteQueries::questionText(current->text(m_textColumn), options,
                                                          current->text(m_answerColumn + 5)));
 }
 
@@ -209,19 +209,19 @@ void QuestionListScreen::showRecordPicture(int record)
         if (!q || !q->isOpen())
             throw DatasetError("closed");
         q->setRecNo(record);
-        view->setPicture(q->picture(QStringLiteral("题目用图")));
+        m_questionView->setPicture(q->picture(QStringLiteral("题目用图")));
     } catch (...) {
-        view->hidePicture();
+        m_questionView->hidePicture();
     }
 }
 
 void QuestionListScreen::showAnswer()
 {
-    if (LVtest->topLevelItemCount() > 0) {
-        QTreeWidgetItem *item = LVtest->currentItem() ? LVtest->currentItem() : LVtest->topLevelItem(0);
-        view->setAnswerText(QStringLiteral("本题答案为：") + item->text(m_answerColumn));
+    if (m_questionList->topLevelItemCount() > 0) {
+        QTreeWidgetItem *item = m_questionList->currentItem() ? m_questionList->currentItem() : m_questionList->topLevelItem(0);
+        m_questionView->setAnswerText(QStringLiteral("本题答案为：") + item->text(m_answerColumn));
     }
-    view->openAnswerPanel();
+    m_questionView->openAnswerPanel();
 }
 
 void QuestionListScreen::showHint()
@@ -245,8 +245,8 @@ void QuestionListScreen::showHint()
 
 void QuestionListScreen::onContextMenu(const QPoint &pos)
 {
-    QTreeWidgetItem *item = LVtest->itemAt(pos);
+    QTreeWidgetItem *item = m_questionList->itemAt(pos);
     if (!item || !item->isSelected())
         return;
-    poplist->popup(LVtest->viewport()->mapToGlobal(pos));
+    m_listMenu->popup(m_questionList->viewport()->mapToGlobal(pos));
 }

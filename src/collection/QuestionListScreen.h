@@ -14,7 +14,7 @@ class QuestionView;
 class Dataset;
 
 // What the favourites and search screens share: the movie over the whole window with native
-// controls laid over its 768 x 480 stage, the list of question rows `LVtest` above the question
+// controls laid over its 768 x 480 stage, the list of question rows `m_questionList` above the question
 // area, the answer panel, the hint and the picture of the shared question query's current record.
 class QuestionListScreen : public ScreenWindow
 {
@@ -30,11 +30,11 @@ public:
     // The drop-down lists' point size: 9 below 800 pixels, else 8 x movie height / 480.
     static int comboPointSize(int windowHeight);
 
-    QmlMovie *flashbg;
-    QWidget *pnlmain;
-    QTreeWidget *LVtest;
-    QuestionView *view;
-    QMenu *poplist;
+    QmlMovie *m_movie;
+    QWidget *m_mainPanel;
+    QTreeWidget *m_questionList;
+    QuestionView *m_questionView;
+    QMenu *m_listMenu;
 
     // The 1-based number of the selected row; 0 when none.
     int selectedQuestion() const { return m_selected; }
@@ -46,7 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
     // The screen's keys (F2, Delete, Enter ...); true when handled.
-    virtual bool FormKeyDown(int key);
+    virtual bool handleKey(int key);
     // Places the controls on the stage; the base places the movie and the main panel.
     virtual void placeControls();
     // The list's columns: the visible ones first; `textColumn` holds 题目 and `answerColumn` 解答,

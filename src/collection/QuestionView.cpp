@@ -19,13 +19,13 @@ constexpr int popupMinHeight = 118;
 
 QuestionView::QuestionView(QWidget *parent)
     : QWidget(parent)
-    , txttopic(new QTextEdit)
-    , splimg(new QFrame)
-    , dbimg(new QLabel)
-    , pnlbg(nullptr)
-    , imgbg(nullptr)
-    , pnlkey(new QFrame)
-    , txtkey(new QLabel(answerArea))
+    , m_questionText(new QTextEdit)
+    , m_pictureSplitter(new QFrame)
+    , m_pictureLabel(new QLabel)
+    , m_picturePopup(nullptr)
+    , m_popupPicture(nullptr)
+    , m_answerPanel(new QFrame)
+    , m_answerLabel(new QLabel(answerArea))
     , m_topicRow(new QWidget)
 {
     setObjectName(QStringLiteral("QuestionView"));
@@ -36,89 +36,89 @@ QuestionView::QuestionView(QWidget *parent)
     auto *row = new QHBoxLayout(m_topicRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    txttopic->setObjectName(QStringLiteral("txttopic"));
-    txttopic->setReadOnly(true);
-    txttopic->setFrameShape(QFrame::NoFrame);
-    txttopic->setAcceptRichText(false);
+    m_questionText->setObjectName(QStringLiteral("txttopic"));
+    m_questionText->setReadOnly(true);
+    m_questionText->setFrameShape(QFrame::NoFrame);
+    m_questionText->setAcceptRichText(false);
     QFont topicFont(AppFonts::sans());
     topicFont.setPixelSize(22);
-    txttopic->setFont(topicFont);
-    txttopic->setStyleSheet(QStringLiteral("QTextEdit { background: #fffdf5; color: #2d3a4a; padding: 8px; }"));
-    splimg->setFixedWidth(0);
-    splimg->setStyleSheet(QStringLiteral("background: #d7ecfb;"));
-    dbimg->setObjectName(QStringLiteral("dbimg"));
-    dbimg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    dbimg->setStyleSheet(QStringLiteral("background: #ffffff;"));
-    dbimg->setFixedWidth(0);
-    dbimg->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    dbimg->setMouseTracking(true);
-    dbimg->installEventFilter(this);
-    row->addWidget(txttopic, 1);
-    row->addWidget(splimg);
-    row->addWidget(dbimg);
+    m_questionText->setFont(topicFont);
+    m_questionText->setStyleSheet(QStringLiteral("QTextEdit { background: #fffdf5; color: #2d3a4a; padding: 8px; }"));
+    m_pictureSplitter->setFixedWidth(0);
+    m_pictureSplitter->setStyleSheet(QStringLiteral("background: #d7ecfb;"));
+    m_pictureLabel->setObjectName(QStringLiteral("dbimg"));
+    m_pictureLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pictureLabel->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    m_pictureLabel->setFixedWidth(0);
+    m_pictureLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    m_pictureLabel->setMouseTracking(true);
+    m_pictureLabel->installEventFilter(this);
+    row->addWidget(m_questionText, 1);
+    row->addWidget(m_pictureSplitter);
+    row->addWidget(m_pictureLabel);
 
-    pnlkey->setObjectName(QStringLiteral("pnlkey"));
-    pnlkey->setStyleSheet(QStringLiteral("QFrame#pnlkey { background: #fff4c2; border-top: 3px solid #ffa63d; }"));
-    auto *keyLayout = new QHBoxLayout(pnlkey);
+    m_answerPanel->setObjectName(QStringLiteral("pnlkey"));
+    m_answerPanel->setStyleSheet(QStringLiteral("QFrame#pnlkey { background: #fff4c2; border-top: 3px solid #ffa63d; }"));
+    auto *keyLayout = new QHBoxLayout(m_answerPanel);
     keyLayout->setContentsMargins(14, 4, 14, 4);
-    txtkey->setObjectName(QStringLiteral("txtkey"));
+    m_answerLabel->setObjectName(QStringLiteral("txtkey"));
     QFont keyFont(AppFonts::sans());
     keyFont.setPixelSize(22);
     keyFont.setBold(true);
-    txtkey->setFont(keyFont);
-    txtkey->setWordWrap(true);
-    txtkey->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    txtkey->setStyleSheet(QStringLiteral("color: #c0392b; background: transparent;"));
-    keyLayout->addWidget(txtkey);
-    pnlkey->setFixedHeight(0);
+    m_answerLabel->setFont(keyFont);
+    m_answerLabel->setWordWrap(true);
+    m_answerLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_answerLabel->setStyleSheet(QStringLiteral("color: #c0392b; background: transparent;"));
+    keyLayout->addWidget(m_answerLabel);
+    m_answerPanel->setFixedHeight(0);
 
     column->addWidget(m_topicRow, 1);
-    column->addWidget(pnlkey);
+    column->addWidget(m_answerPanel);
 
     // The pop-up lies over the question area, at its lower right.
-    pnlbg = new QFrame(this);
-    pnlbg->setObjectName(QStringLiteral("pnlbg"));
-    pnlbg->setStyleSheet(QStringLiteral("QFrame#pnlbg { background: #ffffff; border: 3px solid #3d9bff; border-radius: 6px; }"));
-    auto *popupLayout = new QVBoxLayout(pnlbg);
+    m_picturePopup = new QFrame(this);
+    m_picturePopup->setObjectName(QStringLiteral("pnlbg"));
+    m_picturePopup->setStyleSheet(QStringLiteral("QFrame#pnlbg { background: #ffffff; border: 3px solid #3d9bff; border-radius: 6px; }"));
+    auto *popupLayout = new QVBoxLayout(m_picturePopup);
     popupLayout->setContentsMargins(4, 4, 4, 4);
-    imgbg = new QLabel(pnlbg);
-    imgbg->setObjectName(QStringLiteral("imgbg"));
-    imgbg->setAlignment(Qt::AlignCenter);
-    popupLayout->addWidget(imgbg);
-    pnlbg->hide();
-    pnlbg->installEventFilter(this);
+    m_popupPicture = new QLabel(m_picturePopup);
+    m_popupPicture->setObjectName(QStringLiteral("imgbg"));
+    m_popupPicture->setAlignment(Qt::AlignCenter);
+    popupLayout->addWidget(m_popupPicture);
+    m_picturePopup->hide();
+    m_picturePopup->installEventFilter(this);
 }
 
 void QuestionView::reset()
 {
-    pnlbg->hide();
+    m_picturePopup->hide();
     hidePicture();
-    txtkey->setText(answerArea);
+    m_answerLabel->setText(answerArea);
     closeAnswerPanel();
 }
 
 void QuestionView::setQuestionText(const QString &text)
 {
-    txttopic->setPlainText(text);
+    m_questionText->setPlainText(text);
 }
 
 QString QuestionView::questionText() const
 {
-    return txttopic->toPlainText();
+    return m_questionText->toPlainText();
 }
 
 void QuestionView::setPicture(const QImage &picture)
 {
-    pnlbg->hide();
+    m_picturePopup->hide();
     m_picture = picture;
     const QuestionPresentation::PictureBox box = QuestionPresentation::pictureBox(picture);
     m_boxWidth = box.width;
     m_stretch = box.stretch;
     placePicture();
     if (m_boxWidth > 0) {
-        imgbg->setPixmap(QPixmap::fromImage(picture));
+        m_popupPicture->setPixmap(QPixmap::fromImage(picture));
         const QSize size(qMax(popupMinWidth, picture.width() + 8), qMax(popupMinHeight, picture.height() + 8));
-        pnlbg->resize(size);
+        m_picturePopup->resize(size);
         placePopup();
     }
 }
@@ -128,7 +128,7 @@ void QuestionView::hidePicture()
     m_picture = QImage();
     m_boxWidth = 0;
     m_stretch = false;
-    pnlbg->hide();
+    m_picturePopup->hide();
     placePicture();
 }
 
@@ -141,71 +141,71 @@ bool QuestionView::pictureShrunk() const
 {
     if (m_picture.isNull())
         return false;
-    return m_stretch || dbimg->width() < m_picture.width() || dbimg->height() < m_picture.height();
+    return m_stretch || m_pictureLabel->width() < m_picture.width() || m_pictureLabel->height() < m_picture.height();
 }
 
 bool QuestionView::popupVisible() const
 {
-    return pnlbg->isVisible();
+    return m_picturePopup->isVisible();
 }
 
 void QuestionView::setAnswerText(const QString &text)
 {
-    txtkey->setText(text);
+    m_answerLabel->setText(text);
 }
 
 QString QuestionView::answerText() const
 {
-    return txtkey->text();
+    return m_answerLabel->text();
 }
 
 void QuestionView::setTextPixelSize(int pixels)
 {
     m_textPixels = qMax(12, pixels);
-    QFont topic = txttopic->font();
+    QFont topic = m_questionText->font();
     topic.setPixelSize(m_textPixels);
-    txttopic->setFont(topic);
-    QFont key = txtkey->font();
+    m_questionText->setFont(topic);
+    QFont key = m_answerLabel->font();
     key.setPixelSize(m_textPixels);
-    txtkey->setFont(key);
+    m_answerLabel->setFont(key);
     if (answerPanelOpen())
         openAnswerPanel();
 }
 
 void QuestionView::openAnswerPanel()
 {
-    pnlkey->setFixedHeight(qMax(answerPanelHeight, m_textPixels * 3));
+    m_answerPanel->setFixedHeight(qMax(answerPanelHeight, m_textPixels * 3));
 }
 
 void QuestionView::closeAnswerPanel()
 {
-    pnlkey->setFixedHeight(0);
+    m_answerPanel->setFixedHeight(0);
 }
 
 bool QuestionView::answerPanelOpen() const
 {
-    return pnlkey->maximumHeight() > 0;
+    return m_answerPanel->maximumHeight() > 0;
 }
 
 void QuestionView::placePicture()
 {
-    dbimg->setFixedWidth(m_boxWidth);
-    splimg->setFixedWidth(m_boxWidth > 0 ? 2 : 0);
+    m_pictureLabel->setFixedWidth(m_boxWidth);
+    m_pictureSplitter->setFixedWidth(m_boxWidth > 0 ? 2 : 0);
     if (m_boxWidth <= 0) {
-        dbimg->clear();
+        m_pictureLabel->clear();
         return;
     }
     const QPixmap pixmap = QPixmap::fromImage(m_picture);
-    if (m_stretch && dbimg->height() > 0)
-        dbimg->setPixmap(pixmap.scaled(m_boxWidth, dbimg->height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (m_stretch && m_pictureLabel->height() > 0)
+        m_pictureLabel->setPixmap(pixmap.scaled(m_boxWidth, m_pictureLabel->height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     else
-        dbimg->setPixmap(pixmap);
+        m_pictureLabel->setPixmap(pixmap);
 }
 
 void QuestionView::placePopup()
 {
     const QRect area = m_topicRow->geometry();
-    pnlbg->move(qMax(0, area.right() - pnlbg->width()), qMax(0, area.bottom() - pnlbg->height()));
+    m_picturePopup->move(qMax(0, area.right() - m_picturePopup->width()), qMax(0, area.bottom() - m_picturePopup->height()));
 }
 
 void QuestionView::resizeEvent(QResizeEvent *event)
@@ -217,15 +217,15 @@ void QuestionView::resizeEvent(QResizeEvent *event)
 
 bool QuestionView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == dbimg && event->type() == QEvent::MouseMove) {
-        if (pictureShrunk() && !pnlbg->isVisible()) {
+    if (watched == m_pictureLabel && event->type() == QEvent::MouseMove) {
+        if (pictureShrunk() && !m_picturePopup->isVisible()) {
             placePopup();
-            pnlbg->show();
-            pnlbg->raise();
+            m_picturePopup->show();
+            m_picturePopup->raise();
         }
-    } else if (watched == pnlbg && event->type() == QEvent::Leave) {
-        pnlbg->hide();
-    } else if (watched == dbimg && event->type() == QEvent::Resize) {
+    } else if (watched == m_picturePopup && event->type() == QEvent::Leave) {
+        m_picturePopup->hide();
+    } else if (watched == m_pictureLabel && event->type() == QEvent::Resize) {
         if (m_stretch)
             placePicture();
     }

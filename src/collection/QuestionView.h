@@ -7,9 +7,9 @@ class QFrame;
 class QLabel;
 class QTextEdit;
 
-// The question area of the favourites and search screens: the question text `txttopic`, the
-// picture `dbimg` at its right behind a 2-pixel splitter, the full-size pop-up `pnlbg`/`imgbg` that
-// shows while the mouse is over a shrunk picture, and below them the answer panel with `txtkey`,
+// The question area of the favourites and search screens: the question text `m_questionText`, the
+// picture `m_pictureLabel` at its right behind a 2-pixel splitter, the full-size pop-up `m_picturePopup`/`m_popupPicture` that
+// shows while the mouse is over a shrunk picture, and below them the answer panel with `m_answerLabel`,
 // closed (height 0) until the answer is asked for.
 class QuestionView : public QWidget
 {
@@ -20,7 +20,7 @@ public:
 
     explicit QuestionView(QWidget *parent = nullptr);
 
-    // Hides the pop-up and the picture, puts "答案区" into txtkey and closes the answer panel.
+    // Hides the pop-up and the picture, puts "答案区" into m_answerLabel and closes the answer panel.
     void reset();
     void setQuestionText(const QString &text);
     QString questionText() const;
@@ -43,13 +43,13 @@ public:
     void closeAnswerPanel();
     bool answerPanelOpen() const;
 
-    QTextEdit *txttopic;
-    QFrame *splimg;
-    QLabel *dbimg;
-    QFrame *pnlbg;
-    QLabel *imgbg;
-    QFrame *pnlkey;
-    QLabel *txtkey;
+    QTextEdit *m_questionText;
+    QFrame *m_pictureSplitter;
+    QLabel *m_pictureLabel;
+    QFrame *m_picturePopup;
+    QLabel *m_popupPicture;
+    QFrame *m_answerPanel;
+    QLabel *m_answerLabel;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

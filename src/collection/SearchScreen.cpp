@@ -24,33 +24,33 @@ enum Column { ColNumber, ColText, ColAnswer };
 
 SearchScreen::SearchScreen(QWidget *parent)
     : QuestionListScreen(parent)
-    , cmbgrade(new QComboBox(this))
-    , txtsearch(new QComboBox(this))
+    , m_gradeBox(new QComboBox(this))
+    , m_searchBox(new QComboBox(this))
 {
     setObjectName(QStringLiteral("SearchScreen"));
     setWindowTitle(QStringLiteral("题目查找"));
     setupList({QStringLiteral("题号"), QStringLiteral("题目"), QStringLiteral("解答"), QStringLiteral("题目A"),
                QStringLiteral("题目B"), QStringLiteral("题目C"), QStringLiteral("题目D"), QStringLiteral("题目类型")},
               2, ColText, ColAnswer);
-    LVtest->setColumnWidth(ColNumber, 90);
+    m_questionList->setColumnWidth(ColNumber, 90);
 
-    cmbgrade->setObjectName(QStringLiteral("cmbgrade"));
-    cmbgrade->addItems(GradeTerm::shortNames());
-    cmbgrade->setMaxVisibleItems(12);
-    txtsearch->setObjectName(QStringLiteral("txtsearch"));
-    txtsearch->setEditable(true);
-    txtsearch->setInsertPolicy(QComboBox::NoInsert);
-    txtsearch->addItems(QuestionSearch::readyMadeEntries());
-    txtsearch->setToolTip(QStringLiteral("输入要搜索的题目或答案，按回车键也可直接搜索"));
-    txtsearch->lineEdit()->setPlaceholderText(QStringLiteral("输入要搜索的题目或答案"));
-    connect(txtsearch->lineEdit(), &QLineEdit::returnPressed, this, &SearchScreen::txtsearchKeyPress);
+    m_gradeBox->setObjectName(QStringLiteral("cmbgrade"));
+    m_gradeBox->addItems(GradeTerm::shortNames());
+    m_gradeBox->setMaxVisibleItems(12);
+    m_searchBox->setObjectName(QStringLiteral("txtsearch"));
+    m_searchBox->setEditable(true);
+    m_searchBox->setInsertPolicy(QComboBox::NoInsert);
+    m_searchBox->addItems(QuestionSearch::readyMadeEntries());
+    m_searchBox->setToolTip(QStringLiteral("输入要搜索的题目或答案，按回车键也可直接搜索"));
+    m_searchBox->lineEdit()->setPlaceholderText(QStringLiteral("输入要搜索的题目或答案"));
+    connect(m_searchBox->lineEdit(), &QLineEdit::returnPressed, this, &SearchScreen::onSearchEntered);
 
-    miFav = poplist->addAction(QStringLiteral("收藏本题(&I)"), this, &SearchScreen::miFavClick);
-    miHint = poplist->addAction(QStringLiteral("本题提示(&H)"), this, &SearchScreen::miHintClick);
-    poplist->addSeparator();
-    miLocation = poplist->addAction(QStringLiteral("本题所在小节(&F)"), this, &SearchScreen::miLocationClick);
+    m_favouriteAction = m_listMenu->addAction(QStringLiteral("收藏本题(&I)"), this, &SearchScreen::onFavouriteTriggered);
+    m_hintAction = m_listMenu->addAction(QStringLiteral("本题提示(&H)"), this, &SearchScreen::onHintTriggered);
+    m_listMenu->addSeparator();
+    m_locationAction = m_listMenu->addAction(QStringLiteral("本题所在小节(&F)"), this, &SearchScreen::onLocationTriggered);
 
-    connect(flashbg, &QmlMovie::fsCommand, this, &SearchScreen::FlashbgFSCommand);
+    connect(m_movie, &QmlMovie::fsCommand, this, &SearchScreen::onMovieCommand);
 }
 
 void SearchScreen::showEvent(QShowEvent *event)
@@ -58,28 +58,28 @@ void SearchScreen::showEvent(QShowEvent *event)
     QuestionListScreen::showEvent(event);
     if (event->spontaneous())
         return;
-    flashbg->loadDataMovie(QStringLiteral("TopicFind.txt"));
+    m_movie->loadDataMovie(QStringLiteral("TopicFind.txt"));
     placeControls();
-    LVtest->clear();
+    m_questionList->clear();
     setCount(0);
-    txtsearch->setEditText(QString());
-    view->reset();
-    view->setQuestionText(QuestionSearch::noResultText);
+    m_searchBox->setEditText(QString());
+    m_questionView->reset();
+    m_questionView->setQuestionText(QuestionSearch::noResultText);
 }
 
 void SearchScreen::placeControls()
 {
     QuestionListScreen::placeControls();
-    placeCombo(cmbgrade, QRect(142, 71, 73, 20));
-    placeCombo(txtsearch, QRect(378, 71, 88, 20));
+    placeCombo(m_gradeBox, QRect(142, 71, 73, 20));
+    placeCombo(m_searchBox, QRect(378, 71, 88, 20));
 }
 
 int SearchScreen::resultCount() const
 {
-    return LVtest->topLevelItemCount();
+    return m_questionList->topLevelItemCount();
 }
 
-void SearchScreen::FlashbgFSCommand(const QString &command, const QString &)
+void SearchScreen::onMovieCommand(const QString &command, const QString &)
 {
     if (command == QLatin1String("btnexit"))
         close();
@@ -93,16 +93,16 @@ void SearchScreen::FlashbgFSCommand(const QString &command, const QString &)
         addToFavourites();
 }
 
-void SearchScreen::txtsearchKeyPress()
+void SearchScreen::onSearchEntered()
 {
-    if (!txtsearch->currentText().trimmed().isEmpty())
-        FlashbgFSCommand(QStringLiteral("btnfind"), QStringLiteral("查找"));
+    if (!m_searchBox->currentText().trimmed().isEmpty())
+        onMovieCommand(QStringLiteral("btnfind"), QStringLiteral("查找"));
 }
 
-bool SearchScreen::FormKeyDown(int key)
+bool SearchScreen::handleKey(int key)
 {
     if (key == Qt::Key_F2) {
-        FlashbgFSCommand(QStringLiteral("btnkey"), QStringLiteral("答案"));
+        onMovieCommand(QStringLiteral("btnkey"), QStringLiteral("答案"));
         return true;
     }
     return false;
@@ -110,34 +110,34 @@ bool SearchScreen::FormKeyDown(int key)
 
 void SearchScreen::clearResults()
 {
-    LVtest->clear();
+    m_questionList->clear();
     setCount(0);
-    view->reset();
+    m_questionView->reset();
 }
 
 void SearchScreen::search()
 {
-    view->pnlbg->hide();
-    const QString typed = txtsearch->currentText();
+    m_questionView->m_picturePopup->hide();
+    const QString typed = m_searchBox->currentText();
     if (typed.isEmpty()) {
         Messages::information(this, QStringLiteral("题目搜索提示！"),
                               QStringLiteral("请在题目搜索框中输入1个以上的字符，然后点击“搜索”按钮！"));
         return;
     }
-    view->reset();
-    const int volume = cmbgrade->currentIndex() + 1;
+    m_questionView->reset();
+    const int volume = m_gradeBox->currentIndex() + 1;
     m_search = typed.trimmed();
-    m_title = QuestionSearch::resultTitle(cmbgrade->currentText(), typed);
-    LVtest->clear();
-    view->setQuestionText(QString());
+    m_title = QuestionSearch::resultTitle(m_gradeBox->currentText(), typed);
+    m_questionList->clear();
+    m_questionView->setQuestionText(QString());
 
     Dataset *q = questions();
     const PaperQueries::Query query = QuestionSearch::search(volume, m_search);
     if (!q || !query.isValid() || !q->open(query.sql, query.bindings)) {
         // A database that cannot answer: nothing to show.
         clearResults();
-        txtsearch->setEditText(QString());
-        view->setQuestionText(QuestionSearch::noResultText);
+        m_searchBox->setEditText(QString());
+        m_questionView->setQuestionText(QuestionSearch::noResultText);
         return;
     }
     m_volume = volume;
@@ -147,7 +147,7 @@ void SearchScreen::search()
         q->setRecNo(i);
         rows.append(addRow(QString::number(i), FavouriteQueries::searchRowTexts(*q)));
     }
-    LVtest->addTopLevelItems(rows);
+    m_questionList->addTopLevelItems(rows);
     if (!rows.isEmpty())
         selectRow(0);
     setCount(int(rows.size()));
@@ -188,17 +188,17 @@ void SearchScreen::print()
     }
 }
 
-void SearchScreen::miFavClick()
+void SearchScreen::onFavouriteTriggered()
 {
     addToFavourites();
 }
 
-void SearchScreen::miHintClick()
+void SearchScreen::onHintTriggered()
 {
     showHint();
 }
 
-void SearchScreen::miLocationClick()
+void SearchScreen::onLocationTriggered()
 {
     Dataset *q = questions();
     if (m_selected <= 0 || !q || !q->isOpen())

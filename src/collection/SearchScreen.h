@@ -15,27 +15,27 @@ class SearchScreen : public QuestionListScreen
 public:
     explicit SearchScreen(QWidget *parent = nullptr);
 
-    void FlashbgFSCommand(const QString &command, const QString &args);
+    void onMovieCommand(const QString &command, const QString &args);
     // Enter in the search box: searches unless the text is blank.
-    void txtsearchKeyPress();
+    void onSearchEntered();
 
-    void miFavClick();
-    void miHintClick();
-    void miLocationClick();
+    void onFavouriteTriggered();
+    void onHintTriggered();
+    void onLocationTriggered();
 
     QString searchText() const { return m_search; }
     QString resultTitle() const { return m_title; }
     int resultCount() const;
 
-    QComboBox *cmbgrade;
-    QComboBox *txtsearch;
-    QAction *miFav;
-    QAction *miHint;
-    QAction *miLocation;
+    QComboBox *m_gradeBox;
+    QComboBox *m_searchBox;
+    QAction *m_favouriteAction;
+    QAction *m_hintAction;
+    QAction *m_locationAction;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool FormKeyDown(int key) override;
+    bool handleKey(int key) override;
     void placeControls() override;
 
 private:

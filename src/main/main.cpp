@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
     main->setAttribute(Qt::WA_DeleteOnClose);
     if (probe) {
         main->setAskEdition(false);
-        main->FlashMain()->installEventFilter(new PaintProbe("main-painted", main));
+        main->movie()->installEventFilter(new PaintProbe("main-painted", main));
     }
     for (const Startup::Step &step : Startup::creationOrder()) {
         ScreenRegistry::instance(step.screen);

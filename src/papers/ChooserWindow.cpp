@@ -19,7 +19,7 @@ ChooserWindow::ChooserWindow(const QString &caption, QWidget *parent)
     setWindowFlag(Qt::FramelessWindowHint, true);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setFixedSize(630, 406);
-    flashbg = new QmlMovie(this);
+    m_movie = new QmlMovie(this);
 }
 
 QComboBox *ChooserWindow::makeList(int top, const QString &name)
@@ -55,7 +55,7 @@ void ChooserWindow::resizeEvent(QResizeEvent *event)
 {
     ScreenWindow::resizeEvent(event);
     // The movie's top 17-pixel strip stays out of view.
-    flashbg->setGeometry(0, -17, width(), height() + 17);
+    m_movie->setGeometry(0, -17, width(), height() + 17);
     // Corners rounded with a 40 x 40 ellipse (where the window system can cut windows).
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;

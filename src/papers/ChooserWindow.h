@@ -15,7 +15,7 @@ class ChooserWindow : public ScreenWindow
 public:
     explicit ChooserWindow(const QString &caption, QWidget *parent = nullptr);
 
-    QmlMovie *flashbg;
+    QmlMovie *m_movie;
 
 protected:
     // A drop-down list in the dialog's style.

@@ -22,33 +22,33 @@
 FinalTestChooser::FinalTestChooser(QWidget *parent)
     : ChooserWindow(QStringLiteral("综合测试"), parent)
 {
-    connect(flashbg, &QmlMovie::fsCommand, this, &FinalTestChooser::FlashbgFSCommand);
-    cmbgrade = makeList(110, QStringLiteral("cmbgrade"));
-    cmbchapter = makeList(176, QStringLiteral("cmbchapter"));
-    cmbfanwei = makeList(242, QStringLiteral("cmbfanwei"));
-    cmbgrade->addItems(GradeTerm::shortNames());
-    cmbgrade->setMaxVisibleItems(12);
-    lblinfo = new QLabel(this);
-    lblinfo->setGeometry(60, 300, 510, 30);
-    lblinfo->setAlignment(Qt::AlignCenter);
+    connect(m_movie, &QmlMovie::fsCommand, this, &FinalTestChooser::onMovieCommand);
+    m_gradeBox = makeList(110, QStringLiteral("cmbgrade"));
+    m_unitBox = makeList(176, QStringLiteral("cmbchapter"));
+    m_rangeBox = makeList(242, QStringLiteral("cmbfanwei"));
+    m_gradeBox->addItems(GradeTerm::shortNames());
+    m_gradeBox->setMaxVisibleItems(12);
+    m_infoLabel = new QLabel(this);
+    m_infoLabel->setGeometry(60, 300, 510, 30);
+    m_infoLabel->setAlignment(Qt::AlignCenter);
     QFont f(AppFonts::sans());
     f.setPointSize(12);
-    lblinfo->setFont(f);
-    lblinfo->setStyleSheet(QStringLiteral("color: #2d3a4a; background: rgba(255,255,255,190); border-radius: 10px;"));
-    connect(cmbgrade, &QComboBox::currentIndexChanged, this, [this] { cmbgradeChange(); });
+    m_infoLabel->setFont(f);
+    m_infoLabel->setStyleSheet(QStringLiteral("color: #2d3a4a; background: rgba(255,255,255,190); border-radius: 10px;"));
+    connect(m_gradeBox, &QComboBox::currentIndexChanged, this, [this] { onGradeChanged(); });
 }
 
 void FinalTestChooser::setInfo(const QString &text)
 {
-    lblinfo->setText(text);
-    lblinfo->repaint();
+    m_infoLabel->setText(text);
+    m_infoLabel->repaint();
 }
 
-void FinalTestChooser::cmbgradeChange()
+void FinalTestChooser::onGradeChanged()
 {
-    cmbchapter->clear();
-    cmbchapter->addItems(TextbookCatalogue::instance().units(SettingsStore::values().BanBen, cmbgrade->currentIndex() + 1));
-    cmbchapter->setCurrentIndex(cmbchapter->count() > 0 ? 0 : -1);
+    m_unitBox->clear();
+    m_unitBox->addItems(TextbookCatalogue::instance().units(SettingsStore::values().BanBen, m_gradeBox->currentIndex() + 1));
+    m_unitBox->setCurrentIndex(m_unitBox->count() > 0 ? 0 : -1);
 }
 
 void FinalTestChooser::showEvent(QShowEvent *event)
@@ -56,33 +56,33 @@ void FinalTestChooser::showEvent(QShowEvent *event)
     ChooserWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    flashbg->loadDataMovie(QStringLiteral("baszhcs.dat"));
+    m_movie->loadDataMovie(QStringLiteral("baszhcs.dat"));
     setInfo(QStringLiteral("本部分内容，采取随机抽题方式，非常灵活和多样！"));
     const int book = SettingsStore::values().iComprehensive_Test_book - 1;
-    const QSignalBlocker block(cmbgrade);
-    cmbgrade->setCurrentIndex(book >= 0 && book < cmbgrade->count() ? book : 0);
-    cmbgradeChange();
-    cmbfanwei->clear();
-    cmbfanwei->addItem(QStringLiteral("期末测试"));
-    cmbfanwei->setCurrentIndex(0);
-    flashbg->callFrame();
+    const QSignalBlocker block(m_gradeBox);
+    m_gradeBox->setCurrentIndex(book >= 0 && book < m_gradeBox->count() ? book : 0);
+    onGradeChanged();
+    m_rangeBox->clear();
+    m_rangeBox->addItem(QStringLiteral("期末测试"));
+    m_rangeBox->setCurrentIndex(0);
+    m_movie->callFrame();
 }
 
-void FinalTestChooser::FlashbgFSCommand(const QString &command, const QString &)
+void FinalTestChooser::onMovieCommand(const QString &command, const QString &)
 {
     try {
         if (command == QLatin1String("btnexit"))
             close();
         else if (command == QLatin1String("btnok"))
-            btnokClick();
+            onOkClicked();
     } catch (...) {
     }
 }
 
-void FinalTestChooser::btnokClick()
+void FinalTestChooser::onOkClicked()
 {
     TestState &state = TestState::shared();
-    const int volume = qMax(1, cmbgrade->currentIndex() + 1);
+    const int volume = qMax(1, m_gradeBox->currentIndex() + 1);
     const QString table = GradeTerm::tableName(volume);
     state.table = table;
     state.unit.clear();

@@ -14,14 +14,14 @@ class FinalTestChooser : public ChooserWindow
 public:
     explicit FinalTestChooser(QWidget *parent = nullptr);
 
-    void FlashbgFSCommand(const QString &command, const QString &args);
-    void cmbgradeChange();
-    void btnokClick();
+    void onMovieCommand(const QString &command, const QString &args);
+    void onGradeChanged();
+    void onOkClicked();
 
-    QComboBox *cmbgrade;
-    QComboBox *cmbchapter;
-    QComboBox *cmbfanwei;
-    QLabel *lblinfo;
+    QComboBox *m_gradeBox;
+    QComboBox *m_unitBox;
+    QComboBox *m_rangeBox;
+    QLabel *m_infoLabel;
 
 protected:
     void showEvent(QShowEvent *event) override;

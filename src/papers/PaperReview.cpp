@@ -24,54 +24,54 @@ PaperReview::PaperReview(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("试卷评测"));
     resize(1024, 768);
-    flashbg = new QmlMovie(this);
-    connect(flashbg, &QmlMovie::fsCommand, this, &PaperReview::FlashbgFSCommand);
+    m_movie = new QmlMovie(this);
+    connect(m_movie, &QmlMovie::fsCommand, this, &PaperReview::onMovieCommand);
 
-    pnl_main = new QFrame(this);
-    pnl_main->setObjectName(QStringLiteral("pnl_review"));
-    LVtest = new QTreeWidget(pnl_main);
-    LVtest->setColumnCount(ColumnCount);
-    LVtest->setHeaderLabels({QStringLiteral("题号"), QStringLiteral("题目"), QStringLiteral("正确答案"),
+    m_reviewPanel = new QFrame(this);
+    m_reviewPanel->setObjectName(QStringLiteral("pnl_review"));
+    m_reviewList = new QTreeWidget(m_reviewPanel);
+    m_reviewList->setColumnCount(ColumnCount);
+    m_reviewList->setHeaderLabels({QStringLiteral("题号"), QStringLiteral("题目"), QStringLiteral("正确答案"),
                              QStringLiteral("你的答案"), QStringLiteral("判断"), QStringLiteral("分数"),
                              QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                              QStringLiteral("类型")});
     for (int c : {ColA, ColB, ColC, ColD, ColType})
-        LVtest->setColumnHidden(c, true);
-    LVtest->setRootIsDecorated(false);
-    LVtest->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    LVtest->setUniformRowHeights(true);
-    LVtest->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LVtest->setSelectionMode(QAbstractItemView::SingleSelection);
-    LVtest->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LVtest->setAllColumnsShowFocus(true);
-    LVtest->setContextMenuPolicy(Qt::CustomContextMenu);
-    LVtest->header()->setStretchLastSection(false);
-    LVtest->setStyleSheet(QStringLiteral(
+        m_reviewList->setColumnHidden(c, true);
+    m_reviewList->setRootIsDecorated(false);
+    m_reviewList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_reviewList->setUniformRowHeights(true);
+    m_reviewList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_reviewList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_reviewList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_reviewList->setAllColumnsShowFocus(true);
+    m_reviewList->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_reviewList->header()->setStretchLastSection(false);
+    m_reviewList->setStyleSheet(QStringLiteral(
         "QTreeWidget { background: white; border: 3px solid #bfe3ff; border-radius: 10px; color: #2d3a4a; }"
         "QTreeWidget::item { border-bottom: 1px solid #e3eef8; border-right: 1px solid #e3eef8; padding: 2px; }"
         "QTreeWidget::item:selected { background: #ffd23f; color: #2d3a4a; }"
         "QHeaderView::section { background: #3d9bff; color: white; padding: 4px; border: none; font-weight: bold; }"));
     QFont listFont(AppFonts::sans());
     listFont.setPointSize(12);
-    LVtest->setFont(listFont);
-    connect(LVtest, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+    m_reviewList->setFont(listFont);
+    connect(m_reviewList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (item)
-            showRow(LVtest->indexOfTopLevelItem(item));
+            showRow(m_reviewList->indexOfTopLevelItem(item));
     });
 
-    pnlquestion = new QuestionPanel(QuestionPresentation::Variant::Review, pnl_main);
-    pnlquestion->setScoreLineVisible(false);
+    m_questionPanel = new QuestionPanel(QuestionPresentation::Variant::Review, m_reviewPanel);
+    m_questionPanel->setScoreLineVisible(false);
 
-    popup = new QMenu(this);
-    popup->addAction(QStringLiteral("收藏本题(&I)"), this, [this] { keepSelected(true); });
-    popup->addAction(QStringLiteral("收藏全部错题"), this, &PaperReview::keepAllWrong);
-    popup->addAction(QStringLiteral("本题提示(&H)"), this, &PaperReview::showHint);
-    popup->addSeparator();
-    popup->addAction(QStringLiteral("清空记录(&C)"), this, &PaperReview::clearRecord);
-    connect(LVtest, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        if (QTreeWidgetItem *item = LVtest->itemAt(at))
-            LVtest->setCurrentItem(item);
-        popup->popup(LVtest->viewport()->mapToGlobal(at));
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->addAction(QStringLiteral("收藏本题(&I)"), this, [this] { keepSelected(true); });
+    m_popupMenu->addAction(QStringLiteral("收藏全部错题"), this, &PaperReview::keepAllWrong);
+    m_popupMenu->addAction(QStringLiteral("本题提示(&H)"), this, &PaperReview::showHint);
+    m_popupMenu->addSeparator();
+    m_popupMenu->addAction(QStringLiteral("清空记录(&C)"), this, &PaperReview::clearRecord);
+    connect(m_reviewList, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (QTreeWidgetItem *item = m_reviewList->itemAt(at))
+            m_reviewList->setCurrentItem(item);
+        m_popupMenu->popup(m_reviewList->viewport()->mapToGlobal(at));
     });
 }
 
@@ -88,23 +88,23 @@ bool PaperReview::isWholeSection() const
 
 void PaperReview::placeControls()
 {
-    flashbg->setGeometry(0, -17, width(), height() + 17);
-    const QRect area = QuestionPresentation::reviewQuestionArea(flashbg->size());
-    pnl_main->setGeometry(area);
+    m_movie->setGeometry(0, -17, width(), height() + 17);
+    const QRect area = QuestionPresentation::reviewQuestionArea(m_movie->size());
+    m_reviewPanel->setGeometry(area);
     const int listHeight = qMax(60, area.height() / 3 - 30);
-    LVtest->setGeometry(0, 0, area.width(), listHeight);
-    pnlquestion->setGeometry(0, listHeight + 6, area.width(), qMax(80, area.height() - listHeight - 6));
-    pnlquestion->setAnswerAreaHeight(listHeight + 30);
+    m_reviewList->setGeometry(0, 0, area.width(), listHeight);
+    m_questionPanel->setGeometry(0, listHeight + 6, area.width(), qMax(80, area.height() - listHeight - 6));
+    m_questionPanel->setAnswerAreaHeight(listHeight + 30);
 
     const bool final = HandIn::review().finalTest;
-    const int listWidth = area.width() - LVtest->frameWidth() * 2 - LVtest->verticalScrollBar()->sizeHint().width() - 8;
-    LVtest->setColumnWidth(ColNumber, 50);
-    LVtest->setColumnWidth(ColAnswer, 120);
-    LVtest->setColumnWidth(ColYours, 120);
-    LVtest->setColumnWidth(ColMark, 80);
-    LVtest->setColumnHidden(ColPoints, final);
-    LVtest->setColumnWidth(ColPoints, final ? 0 : 70);
-    LVtest->setColumnWidth(ColText, qMax(80, listWidth - (final ? 370 : 440)));
+    const int listWidth = area.width() - m_reviewList->frameWidth() * 2 - m_reviewList->verticalScrollBar()->sizeHint().width() - 8;
+    m_reviewList->setColumnWidth(ColNumber, 50);
+    m_reviewList->setColumnWidth(ColAnswer, 120);
+    m_reviewList->setColumnWidth(ColYours, 120);
+    m_reviewList->setColumnWidth(ColMark, 80);
+    m_reviewList->setColumnHidden(ColPoints, final);
+    m_reviewList->setColumnWidth(ColPoints, final ? 0 : 70);
+    m_reviewList->setColumnWidth(ColText, qMax(80, listWidth - (final ? 370 : 440)));
 }
 
 void PaperReview::showEvent(QShowEvent *event)
@@ -112,10 +112,10 @@ void PaperReview::showEvent(QShowEvent *event)
     ScreenWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    flashbg->loadDataMovie(QStringLiteral("myshow.txt"));
+    m_movie->loadDataMovie(QStringLiteral("myshow.txt"));
     placeControls();
     const bool compact = height() < 800;
-    pnlquestion->setFontSizes(compact ? 16 : 18, compact ? 15 : 17);
+    m_questionPanel->setFontSizes(compact ? 16 : 18, compact ? 15 : 17);
     markAndList();
 }
 
@@ -128,7 +128,7 @@ void PaperReview::resizeEvent(QResizeEvent *event)
 void PaperReview::markAndList()
 {
     const HandIn &store = HandIn::review();
-    LVtest->clear();
+    m_reviewList->clear();
     m_selected = 0;
     m_marked = {};
     Dataset *q = questions();
@@ -173,7 +173,7 @@ void PaperReview::markAndList()
         if (!right)
             for (int c = 0; c < ColumnCount; ++c)
                 item->setBackground(c, wrongRowColour());
-        LVtest->addTopLevelItem(item);
+        m_reviewList->addTopLevelItem(item);
     }
     const AnswerMarking::PaperKind kind = final ? AnswerMarking::PaperKind::FinalTest
         : whole                                 ? AnswerMarking::PaperKind::WholeSection
@@ -181,23 +181,23 @@ void PaperReview::markAndList()
     m_marked = AnswerMarking::markPaper(kind, answers, solutions, points);
     m_score = m_marked.score;
 
-    if (LVtest->topLevelItemCount() > 0)
-        LVtest->setCurrentItem(LVtest->topLevelItem(0));
+    if (m_reviewList->topLevelItemCount() > 0)
+        m_reviewList->setCurrentItem(m_reviewList->topLevelItem(0));
     else
-        pnlquestion->reset();
+        m_questionPanel->reset();
 
     storeResult();
 
     QString title = store.title;
     if (final && title.contains(QStringLiteral("《")))
         title = title.mid(6);
-    flashbg->setVariable(QStringLiteral("txt_title"), title);
-    flashbg->setVariable(QStringLiteral("txtright"), QString::number(m_marked.rightCount));
-    flashbg->setVariable(QStringLiteral("txtwrong"), QString::number(m_marked.wrongCount));
-    flashbg->setVariable(QStringLiteral("txttotal"), QString::number(store.count));
-    flashbg->setVariable(QStringLiteral("txt_time"), store.elapsed);
-    flashbg->setVariable(QStringLiteral("txtscore"), QString::number(m_score));
-    flashbg->callFrame();
+    m_movie->setVariable(QStringLiteral("txt_title"), title);
+    m_movie->setVariable(QStringLiteral("txtright"), QString::number(m_marked.rightCount));
+    m_movie->setVariable(QStringLiteral("txtwrong"), QString::number(m_marked.wrongCount));
+    m_movie->setVariable(QStringLiteral("txttotal"), QString::number(store.count));
+    m_movie->setVariable(QStringLiteral("txt_time"), store.elapsed);
+    m_movie->setVariable(QStringLiteral("txtscore"), QString::number(m_score));
+    m_movie->callFrame();
 }
 
 void PaperReview::storeResult()
@@ -230,8 +230,8 @@ void PaperReview::storeResult()
 
 void PaperReview::showRow(int index)
 {
-    pnlquestion->magnifier->hide();
-    QTreeWidgetItem *item = LVtest->topLevelItem(index);
+    m_questionPanel->m_magnifier->hide();
+    QTreeWidgetItem *item = m_reviewList->topLevelItem(index);
     if (!item)
         return;
     m_selected = index + 1;
@@ -251,10 +251,10 @@ void PaperReview::showRow(int index)
     } catch (...) {
         picture = QImage();
     }
-    pnlquestion->showReview(question, picture);
+    m_questionPanel->showReview(question, picture);
 }
 
-void PaperReview::FlashbgFSCommand(const QString &command, const QString &)
+void PaperReview::onMovieCommand(const QString &command, const QString &)
 {
     try {
         if (command == QLatin1String("btnexit"))
@@ -367,7 +367,7 @@ void PaperReview::showHint()
 
 void PaperReview::clearRecord()
 {
-    if (LVtest->topLevelItemCount() < 6) {
+    if (m_reviewList->topLevelItemCount() < 6) {
         Messages::information(this, QStringLiteral("清空记录说明！"), QStringLiteral("你本次的测试成绩未写入成绩测试表，不用清除！"));
         return;
     }

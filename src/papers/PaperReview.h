@@ -26,7 +26,7 @@ public:
     enum Column { ColNumber, ColText, ColAnswer, ColYours, ColMark, ColPoints, ColA, ColB, ColC, ColD, ColType, ColumnCount };
     static QColor wrongRowColour() { return QColor(118, 175, 222); }
 
-    void FlashbgFSCommand(const QString &command, const QString &args);
+    void onMovieCommand(const QString &command, const QString &args);
     // Keeps the selected question; `fromMenu` picks the menu's wording of the message.
     void keepSelected(bool fromMenu);
     void keepAllWrong();
@@ -38,11 +38,11 @@ public:
     int selectedNumber() const { return m_selected; }
     const AnswerMarking::MarkedPaper &marked() const { return m_marked; }
 
-    QmlMovie *flashbg;
-    QFrame *pnl_main;
-    QTreeWidget *LVtest;
-    QuestionPanel *pnlquestion;
-    QMenu *popup;
+    QmlMovie *m_movie;
+    QFrame *m_reviewPanel;
+    QTreeWidget *m_reviewList;
+    QuestionPanel *m_questionPanel;
+    QMenu *m_popupMenu;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -175,71 +175,71 @@ QuestionPanel::QuestionPanel(QuestionPresentation::Variant variant, QWidget *par
     setObjectName(QStringLiteral("pnl_main"));
     setStyleSheet(QStringLiteral("#pnl_main { background: #ffffff; border: 3px solid #bfe3ff; border-radius: 16px; }"));
 
-    textArea = new QScrollArea(this);
-    textArea->setFrameShape(QFrame::NoFrame);
-    textArea->setWidgetResizable(true);
-    textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textArea->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    txttopic = new QLabel;
-    txttopic->setObjectName(QStringLiteral("txttopic"));
-    txttopic->setWordWrap(true);
-    txttopic->setTextFormat(Qt::PlainText);
-    txttopic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    txttopic->setMargin(6);
-    txttopic->setStyleSheet(QStringLiteral("color: #2d3a4a; background: transparent;"));
-    txttopic->installEventFilter(this);
-    textArea->setWidget(txttopic);
+    m_textArea = new QScrollArea(this);
+    m_textArea->setFrameShape(QFrame::NoFrame);
+    m_textArea->setWidgetResizable(true);
+    m_textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textArea->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_questionText = new QLabel;
+    m_questionText->setObjectName(QStringLiteral("txttopic"));
+    m_questionText->setWordWrap(true);
+    m_questionText->setTextFormat(Qt::PlainText);
+    m_questionText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_questionText->setMargin(6);
+    m_questionText->setStyleSheet(QStringLiteral("color: #2d3a4a; background: transparent;"));
+    m_questionText->installEventFilter(this);
+    m_textArea->setWidget(m_questionText);
 
-    LabelShow = new QLabel(this);
-    LabelShow->setStyleSheet(QStringLiteral("color: #e0672b; background: transparent;"));
-    LabelShow->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_scoreLine = new QLabel(this);
+    m_scoreLine->setStyleSheet(QStringLiteral("color: #e0672b; background: transparent;"));
+    m_scoreLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    splimg = new QFrame(this);
-    splimg->setStyleSheet(QStringLiteral("background: #d7ecfb;"));
-    dbimg = new QLabel(this);
-    dbimg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    dbimg->setMouseTracking(true);
-    dbimg->installEventFilter(this);
-    magnifier = new QLabel(this);
-    magnifier->setStyleSheet(QStringLiteral("background: white; border: 2px solid #3d9bff;"));
-    magnifier->setAlignment(Qt::AlignCenter);
-    magnifier->hide();
+    m_pictureSplitter = new QFrame(this);
+    m_pictureSplitter->setStyleSheet(QStringLiteral("background: #d7ecfb;"));
+    m_pictureLabel = new QLabel(this);
+    m_pictureLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pictureLabel->setMouseTracking(true);
+    m_pictureLabel->installEventFilter(this);
+    m_magnifier = new QLabel(this);
+    m_magnifier->setStyleSheet(QStringLiteral("background: white; border: 2px solid #3d9bff;"));
+    m_magnifier->setAlignment(Qt::AlignCenter);
+    m_magnifier->hide();
 
-    pnlbottom = new QWidget(this);
-    pnlbottom->setObjectName(QStringLiteral("pnlbottom"));
+    m_answerArea = new QWidget(this);
+    m_answerArea->setObjectName(QStringLiteral("pnlbottom"));
 
     const char *letters[4] = {"A:", "B:", "C:", "D:"};
-    OptionRow **rows[4] = {&pnlA, &pnlb, &pnlc, &pnld};
+    OptionRow **rows[4] = {&m_optionA, &m_optionB, &m_optionC, &m_optionD};
     for (int i = 0; i < 4; ++i) {
-        *rows[i] = new OptionRow(QString::fromLatin1(letters[i]), pnlbottom);
+        *rows[i] = new OptionRow(QString::fromLatin1(letters[i]), m_answerArea);
         connect(*rows[i], &OptionRow::chosen, this, [this, i] { choose(i); });
     }
 
-    pnljudge = new QFrame(pnlbottom);
-    pnljudge->setObjectName(QStringLiteral("pnljudge"));
-    rbright = new OptionRow(QString(), pnljudge);
-    rbwrong = new OptionRow(QString(), pnljudge);
-    for (OptionRow *r : {rbright, rbwrong}) {
+    m_trueFalsePanel = new QFrame(m_answerArea);
+    m_trueFalsePanel->setObjectName(QStringLiteral("pnljudge"));
+    m_tickRow = new OptionRow(QString(), m_trueFalsePanel);
+    m_crossRow = new OptionRow(QString(), m_trueFalsePanel);
+    for (OptionRow *r : {m_tickRow, m_crossRow}) {
         r->letterLabel()->hide();
         r->setCentred(true);
     }
-    rbright->setText(QStringLiteral("√"));
-    rbwrong->setText(QStringLiteral("×"));
-    connect(rbright, &OptionRow::chosen, this, [this] { chooseJudge(true); });
-    connect(rbwrong, &OptionRow::chosen, this, [this] { chooseJudge(false); });
+    m_tickRow->setText(QStringLiteral("√"));
+    m_crossRow->setText(QStringLiteral("×"));
+    connect(m_tickRow, &OptionRow::chosen, this, [this] { chooseJudge(true); });
+    connect(m_crossRow, &OptionRow::chosen, this, [this] { chooseJudge(false); });
 
-    pnltiankong = new QFrame(pnlbottom);
-    pnltiankong->setObjectName(QStringLiteral("pnltiankong"));
-    lbltiankong = new QLabel(QStringLiteral("请在下方直接写出最终的结果："), pnltiankong);
-    lbltiankong->setStyleSheet(QStringLiteral("color: #2d3a4a;"));
-    txtkey = new QPlainTextEdit(pnltiankong);
-    txtkey->setObjectName(QStringLiteral("txtkey"));
-    txtkey->setStyleSheet(QStringLiteral(
+    m_fillInPanel = new QFrame(m_answerArea);
+    m_fillInPanel->setObjectName(QStringLiteral("pnltiankong"));
+    m_fillInLabel = new QLabel(QStringLiteral("请在下方直接写出最终的结果："), m_fillInPanel);
+    m_fillInLabel->setStyleSheet(QStringLiteral("color: #2d3a4a;"));
+    m_answerBox = new QPlainTextEdit(m_fillInPanel);
+    m_answerBox->setObjectName(QStringLiteral("txtkey"));
+    m_answerBox->setStyleSheet(QStringLiteral(
         "QPlainTextEdit { background: #fffef5; border: 3px solid #ffa63d; border-radius: 10px; color: #1b2a3a; }"));
     // A one-line answer fits the box without a scroll bar; longer answers still scroll.
-    txtkey->document()->setDocumentMargin(1);
+    m_answerBox->document()->setDocumentMargin(1);
     auto makeTool = [this](const QString &text, const QString &tip, const QString &colour) {
-        auto *b = new QToolButton(pnltiankong);
+        auto *b = new QToolButton(m_fillInPanel);
         b->setText(text);
         b->setToolTip(tip);
         b->setCursor(Qt::PointingHandCursor);
@@ -247,46 +247,46 @@ QuestionPanel::QuestionPanel(QuestionPresentation::Variant variant, QWidget *par
                                         "QToolButton:hover { background: #1e6fe8; }").arg(colour));
         return b;
     };
-    btnclean = makeTool(QStringLiteral("清除"), QStringLiteral("清除输入框内容"), QStringLiteral("#ff7a6b"));
-    btninfo = makeTool(QStringLiteral("说明"), QStringLiteral("点击查看答案说明"), QStringLiteral("#25b9b0"));
-    CnSpeedButton2 = makeTool(QStringLiteral("手写板"), QStringLiteral("打开手写板"), QStringLiteral("#9a74f0"));
-    connect(btnclean, &QToolButton::clicked, this, [this] {
-        txtkey->clear();
-        txtkey->setFocus();
+    m_clearButton = makeTool(QStringLiteral("清除"), QStringLiteral("清除输入框内容"), QStringLiteral("#ff7a6b"));
+    m_infoButton = makeTool(QStringLiteral("说明"), QStringLiteral("点击查看答案说明"), QStringLiteral("#25b9b0"));
+    m_handwritingButton = makeTool(QStringLiteral("手写板"), QStringLiteral("打开手写板"), QStringLiteral("#9a74f0"));
+    connect(m_clearButton, &QToolButton::clicked, this, [this] {
+        m_answerBox->clear();
+        m_answerBox->setFocus();
     });
-    connect(btninfo, &QToolButton::clicked, this, &QuestionPanel::infoRequested);
-    connect(CnSpeedButton2, &QToolButton::clicked, this, &QuestionPanel::handwritingRequested);
+    connect(m_infoButton, &QToolButton::clicked, this, &QuestionPanel::infoRequested);
+    connect(m_handwritingButton, &QToolButton::clicked, this, &QuestionPanel::handwritingRequested);
 
-    GridChar = new QTableWidget(2, 15, pnltiankong);
-    GridChar->horizontalHeader()->hide();
-    GridChar->verticalHeader()->hide();
-    GridChar->horizontalHeader()->setMinimumSectionSize(10);
-    GridChar->verticalHeader()->setMinimumSectionSize(10);
-    GridChar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridChar->setSelectionMode(QAbstractItemView::NoSelection);
-    GridChar->setFocusPolicy(Qt::NoFocus);
-    GridChar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    GridChar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    GridChar->setStyleSheet(QStringLiteral("QTableWidget { background: #f2f9ff; gridline-color: #bfe3ff; border: 1px solid #8fc9f5; color: #2d3a4a; }"));
+    m_characterGrid = new QTableWidget(2, 15, m_fillInPanel);
+    m_characterGrid->horizontalHeader()->hide();
+    m_characterGrid->verticalHeader()->hide();
+    m_characterGrid->horizontalHeader()->setMinimumSectionSize(10);
+    m_characterGrid->verticalHeader()->setMinimumSectionSize(10);
+    m_characterGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_characterGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_characterGrid->setFocusPolicy(Qt::NoFocus);
+    m_characterGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_characterGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_characterGrid->setStyleSheet(QStringLiteral("QTableWidget { background: #f2f9ff; gridline-color: #bfe3ff; border: 1px solid #8fc9f5; color: #2d3a4a; }"));
     const QStringList cells = gridCharacters();
     for (int i = 0; i < 30; ++i) {
         auto *item = new QTableWidgetItem(cells.value(i));
         item->setTextAlignment(Qt::AlignCenter);
-        GridChar->setItem(i / 15, i % 15, item);
+        m_characterGrid->setItem(i / 15, i % 15, item);
     }
     for (int c = 0; c < 15; ++c)
-        GridChar->setColumnWidth(c, 35);
+        m_characterGrid->setColumnWidth(c, 35);
     for (int r = 0; r < 2; ++r)
-        GridChar->setRowHeight(r, 35);
-    connect(GridChar, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (QTableWidgetItem *item = GridChar->item(row, column))
+        m_characterGrid->setRowHeight(r, 35);
+    connect(m_characterGrid, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (QTableWidgetItem *item = m_characterGrid->item(row, column))
             insertGridText(item->text());
     });
 
     // A review shows the correct result only: no tools to write with.
     if (variant == QuestionPresentation::Variant::Review) {
-        lbltiankong->setText(QStringLiteral("正确答案："));
-        for (QWidget *tool : std::initializer_list<QWidget *>{btnclean, btninfo, GridChar, CnSpeedButton2})
+        m_fillInLabel->setText(QStringLiteral("正确答案："));
+        for (QWidget *tool : std::initializer_list<QWidget *>{m_clearButton, m_infoButton, m_characterGrid, m_handwritingButton})
             tool->hide();
     }
 
@@ -306,19 +306,19 @@ QStringList QuestionPanel::gridCharacters()
 
 void QuestionPanel::insertGridText(const QString &text)
 {
-    QTextCursor cursor = txtkey->textCursor();
+    QTextCursor cursor = m_answerBox->textCursor();
     cursor.insertText(text);
-    txtkey->setTextCursor(cursor);
-    txtkey->setFocus();
+    m_answerBox->setTextCursor(cursor);
+    m_answerBox->setFocus();
 }
 
 OptionRow *QuestionPanel::option(int index) const
 {
     switch (index) {
-    case 0: return pnlA;
-    case 1: return pnlb;
-    case 2: return pnlc;
-    case 3: return pnld;
+    case 0: return m_optionA;
+    case 1: return m_optionB;
+    case 2: return m_optionC;
+    case 3: return m_optionD;
     default: return nullptr;
     }
 }
@@ -328,7 +328,7 @@ void QuestionPanel::setFontSizes(int questionSize, int optionSize)
     m_optionFontSize = optionSize;
     QFont q(AppFonts::sans());
     q.setPointSize(qMax(8, questionSize));
-    txttopic->setFont(q);
+    m_questionText->setFont(q);
     QFont o(AppFonts::sans());
     o.setPointSize(qMax(8, optionSize));
     for (int i = 0; i < 4; ++i)
@@ -336,21 +336,21 @@ void QuestionPanel::setFontSizes(int questionSize, int optionSize)
     QFont judge(AppFonts::sans());
     judge.setPointSize(qMax(8, optionSize + 6));
     judge.setBold(true);
-    rbright->setOptionFont(judge);
-    rbwrong->setOptionFont(judge);
+    m_tickRow->setOptionFont(judge);
+    m_crossRow->setOptionFont(judge);
     QFont small(AppFonts::sans());
     small.setPointSize(13);
-    LabelShow->setFont(small);
-    lbltiankong->setFont(small);
+    m_scoreLine->setFont(small);
+    m_fillInLabel->setFont(small);
     QFont box(AppFonts::sans());
     box.setPointSize(20);
-    txtkey->setFont(box);
+    m_answerBox->setFont(box);
     QFont grid(AppFonts::sans());
     grid.setPointSize(14);
-    GridChar->setFont(grid);
+    m_characterGrid->setFont(grid);
     QFont tool(AppFonts::sans());
     tool.setPointSize(11);
-    for (QToolButton *b : {btnclean, btninfo, CnSpeedButton2})
+    for (QToolButton *b : {m_clearButton, m_infoButton, m_handwritingButton})
         b->setFont(tool);
 }
 
@@ -371,31 +371,31 @@ void QuestionPanel::hideAnswerPanels()
 {
     for (int i = 0; i < 4; ++i)
         option(i)->hide();
-    pnljudge->hide();
-    pnltiankong->hide();
+    m_trueFalsePanel->hide();
+    m_fillInPanel->hide();
 }
 
 void QuestionPanel::reset()
 {
     m_picture = QImage();
     m_box = {};
-    dbimg->clear();
-    dbimg->hide();
-    splimg->hide();
-    magnifier->hide();
-    magnifier->clear();
+    m_pictureLabel->clear();
+    m_pictureLabel->hide();
+    m_pictureSplitter->hide();
+    m_magnifier->hide();
+    m_magnifier->clear();
     hideAnswerPanels();
-    LabelShow->clear();
+    m_scoreLine->clear();
     for (int i = 0; i < 4; ++i) {
         option(i)->setChecked(false);
         option(i)->setOptionEnabled(true);
     }
-    rbright->setChecked(false);
-    rbwrong->setChecked(false);
-    rbright->setOptionEnabled(true);
-    rbwrong->setOptionEnabled(true);
-    txtkey->clear();
-    txtkey->setReadOnly(false);
+    m_tickRow->setChecked(false);
+    m_crossRow->setChecked(false);
+    m_tickRow->setOptionEnabled(true);
+    m_crossRow->setOptionEnabled(true);
+    m_answerBox->clear();
+    m_answerBox->setReadOnly(false);
     m_kind = Kind::None;
     m_optionCount = 0;
     relayout();
@@ -405,10 +405,10 @@ void QuestionPanel::hidePicture()
 {
     m_picture = QImage();
     m_box = {};
-    dbimg->clear();
-    dbimg->hide();
-    splimg->hide();
-    magnifier->hide();
+    m_pictureLabel->clear();
+    m_pictureLabel->hide();
+    m_pictureSplitter->hide();
+    m_magnifier->hide();
     relayout();
 }
 
@@ -417,8 +417,8 @@ QStringList QuestionPanel::beginQuestion(const Question &question, const QImage 
     reset();
     m_picture = picture;
     m_box = QuestionPresentation::pictureBox(picture);
-    txttopic->setText(question.text);
-    LabelShow->setText(QStringLiteral("本题分数：") + QString::number(question.points) + QStringLiteral("分"));
+    m_questionText->setText(question.text);
+    m_scoreLine->setText(QStringLiteral("本题分数：") + QString::number(question.points) + QStringLiteral("分"));
     const QStringList cleaned = QuestionPresentation::cleanOptions(question.options);
     m_kind = QuestionPresentation::kindOf(question.type, cleaned);
     return cleaned;
@@ -429,8 +429,8 @@ void QuestionPanel::showQuestion(const Question &question, const QImage &picture
     const QStringList cleaned = beginQuestion(question, picture);
     switch (m_kind) {
     case Kind::FillIn:
-        txtkey->setPlainText(stored);
-        txtkey->moveCursor(QTextCursor::End);
+        m_answerBox->setPlainText(stored);
+        m_answerBox->moveCursor(QTextCursor::End);
         break;
     case Kind::GeneralChoice:
     case Kind::FractionChoice: {
@@ -445,8 +445,8 @@ void QuestionPanel::showQuestion(const Question &question, const QImage &picture
         break;
     }
     case Kind::TrueFalse:
-        rbright->setChecked(stored == QStringLiteral("√"));
-        rbwrong->setChecked(stored == QStringLiteral("×"));
+        m_tickRow->setChecked(stored == QStringLiteral("√"));
+        m_crossRow->setChecked(stored == QStringLiteral("×"));
         break;
     case Kind::None:
         break;
@@ -454,7 +454,7 @@ void QuestionPanel::showQuestion(const Question &question, const QImage &picture
     placePicture();
     relayout();
     if (m_kind == Kind::FillIn)
-        txtkey->setFocus();
+        m_answerBox->setFocus();
 }
 
 void QuestionPanel::showReview(const Question &question, const QImage &picture)
@@ -462,8 +462,8 @@ void QuestionPanel::showReview(const Question &question, const QImage &picture)
     const QStringList cleaned = beginQuestion(question, picture);
     switch (m_kind) {
     case Kind::FillIn:
-        txtkey->setPlainText(question.answer);
-        txtkey->setReadOnly(true);
+        m_answerBox->setPlainText(question.answer);
+        m_answerBox->setReadOnly(true);
         break;
     case Kind::GeneralChoice:
     case Kind::FractionChoice: {
@@ -483,10 +483,10 @@ void QuestionPanel::showReview(const Question &question, const QImage &picture)
     case Kind::TrueFalse: {
         const bool right = question.answer == QStringLiteral("√");
         const bool wrong = question.answer == QStringLiteral("×");
-        rbright->setChecked(right);
-        rbwrong->setChecked(wrong);
-        rbright->setOptionEnabled(right);
-        rbwrong->setOptionEnabled(wrong);
+        m_tickRow->setChecked(right);
+        m_crossRow->setChecked(wrong);
+        m_tickRow->setOptionEnabled(right);
+        m_crossRow->setOptionEnabled(wrong);
         break;
     }
     case Kind::None:
@@ -494,8 +494,8 @@ void QuestionPanel::showReview(const Question &question, const QImage &picture)
     }
     if (!m_picture.isNull() && m_box.width > 0) {
         QPixmap pix = QPixmap::fromImage(m_picture);
-        magnifier->setPixmap(pix);
-        magnifier->resize(qMax(158, pix.width() + 4), qMax(118, pix.height() + 4));
+        m_magnifier->setPixmap(pix);
+        m_magnifier->resize(qMax(158, pix.width() + 4), qMax(118, pix.height() + 4));
     }
     placePicture();
     relayout();
@@ -513,17 +513,17 @@ void QuestionPanel::chooseJudge(bool right)
 {
     if (m_variant == QuestionPresentation::Variant::Review)
         return;
-    rbright->setChecked(right);
-    rbwrong->setChecked(!right);
+    m_tickRow->setChecked(right);
+    m_crossRow->setChecked(!right);
 }
 
 std::optional<QString> QuestionPanel::captureAnswer() const
 {
-    if (!pnltiankong->isHidden())
-        return AnswerMarking::canonicalFillIn(txtkey->toPlainText());
-    if (!pnljudge->isHidden())
-        return AnswerMarking::trueFalseAnswer(rbright->isChecked(), rbwrong->isChecked());
-    if (!pnlA->isHidden()) {
+    if (!m_fillInPanel->isHidden())
+        return AnswerMarking::canonicalFillIn(m_answerBox->toPlainText());
+    if (!m_trueFalsePanel->isHidden())
+        return AnswerMarking::trueFalseAnswer(m_tickRow->isChecked(), m_crossRow->isChecked());
+    if (!m_optionA->isHidden()) {
         for (int i = 0; i < 4; ++i)
             if (option(i)->isChecked())
                 return AnswerMarking::choiceAnswer(i);
@@ -534,65 +534,65 @@ std::optional<QString> QuestionPanel::captureAnswer() const
 
 void QuestionPanel::setScoreLine(const QString &text)
 {
-    LabelShow->setText(text);
+    m_scoreLine->setText(text);
 }
 
 void QuestionPanel::setScoreLineVisible(bool visible)
 {
-    LabelShow->setVisible(visible);
+    m_scoreLine->setVisible(visible);
     relayout();
 }
 
 void QuestionPanel::placePicture()
 {
     if (m_box.width <= 0) {
-        dbimg->hide();
-        splimg->hide();
+        m_pictureLabel->hide();
+        m_pictureSplitter->hide();
         return;
     }
-    dbimg->show();
-    splimg->show();
+    m_pictureLabel->show();
+    m_pictureSplitter->show();
 }
 
 QSize QuestionPanel::fillInSize() const
 {
-    return pnltiankong->size();
+    return m_fillInPanel->size();
 }
 
 void QuestionPanel::layoutFillInPanel()
 {
     if (m_variant == QuestionPresentation::Variant::Review) {
-        lbltiankong->setGeometry(10, 4, 400, 26);
-        txtkey->setGeometry(10, 32, 400, 64);
-        pnltiankong->resize(420, 104);
+        m_fillInLabel->setGeometry(10, 4, 400, 26);
+        m_answerBox->setGeometry(10, 32, 400, 64);
+        m_fillInPanel->resize(420, 104);
         return;
     }
     // Text box with its two buttons, then the character grid with the handwriting button.
     const int boxHeight = m_compact ? 54 : 64;
     const int labelHeight = 26;
     const int gridWidth = 15 * 35 + 2, gridHeight = 2 * 35 + 2;
-    lbltiankong->setGeometry(10, 4, gridWidth, labelHeight);
-    txtkey->setGeometry(10, 4 + labelHeight, gridWidth - 2 * 56, boxHeight);
-    btnclean->setGeometry(10 + gridWidth - 2 * 56 + 6, 4 + labelHeight, 50, boxHeight);
-    btninfo->setGeometry(10 + gridWidth - 56 + 6, 4 + labelHeight, 50, boxHeight);
+    m_fillInLabel->setGeometry(10, 4, gridWidth, labelHeight);
+    m_answerBox->setGeometry(10, 4 + labelHeight, gridWidth - 2 * 56, boxHeight);
+    m_clearButton->setGeometry(10 + gridWidth - 2 * 56 + 6, 4 + labelHeight, 50, boxHeight);
+    m_infoButton->setGeometry(10 + gridWidth - 56 + 6, 4 + labelHeight, 50, boxHeight);
     const int gridTop = 4 + labelHeight + boxHeight + 8;
-    GridChar->setGeometry(10, gridTop, gridWidth, gridHeight);
-    CnSpeedButton2->setGeometry(10 + gridWidth + 8, gridTop, 64, gridHeight);
-    pnltiankong->resize(10 + gridWidth + 8 + 64 + 10, gridTop + gridHeight + 6);
+    m_characterGrid->setGeometry(10, gridTop, gridWidth, gridHeight);
+    m_handwritingButton->setGeometry(10 + gridWidth + 8, gridTop, 64, gridHeight);
+    m_fillInPanel->resize(10 + gridWidth + 8 + 64 + 10, gridTop + gridHeight + 6);
 }
 
 void QuestionPanel::layoutAnswerArea()
 {
     using namespace QuestionPresentation;
     layoutFillInPanel();
-    pnljudge->resize(qMin(420, qMax(200, pnlbottom->width() - 20)), qMin(100, qMax(50, pnlbottom->height() - 10)));
-    const int half = pnljudge->width() / 2;
-    rbright->setGeometry(0, 0, half - 6, pnljudge->height());
-    rbwrong->setGeometry(half + 6, 0, pnljudge->width() - half - 6, pnljudge->height());
+    m_trueFalsePanel->resize(qMin(420, qMax(200, m_answerArea->width() - 20)), qMin(100, qMax(50, m_answerArea->height() - 10)));
+    const int half = m_trueFalsePanel->width() / 2;
+    m_tickRow->setGeometry(0, 0, half - 6, m_trueFalsePanel->height());
+    m_crossRow->setGeometry(half + 6, 0, m_trueFalsePanel->width() - half - 6, m_trueFalsePanel->height());
 
     hideAnswerPanels();
-    const AnswerLayout l = QuestionPresentation::layoutAnswerArea(m_kind, m_optionCount, pnlbottom->size(), m_variant,
-                                                                  pnljudge->size(), fillInSize());
+    const AnswerLayout l = QuestionPresentation::layoutAnswerArea(m_kind, m_optionCount, m_answerArea->size(), m_variant,
+                                                                  m_trueFalsePanel->size(), fillInSize());
     switch (m_kind) {
     case Kind::GeneralChoice:
     case Kind::FractionChoice:
@@ -602,12 +602,12 @@ void QuestionPanel::layoutAnswerArea()
         }
         break;
     case Kind::TrueFalse:
-        pnljudge->setGeometry(l.judge);
-        pnljudge->show();
+        m_trueFalsePanel->setGeometry(l.judge);
+        m_trueFalsePanel->show();
         break;
     case Kind::FillIn:
-        pnltiankong->setGeometry(l.fillIn);
-        pnltiankong->show();
+        m_fillInPanel->setGeometry(l.fillIn);
+        m_fillInPanel->show();
         break;
     case Kind::None:
         break;
@@ -619,7 +619,7 @@ void QuestionPanel::relayout()
     const int w = width(), h = height();
     const int inner = w - 2 * kMargin;
     const int answer = qMin(m_answerHeight, qMax(0, h - 2 * kMargin - 40));
-    pnlbottom->setGeometry(kMargin, h - kMargin - answer, inner, answer);
+    m_answerArea->setGeometry(kMargin, h - kMargin - answer, inner, answer);
     const int topHeight = qMax(20, h - 3 * kMargin - answer);
 
     // The picture box: its width by the picture rule, but the question text keeps at least 40 %.
@@ -627,21 +627,21 @@ void QuestionPanel::relayout()
     if (m_box.width > 0)
         boxWidth = qMin(m_box.width, inner * 6 / 10);
     const int textWidth = inner - (boxWidth > 0 ? boxWidth + 2 : 0);
-    const int scoreHeight = LabelShow->isHidden() ? 0 : 26;
-    textArea->setGeometry(kMargin, kMargin, textWidth, topHeight - scoreHeight);
-    LabelShow->setGeometry(kMargin, kMargin + topHeight - scoreHeight, textWidth - 6, scoreHeight);
+    const int scoreHeight = m_scoreLine->isHidden() ? 0 : 26;
+    m_textArea->setGeometry(kMargin, kMargin, textWidth, topHeight - scoreHeight);
+    m_scoreLine->setGeometry(kMargin, kMargin + topHeight - scoreHeight, textWidth - 6, scoreHeight);
     if (boxWidth > 0) {
-        splimg->setGeometry(kMargin + textWidth, kMargin, 2, topHeight);
-        dbimg->setGeometry(kMargin + textWidth + 2, kMargin, boxWidth, topHeight);
+        m_pictureSplitter->setGeometry(kMargin + textWidth, kMargin, 2, topHeight);
+        m_pictureLabel->setGeometry(kMargin + textWidth + 2, kMargin, boxWidth, topHeight);
         const QPixmap pix = QPixmap::fromImage(m_picture);
-        dbimg->setScaledContents(false);
+        m_pictureLabel->setScaledContents(false);
         if (m_box.stretch)
-            dbimg->setPixmap(pix.scaled(dbimg->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_pictureLabel->setPixmap(pix.scaled(m_pictureLabel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         else
-            dbimg->setPixmap(pix);
+            m_pictureLabel->setPixmap(pix);
     }
-    if (!magnifier->pixmap().isNull())
-        magnifier->move(w - kMargin - magnifier->width(), kMargin + topHeight - magnifier->height());
+    if (!m_magnifier->pixmap().isNull())
+        m_magnifier->move(w - kMargin - m_magnifier->width(), kMargin + topHeight - m_magnifier->height());
     layoutAnswerArea();
 }
 
@@ -653,17 +653,17 @@ void QuestionPanel::resizeEvent(QResizeEvent *event)
 
 bool QuestionPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txttopic && event->type() == QEvent::MouseButtonDblClick)
+    if (watched == m_questionText && event->type() == QEvent::MouseButtonDblClick)
         emit questionDoubleClicked();
-    if (watched == dbimg && m_variant == QuestionPresentation::Variant::Review) {
+    if (watched == m_pictureLabel && m_variant == QuestionPresentation::Variant::Review) {
         if (event->type() == QEvent::MouseMove && !m_picture.isNull()) {
-            const bool shrunk = dbimg->width() < m_picture.width() || dbimg->height() < m_picture.height();
+            const bool shrunk = m_pictureLabel->width() < m_picture.width() || m_pictureLabel->height() < m_picture.height();
             if (shrunk) {
-                magnifier->raise();
-                magnifier->show();
+                m_magnifier->raise();
+                m_magnifier->show();
             }
         } else if (event->type() == QEvent::Leave) {
-            magnifier->hide();
+            m_magnifier->hide();
         }
     }
     return QFrame::eventFilter(watched, event);

@@ -60,9 +60,10 @@ private:
     bool m_hot = false;
 };
 
-// The question area `pnl_main` shared by the test screen and the two reviews: the question text
-// `txttopic`, the picture box `dbimg` with its splitter `splimg`, the score line `LabelShow`, and
-// the answer area `pnlbottom` with the option panels, the true/false panel and the fill-in panel.
+// The question panel shared by the test screen and the two reviews: the question text
+// `m_questionText`, the picture box `m_pictureLabel` with its splitter `m_pictureSplitter`, the score
+// line `m_scoreLine`, and the answer area `m_answerArea` with the option panels, the true/false panel
+// and the fill-in panel.
 class QuestionPanel : public QFrame
 {
     Q_OBJECT
@@ -108,27 +109,27 @@ public:
     void layoutAnswerArea();
 
     // Controls (names as the screens know them).
-    QScrollArea *textArea;
-    QLabel *txttopic;
-    QLabel *LabelShow;
-    QFrame *splimg;
-    QLabel *dbimg;
-    QLabel *magnifier;  // review form: the picture at natural size while the mouse is over a shrunk box
-    QWidget *pnlbottom;
-    OptionRow *pnlA;
-    OptionRow *pnlb;
-    OptionRow *pnlc;
-    OptionRow *pnld;
-    QFrame *pnljudge;
-    OptionRow *rbright;
-    OptionRow *rbwrong;
-    QFrame *pnltiankong;
-    QLabel *lbltiankong;
-    QPlainTextEdit *txtkey;
-    QToolButton *btnclean;
-    QToolButton *btninfo;
-    QTableWidget *GridChar;
-    QToolButton *CnSpeedButton2;
+    QScrollArea *m_textArea;
+    QLabel *m_questionText;
+    QLabel *m_scoreLine;
+    QFrame *m_pictureSplitter;
+    QLabel *m_pictureLabel;
+    QLabel *m_magnifier;  // review form: the picture at natural size while the mouse is over a shrunk box
+    QWidget *m_answerArea;
+    OptionRow *m_optionA;
+    OptionRow *m_optionB;
+    OptionRow *m_optionC;
+    OptionRow *m_optionD;
+    QFrame *m_trueFalsePanel;
+    OptionRow *m_tickRow;
+    OptionRow *m_crossRow;
+    QFrame *m_fillInPanel;
+    QLabel *m_fillInLabel;
+    QPlainTextEdit *m_answerBox;
+    QToolButton *m_clearButton;
+    QToolButton *m_infoButton;
+    QTableWidget *m_characterGrid;
+    QToolButton *m_handwritingButton;
 
     OptionRow *option(int index) const;
     // The character grid's cell texts, row by row.

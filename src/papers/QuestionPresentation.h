@@ -53,8 +53,8 @@ struct AnswerLayout
 {
     // Panels A..D in order; only the first `optionCount` are used for a choice.
     QList<QRect> options;
-    QRect judge;   // pnljudge
-    QRect fillIn;  // pnltiankong
+    QRect judge;   // the true/false panel
+    QRect fillIn;  // the fill-in panel
 };
 
 // Places the panels the kind needs inside an answer area of `area` (W x H), with integer

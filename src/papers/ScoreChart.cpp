@@ -44,35 +44,35 @@ ScoreChart::ScoreChart(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("成绩曲线"));
     resize(1024, 768);
-    flashbg = new QmlMovie(this);
-    connect(flashbg, &QmlMovie::fsCommand, this, &ScoreChart::flashbgFSCommand);
+    m_movie = new QmlMovie(this);
+    connect(m_movie, &QmlMovie::fsCommand, this, &ScoreChart::onMovieCommand);
 
-    pnlselect = new QFrame(this);
-    pnlselect->setStyleSheet(QStringLiteral(
+    m_viewPanel = new QFrame(this);
+    m_viewPanel->setStyleSheet(QStringLiteral(
         "QComboBox { background: white; border: 2px solid #3d9bff; border-radius: 8px; padding: 2px 6px; color: #2d3a4a; }"));
-    cmbtest = new QComboBox(pnlselect);
-    cmbtest->addItems(viewNames());
-    cmbtest->setMaxVisibleItems(14);
-    cmbsection = new QComboBox(pnlselect);
-    cmbsection->setMaxVisibleItems(10);
-    connect(cmbtest, &QComboBox::currentIndexChanged, this, [this] { reload(); });
-    connect(cmbsection, &QComboBox::currentIndexChanged, this, [this](int index) {
+    m_viewBox = new QComboBox(m_viewPanel);
+    m_viewBox->addItems(viewNames());
+    m_viewBox->setMaxVisibleItems(14);
+    m_attemptBox = new QComboBox(m_viewPanel);
+    m_attemptBox->setMaxVisibleItems(10);
+    connect(m_viewBox, &QComboBox::currentIndexChanged, this, [this] { reload(); });
+    connect(m_attemptBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_loading)
             showDetails(index);
     });
 
-    series = new QLineSeries;
-    series->setColor(QColor(0x3d, 0x9b, 0xff));
-    QPen pen = series->pen();
+    m_series = new QLineSeries;
+    m_series->setColor(QColor(0x3d, 0x9b, 0xff));
+    QPen pen = m_series->pen();
     pen.setWidth(3);
-    series->setPen(pen);
-    series->setLightMarker(squareMarker());
-    series->setMarkerSize(14);
-    series->setPointLabelsVisible(true);
-    series->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    series->setPointLabelsColor(QColor(0x2d, 0x3a, 0x4a));
+    m_series->setPen(pen);
+    m_series->setLightMarker(squareMarker());
+    m_series->setMarkerSize(14);
+    m_series->setPointLabelsVisible(true);
+    m_series->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    m_series->setPointLabelsColor(QColor(0x2d, 0x3a, 0x4a));
     auto *chart = new QChart;
-    chart->addSeries(series);
+    chart->addSeries(m_series);
     chart->legend()->hide();
     chart->setBackgroundRoundness(14);
     chart->setBackgroundBrush(QColor(255, 255, 255, 235));
@@ -87,22 +87,22 @@ ScoreChart::ScoreChart(QWidget *parent)
     axisY->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
-    chtstudy = new QChartView(chart, this);
-    chtstudy->setRenderHint(QPainter::Antialiasing);
-    chtstudy->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_series->attachAxis(axisX);
+    m_series->attachAxis(axisY);
+    m_chartView = new QChartView(chart, this);
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setStyleSheet(QStringLiteral("background: transparent;"));
 
     // The detail labels hold the texts the movie shows beside the chart.
-    pnldetail = new QFrame(this);
-    pnldetail->hide();
+    m_detailPanel = new QFrame(this);
+    m_detailPanel->hide();
     for (const QString &name : kValueLabels + kCaptionLabels) {
-        auto *l = new QLabel(pnldetail);
+        auto *l = new QLabel(m_detailPanel);
         l->setObjectName(name);
         m_labels.insert(name, l);
     }
-    btnclear = new QPushButton(QStringLiteral("清除本测试信息"), pnldetail);
-    connect(btnclear, &QPushButton::clicked, this, &ScoreChart::clearView);
+    m_clearButton = new QPushButton(QStringLiteral("清除本测试信息"), m_detailPanel);
+    connect(m_clearButton, &QPushButton::clicked, this, &ScoreChart::clearView);
 }
 
 QStringList ScoreChart::viewNames()
@@ -127,12 +127,12 @@ QString ScoreChart::labelText(const QString &name) const
 
 int ScoreChart::pointCount() const
 {
-    return int(series->count());
+    return int(m_series->count());
 }
 
 QList<QPointF> ScoreChart::points() const
 {
-    return series->points();
+    return m_series->points();
 }
 
 void ScoreChart::showEvent(QShowEvent *event)
@@ -140,7 +140,7 @@ void ScoreChart::showEvent(QShowEvent *event)
     ScreenWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    flashbg->loadDataMovie(QStringLiteral("Mybasic.dat"));
+    m_movie->loadDataMovie(QStringLiteral("Mybasic.dat"));
     placeControls();
     switchToSection();
 }
@@ -153,23 +153,23 @@ void ScoreChart::resizeEvent(QResizeEvent *event)
 
 void ScoreChart::placeControls()
 {
-    flashbg->setGeometry(0, -17, width(), height() + 17);
-    const QRectF lists = flashbg->stageToWidget(QRectF(617, 69, 123, 62));
-    const QRectF chart = flashbg->stageToWidget(QRectF(31, 75, 498, 316));
-    pnlselect->setGeometry(lists.toRect().translated(0, -17));
-    chtstudy->setGeometry(chart.toRect().translated(0, -17));
-    const int rowHeight = pnlselect->height() / 2 - 2;
+    m_movie->setGeometry(0, -17, width(), height() + 17);
+    const QRectF lists = m_movie->stageToWidget(QRectF(617, 69, 123, 62));
+    const QRectF chart = m_movie->stageToWidget(QRectF(31, 75, 498, 316));
+    m_viewPanel->setGeometry(lists.toRect().translated(0, -17));
+    m_chartView->setGeometry(chart.toRect().translated(0, -17));
+    const int rowHeight = m_viewPanel->height() / 2 - 2;
     const bool compact = height() < 800;
     QFont f(AppFonts::sans());
-    f.setPointSize(compact ? 10 : qMax(10, flashbg->height() * 7 / 480 - 2));
-    cmbtest->setFont(f);
-    cmbsection->setFont(f);
-    cmbtest->setGeometry(0, 0, pnlselect->width(), rowHeight);
-    const int resultWidth = compact ? qMin(pnlselect->width(), 90) : qMin(pnlselect->width(), 110);
-    cmbsection->setGeometry(0, rowHeight + 4, resultWidth, rowHeight);
+    f.setPointSize(compact ? 10 : qMax(10, m_movie->height() * 7 / 480 - 2));
+    m_viewBox->setFont(f);
+    m_attemptBox->setFont(f);
+    m_viewBox->setGeometry(0, 0, m_viewPanel->width(), rowHeight);
+    const int resultWidth = compact ? qMin(m_viewPanel->width(), 90) : qMin(m_viewPanel->width(), 110);
+    m_attemptBox->setGeometry(0, rowHeight + 4, resultWidth, rowHeight);
     QFont axisFont(AppFonts::sans());
     axisFont.setPointSize(compact ? 11 : 13);
-    for (QAbstractAxis *axis : chtstudy->chart()->axes())
+    for (QAbstractAxis *axis : m_chartView->chart()->axes())
         axis->setLabelsFont(axisFont);
 }
 
@@ -177,17 +177,17 @@ void ScoreChart::setLabel(const QString &name, const QString &text)
 {
     if (QLabel *l = m_labels.value(name))
         l->setText(text);
-    flashbg->setVariable(name, text);
+    m_movie->setVariable(name, text);
     // A movie's property names begin with a lower-case letter: "Label2" reaches it as "label2".
     if (name.at(0).isUpper())
-        flashbg->setVariable(name.at(0).toLower() + name.mid(1), text);
+        m_movie->setVariable(name.at(0).toLower() + name.mid(1), text);
 }
 
 void ScoreChart::clearDetails()
 {
     for (const QString &name : kValueLabels)
         setLabel(name, QString());
-    flashbg->callFrame();
+    m_movie->callFrame();
 }
 
 void ScoreChart::setCaptions(const QStringList &texts)
@@ -204,7 +204,7 @@ void ScoreChart::switchToSection()
     for (const QString &name : {QStringLiteral("lblscore"), QStringLiteral("lblwrong"), QStringLiteral("lblnandu"),
                                 QStringLiteral("Label8"), QStringLiteral("Label11")})
         m_labels.value(name)->setVisible(true);
-    flashbg->setVariable(QStringLiteral("mode"), m_mode);
+    m_movie->setVariable(QStringLiteral("mode"), m_mode);
     reload();
 }
 
@@ -219,11 +219,11 @@ void ScoreChart::switchToFinal()
                  QStringLiteral("本次成绩："), QString(), QString()});
     setLabel(QStringLiteral("lblwrong"), QString());
     setLabel(QStringLiteral("lblscore"), QString());
-    flashbg->setVariable(QStringLiteral("mode"), m_mode);
+    m_movie->setVariable(QStringLiteral("mode"), m_mode);
     reload();
 }
 
-void ScoreChart::flashbgFSCommand(const QString &command, const QString &)
+void ScoreChart::onMovieCommand(const QString &command, const QString &)
 {
     try {
         if (command == QLatin1String("btnexit"))
@@ -240,14 +240,14 @@ void ScoreChart::flashbgFSCommand(const QString &command, const QString &)
 
 void ScoreChart::reload()
 {
-    series->clear();
+    m_series->clear();
     m_loading = true;
-    cmbsection->clear();
+    m_attemptBox->clear();
     m_loading = false;
     m_loaded = 0;
-    const int view = qMax(0, cmbtest->currentIndex());
-    flashbg->setVariable(QStringLiteral("txttitle"), PaperQueries::chartHeading(view));
-    flashbg->setVariable(QStringLiteral("cmbtest"), QStringLiteral("清除") + cmbtest->currentText() + QStringLiteral("成绩"));
+    const int view = qMax(0, m_viewBox->currentIndex());
+    m_movie->setVariable(QStringLiteral("txttitle"), PaperQueries::chartHeading(view));
+    m_movie->setVariable(QStringLiteral("cmbtest"), QStringLiteral("清除") + m_viewBox->currentText() + QStringLiteral("成绩"));
     Dataset *q = user();
     const bool section = m_mode == sectionMode();
     const PaperQueries::Query query =
@@ -262,15 +262,15 @@ void ScoreChart::reload()
         int n = 0;
         for (q->first(); !q->eof(); q->next()) {
             ++n;
-            series->append(n, q->integer(scoreField));
-            cmbsection->addItem(QStringLiteral("第") + QString::number(n) + QStringLiteral("次"));
+            m_series->append(n, q->integer(scoreField));
+            m_attemptBox->addItem(QStringLiteral("第") + QString::number(n) + QStringLiteral("次"));
         }
         m_loaded = n;
     } catch (...) {
     }
     m_loading = false;
-    if (cmbsection->count() > 0)
-        cmbsection->setCurrentIndex(0);
+    if (m_attemptBox->count() > 0)
+        m_attemptBox->setCurrentIndex(0);
     showDetails(0);
 }
 
@@ -312,7 +312,7 @@ void ScoreChart::showDetails(int index)
             setLabel(QStringLiteral("lblwrong"), QString());
             setLabel(QStringLiteral("lblscore"), QString());
         }
-        flashbg->callFrame();
+        m_movie->callFrame();
     } catch (...) {
         clearDetails();
     }
@@ -320,7 +320,7 @@ void ScoreChart::showDetails(int index)
 
 void ScoreChart::clearView()
 {
-    if (cmbsection->count() == 0) {
+    if (m_attemptBox->count() == 0) {
         Messages::error(this, QStringLiteral("测试信息为空！"), QStringLiteral("当前的查看选项中没有要清除的测试信息！"));
         return;
     }
@@ -330,10 +330,10 @@ void ScoreChart::clearView()
                            Messages::Buttons::OkCancel)
         != Messages::Answer::Ok)
         return;
-    series->clear();
+    m_series->clear();
     clearDetails();
     m_loading = true;
-    cmbsection->clear();
+    m_attemptBox->clear();
     m_loading = false;
     m_loaded = 0;
     try {

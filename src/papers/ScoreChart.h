@@ -29,7 +29,7 @@ public:
     // The fourteen views: "最近的10次测试", "最近的10次不及格", "一年级上最后10次" ...
     static QStringList viewNames();
 
-    void flashbgFSCommand(const QString &command, const QString &args);
+    void onMovieCommand(const QString &command, const QString &args);
     void reload();
     void showDetails(int index);
     void clearView();
@@ -42,14 +42,14 @@ public:
     int pointCount() const;
     QList<QPointF> points() const;
 
-    QmlMovie *flashbg;
-    QFrame *pnlselect;
-    QComboBox *cmbtest;
-    QComboBox *cmbsection;
-    QChartView *chtstudy;
-    QLineSeries *series;
-    QFrame *pnldetail;
-    QPushButton *btnclear;
+    QmlMovie *m_movie;
+    QFrame *m_viewPanel;
+    QComboBox *m_viewBox;
+    QComboBox *m_attemptBox;
+    QChartView *m_chartView;
+    QLineSeries *m_series;
+    QFrame *m_detailPanel;
+    QPushButton *m_clearButton;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -20,23 +20,23 @@
 SectionChooser::SectionChooser(QWidget *parent)
     : ChooserWindow(QStringLiteral("小节选择"), parent)
 {
-    connect(flashbg, &QmlMovie::fsCommand, this, &SectionChooser::FlashbgFSCommand);
-    cmbgrade = makeList(98, QStringLiteral("cmbgrade"));
-    cmbchapter = makeList(164, QStringLiteral("cmbchapter"));
-    cmbsection = makeList(230, QStringLiteral("cmbsection"));
-    cmbnandu = makeList(296, QStringLiteral("cmbnandu"));
-    cmbgrade->addItems(GradeTerm::shortNames());
-    chkgrade = new QCheckBox(QStringLiteral("智能记录所选小节"), this);
-    chkgrade->hide();
-    connect(cmbgrade, &QComboBox::currentIndexChanged, this, [this] { if (!m_filling) cmbgradeChange(); });
-    connect(cmbchapter, &QComboBox::currentIndexChanged, this, [this] { if (!m_filling) cmbchapterChange(); });
-    connect(cmbsection, &QComboBox::currentIndexChanged, this, [this] { if (!m_filling) cmbsectionChange(); });
-    connect(cmbnandu, &QComboBox::currentIndexChanged, this, [this] { cmbnanduChange(); });
+    connect(m_movie, &QmlMovie::fsCommand, this, &SectionChooser::onMovieCommand);
+    m_gradeBox = makeList(98, QStringLiteral("cmbgrade"));
+    m_unitBox = makeList(164, QStringLiteral("cmbchapter"));
+    m_sectionBox = makeList(230, QStringLiteral("cmbsection"));
+    m_paperBox = makeList(296, QStringLiteral("cmbnandu"));
+    m_gradeBox->addItems(GradeTerm::shortNames());
+    m_rememberBox = new QCheckBox(QStringLiteral("智能记录所选小节"), this);
+    m_rememberBox->hide();
+    connect(m_gradeBox, &QComboBox::currentIndexChanged, this, [this] { if (!m_filling) onGradeChanged(); });
+    connect(m_unitBox, &QComboBox::currentIndexChanged, this, [this] { if (!m_filling) onUnitChanged(); });
+    connect(m_sectionBox, &QComboBox::currentIndexChanged, this, [this] { if (!m_filling) onSectionChanged(); });
+    connect(m_paperBox, &QComboBox::currentIndexChanged, this, [this] { onPaperChanged(); });
 }
 
 int SectionChooser::volume() const
 {
-    return cmbgrade->currentIndex() + 1;
+    return m_gradeBox->currentIndex() + 1;
 }
 
 QStringList SectionChooser::paperEntries(int papers)
@@ -50,10 +50,10 @@ QStringList SectionChooser::paperEntries(int papers)
 void SectionChooser::fillUnits()
 {
     m_filling = true;
-    cmbchapter->clear();
+    m_unitBox->clear();
     if (volume() >= 1)
-        cmbchapter->addItems(TextbookCatalogue::instance().units(SettingsStore::values().BanBen, volume()));
-    cmbchapter->setCurrentIndex(cmbchapter->count() > 0 ? 0 : -1);
+        m_unitBox->addItems(TextbookCatalogue::instance().units(SettingsStore::values().BanBen, volume()));
+    m_unitBox->setCurrentIndex(m_unitBox->count() > 0 ? 0 : -1);
     m_filling = false;
     fillSections();
 }
@@ -61,11 +61,11 @@ void SectionChooser::fillUnits()
 void SectionChooser::fillSections()
 {
     m_filling = true;
-    cmbsection->clear();
-    if (volume() >= 1 && cmbchapter->currentIndex() >= 0)
-        cmbsection->addItems(TextbookCatalogue::instance().sections(SettingsStore::values().BanBen, volume(),
-                                                                    cmbchapter->currentIndex() + 1));
-    cmbsection->setCurrentIndex(cmbsection->count() > 0 ? 0 : -1);
+    m_sectionBox->clear();
+    if (volume() >= 1 && m_unitBox->currentIndex() >= 0)
+        m_sectionBox->addItems(TextbookCatalogue::instance().sections(SettingsStore::values().BanBen, volume(),
+                                                                    m_unitBox->currentIndex() + 1));
+    m_sectionBox->setCurrentIndex(m_sectionBox->count() > 0 ? 0 : -1);
     m_filling = false;
     fillPapers();
 }
@@ -73,33 +73,33 @@ void SectionChooser::fillSections()
 void SectionChooser::fillPapers()
 {
     int papers = 2;
-    if (volume() >= 1 && cmbchapter->currentIndex() >= 0 && cmbsection->currentIndex() >= 0)
+    if (volume() >= 1 && m_unitBox->currentIndex() >= 0 && m_sectionBox->currentIndex() >= 0)
         papers = TextbookCatalogue::instance().paperCount(SettingsStore::values().BanBen, volume(),
-                                                          cmbchapter->currentIndex() + 1, cmbsection->currentIndex() + 1);
-    cmbnandu->clear();
-    cmbnandu->addItems(paperEntries(papers));
-    cmbnandu->setCurrentIndex(0);
+                                                          m_unitBox->currentIndex() + 1, m_sectionBox->currentIndex() + 1);
+    m_paperBox->clear();
+    m_paperBox->addItems(paperEntries(papers));
+    m_paperBox->setCurrentIndex(0);
     m_paperCode = QStringLiteral("0");
 }
 
-void SectionChooser::cmbgradeChange()
+void SectionChooser::onGradeChanged()
 {
     fillUnits();
 }
 
-void SectionChooser::cmbchapterChange()
+void SectionChooser::onUnitChanged()
 {
     fillSections();
 }
 
-void SectionChooser::cmbsectionChange()
+void SectionChooser::onSectionChanged()
 {
     fillPapers();
 }
 
-void SectionChooser::cmbnanduChange()
+void SectionChooser::onPaperChanged()
 {
-    m_paperCode = QString::number(qMax(0, cmbnandu->currentIndex()));
+    m_paperCode = QString::number(qMax(0, m_paperBox->currentIndex()));
 }
 
 void SectionChooser::showEvent(QShowEvent *event)
@@ -110,49 +110,49 @@ void SectionChooser::showEvent(QShowEvent *event)
     const Settings &s = SettingsStore::values();
     m_printMode = Shell::sectionChooserPrintMode;
     m_answerSheet = false;
-    flashbg->loadDataMovie(QStringLiteral("baschoice.dat"));
+    m_movie->loadDataMovie(QStringLiteral("baschoice.dat"));
     m_filling = true;
     if (m_printMode) {
-        cmbgrade->setCurrentIndex(0);
+        m_gradeBox->setCurrentIndex(0);
         m_filling = false;
         fillUnits();
-        flashbg->setVariable(QStringLiteral("bprint"), QStringLiteral("1"));
+        m_movie->setVariable(QStringLiteral("bprint"), QStringLiteral("1"));
     } else {
-        flashbg->setVariable(QStringLiteral("bprint"), QStringLiteral("0"));
+        m_movie->setVariable(QStringLiteral("bprint"), QStringLiteral("0"));
         if (s.bRemTestSection) {
-            flashbg->setVariable(QStringLiteral("bRemTestSection"), QStringLiteral("1"));
-            chkgrade->setChecked(true);
+            m_movie->setVariable(QStringLiteral("bRemTestSection"), QStringLiteral("1"));
+            m_rememberBox->setChecked(true);
             // An index beyond a list leaves that list without a selection.
-            cmbgrade->setCurrentIndex(s.iTest_book);
+            m_gradeBox->setCurrentIndex(s.iTest_book);
             m_filling = false;
             fillUnits();
             m_filling = true;
-            cmbchapter->setCurrentIndex(s.iTest_unit);
+            m_unitBox->setCurrentIndex(s.iTest_unit);
             m_filling = false;
             fillSections();
             m_filling = true;
-            cmbsection->setCurrentIndex(s.iTest_section);
+            m_sectionBox->setCurrentIndex(s.iTest_section);
             m_filling = false;
             fillPapers();
         } else {
-            flashbg->setVariable(QStringLiteral("bRemTestSection"), QStringLiteral("0"));
-            chkgrade->setChecked(false);
-            cmbgrade->setCurrentIndex(0);
+            m_movie->setVariable(QStringLiteral("bRemTestSection"), QStringLiteral("0"));
+            m_rememberBox->setChecked(false);
+            m_gradeBox->setCurrentIndex(0);
             m_filling = false;
             fillUnits();
         }
     }
     m_filling = false;
-    cmbnandu->setCurrentIndex(0);
+    m_paperBox->setCurrentIndex(0);
     m_paperCode = QStringLiteral("0");
-    flashbg->callFrame();
+    m_movie->callFrame();
 }
 
-void SectionChooser::FlashbgFSCommand(const QString &command, const QString &args)
+void SectionChooser::onMovieCommand(const QString &command, const QString &args)
 {
     try {
         if (command == QLatin1String("btnauto"))
-            chkgrade->setChecked(args != QLatin1String("0"));
+            m_rememberBox->setChecked(args != QLatin1String("0"));
         else if (command == QLatin1String("btnexit"))
             close();
         else if (command == QLatin1String("btnprintkey")) {
@@ -161,35 +161,35 @@ void SectionChooser::FlashbgFSCommand(const QString &command, const QString &arg
             else if (args == QLatin1String("1"))
                 m_answerSheet = true;
         } else if (command == QLatin1String("btnprint"))
-            btnprintClick();
+            onPrintClicked();
         else if (command == QLatin1String("btnok"))
-            btnokClick();
+            onOkClicked();
     } catch (...) {
     }
 }
 
-void SectionChooser::btnokClick()
+void SectionChooser::onOkClicked()
 {
     TestState &state = TestState::shared();
-    state.table = GradeTerm::tableName(cmbgrade->currentIndex() + 1);
-    state.unit = QString::number(cmbchapter->currentIndex() + 1);
-    state.section = QString::number(cmbsection->currentIndex() + 1);
+    state.table = GradeTerm::tableName(m_gradeBox->currentIndex() + 1);
+    state.unit = QString::number(m_unitBox->currentIndex() + 1);
+    state.section = QString::number(m_sectionBox->currentIndex() + 1);
     state.paperCode = m_paperCode;
 
     Settings &s = SettingsStore::values();
-    const bool remember = chkgrade->isChecked();
-    s.iTest_book = remember ? cmbgrade->currentIndex() : 0;
-    s.iTest_unit = remember ? cmbchapter->currentIndex() : 0;
-    s.iTest_section = remember ? cmbsection->currentIndex() : 0;
+    const bool remember = m_rememberBox->isChecked();
+    s.iTest_book = remember ? m_gradeBox->currentIndex() : 0;
+    s.iTest_unit = remember ? m_unitBox->currentIndex() : 0;
+    s.iTest_section = remember ? m_sectionBox->currentIndex() : 0;
     s.bRemTestSection = remember;
     SettingsStore::writeBool(QStringLiteral("UserSet"), QStringLiteral("bRemTestSection"), remember);
     SettingsStore::writeInt(QStringLiteral("TongbuSet"), QStringLiteral("iTest_book"), s.iTest_book);
     SettingsStore::writeInt(QStringLiteral("TongbuSet"), QStringLiteral("iTest_unit"), s.iTest_unit);
     SettingsStore::writeInt(QStringLiteral("TongbuSet"), QStringLiteral("iTest_section"), s.iTest_section);
 
-    const QString sectionName = cmbsection->currentText();
+    const QString sectionName = m_sectionBox->currentText();
     state.paperTitle = QStringLiteral("《") + sectionName + QStringLiteral("》同步测试");
-    state.lastSection = cmbgrade->currentText() + QStringLiteral("——") + sectionName;
+    state.lastSection = m_gradeBox->currentText() + QStringLiteral("——") + sectionName;
 
     auto *test = qobject_cast<TestScreen *>(ScreenRegistry::instance(QStringLiteral("TestScreen")));
     int count = 0;
@@ -215,12 +215,12 @@ void SectionChooser::btnokClick()
     }
 }
 
-void SectionChooser::btnprintClick()
+void SectionChooser::onPrintClicked()
 {
-    const QString table = GradeTerm::tableName(cmbgrade->currentIndex() + 1);
-    const QString unit = QString::number(cmbchapter->currentIndex() + 1);
-    const QString section = QString::number(cmbsection->currentIndex() + 1);
-    const QString name = cmbsection->currentText();
+    const QString table = GradeTerm::tableName(m_gradeBox->currentIndex() + 1);
+    const QString unit = QString::number(m_unitBox->currentIndex() + 1);
+    const QString section = QString::number(m_sectionBox->currentIndex() + 1);
+    const QString name = m_sectionBox->currentText();
     const QString title = QStringLiteral("《") + name
         + (m_answerSheet ? QStringLiteral("》测试答案") : QStringLiteral("》同步测试"));
     DataModule *dm = DataModule::instance();

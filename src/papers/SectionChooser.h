@@ -22,19 +22,19 @@ public:
     bool answerSheet() const { return m_answerSheet; }
     QString paperCode() const { return m_paperCode; }
 
-    void FlashbgFSCommand(const QString &command, const QString &args);
-    void cmbgradeChange();
-    void cmbchapterChange();
-    void cmbsectionChange();
-    void cmbnanduChange();
-    void btnokClick();
-    void btnprintClick();
+    void onMovieCommand(const QString &command, const QString &args);
+    void onGradeChanged();
+    void onUnitChanged();
+    void onSectionChanged();
+    void onPaperChanged();
+    void onOkClicked();
+    void onPrintClicked();
 
-    QComboBox *cmbgrade;
-    QComboBox *cmbchapter;
-    QComboBox *cmbsection;
-    QComboBox *cmbnandu;
-    QCheckBox *chkgrade;
+    QComboBox *m_gradeBox;
+    QComboBox *m_unitBox;
+    QComboBox *m_sectionBox;
+    QComboBox *m_paperBox;
+    QCheckBox *m_rememberBox;
 
 protected:
     void showEvent(QShowEvent *event) override;

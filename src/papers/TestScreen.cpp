@@ -34,40 +34,40 @@ TestScreen::TestScreen(QWidget *parent)
 {
     setWindowTitle(sectionCaption());
     resize(1024, 768);
-    flashbg = new QmlMovie(this);
-    connect(flashbg, &QmlMovie::fsCommand, this, &TestScreen::FlashbgFSCommand);
+    m_movie = new QmlMovie(this);
+    connect(m_movie, &QmlMovie::fsCommand, this, &TestScreen::onMovieCommand);
 
-    pnl_main = new QuestionPanel(QuestionPresentation::Variant::Test, this);
-    connect(pnl_main, &QuestionPanel::questionDoubleClicked, this, &TestScreen::btnfindClick);
-    connect(pnl_main, &QuestionPanel::infoRequested, this, &TestScreen::btninfoClick);
-    connect(pnl_main, &QuestionPanel::handwritingRequested, this, &TestScreen::CnSpeedButton2Click);
+    m_questionPanel = new QuestionPanel(QuestionPresentation::Variant::Test, this);
+    connect(m_questionPanel, &QuestionPanel::questionDoubleClicked, this, &TestScreen::onFindClicked);
+    connect(m_questionPanel, &QuestionPanel::infoRequested, this, &TestScreen::onInfoClicked);
+    connect(m_questionPanel, &QuestionPanel::handwritingRequested, this, &TestScreen::onHandwritingClicked);
 
-    pnl_find = new QFrame(pnl_main);
-    pnl_find->setObjectName(QStringLiteral("pnl_find"));
-    pnl_find->setStyleSheet(QStringLiteral(
+    m_findPanel = new QFrame(m_questionPanel);
+    m_findPanel->setObjectName(QStringLiteral("pnl_find"));
+    m_findPanel->setStyleSheet(QStringLiteral(
         "#pnl_find { background: #3d9bff; border-radius: 12px; }"
         "QLabel { color: white; } QComboBox { background: white; border-radius: 6px; padding: 2px 8px; }"
         "QPushButton { background: #ffa63d; color: white; border-radius: 8px; padding: 4px 10px; font-weight: bold; }"
         "QPushButton:hover { background: #ff7a6b; }"));
     QFont findFont(AppFonts::sans());
     findFont.setPointSize(13);
-    pnl_find->setFont(findFont);
-    auto *findLabel = new QLabel(QStringLiteral("选择要查找的题号："), pnl_find);
+    m_findPanel->setFont(findFont);
+    auto *findLabel = new QLabel(QStringLiteral("选择要查找的题号："), m_findPanel);
     findLabel->setGeometry(12, 10, 190, 28);
-    cmbfind = new QComboBox(pnl_find);
-    cmbfind->setGeometry(12, 44, 110, 34);
-    cmbfind->setMaxVisibleItems(12);
-    btnstartfind = new QPushButton(QStringLiteral("开始查找"), pnl_find);
-    btnstartfind->setGeometry(132, 44, 100, 34);
-    btnstartfind->setCursor(Qt::PointingHandCursor);
-    connect(btnstartfind, &QPushButton::clicked, this, &TestScreen::btnstartfindClick);
-    lblclosefind = new QLabel(QStringLiteral("×"), pnl_find);
-    lblclosefind->setGeometry(214, 4, 24, 24);
-    lblclosefind->setAlignment(Qt::AlignCenter);
-    lblclosefind->setCursor(Qt::PointingHandCursor);
-    lblclosefind->installEventFilter(this);
-    pnl_find->resize(244, 90);
-    pnl_find->hide();
+    m_findBox = new QComboBox(m_findPanel);
+    m_findBox->setGeometry(12, 44, 110, 34);
+    m_findBox->setMaxVisibleItems(12);
+    m_startFindButton = new QPushButton(QStringLiteral("开始查找"), m_findPanel);
+    m_startFindButton->setGeometry(132, 44, 100, 34);
+    m_startFindButton->setCursor(Qt::PointingHandCursor);
+    connect(m_startFindButton, &QPushButton::clicked, this, &TestScreen::onStartFindClicked);
+    m_closeFindLabel = new QLabel(QStringLiteral("×"), m_findPanel);
+    m_closeFindLabel->setGeometry(214, 4, 24, 24);
+    m_closeFindLabel->setAlignment(Qt::AlignCenter);
+    m_closeFindLabel->setCursor(Qt::PointingHandCursor);
+    m_closeFindLabel->installEventFilter(this);
+    m_findPanel->resize(244, 90);
+    m_findPanel->hide();
 }
 
 std::function<void(TestScreen *)> &TestScreen::favouritesHandInHook()
@@ -111,14 +111,14 @@ void TestScreen::setScoreLineShown(bool shown)
 {
     m_scoreShown = shown;
     TestState::shared().showScore = shown;
-    pnl_main->setScoreLineVisible(shown);
+    m_questionPanel->setScoreLineVisible(shown);
 }
 
 void TestScreen::fillJumpList(int count)
 {
-    cmbfind->clear();
+    m_findBox->clear();
     for (int i = 1; i <= count; ++i)
-        cmbfind->addItem(QString::number(i));
+        m_findBox->addItem(QString::number(i));
 }
 
 void TestScreen::showEvent(QShowEvent *event)
@@ -129,17 +129,17 @@ void TestScreen::showEvent(QShowEvent *event)
     const Settings &settings = SettingsStore::values();
     TestState &state = TestState::shared();
     m_hint = kStarted;
-    pnl_main->txtkey->clear();
-    pnl_find->hide();
+    m_questionPanel->m_answerBox->clear();
+    m_findPanel->hide();
 
-    flashbg->loadDataMovie(windowTitle() == favouritesCaption() ? QStringLiteral("sysall.dat")
+    m_movie->loadDataMovie(windowTitle() == favouritesCaption() ? QStringLiteral("sysall.dat")
                                                                 : QStringLiteral("sysbasic.dat"));
     const bool compact = height() < 800;
-    pnl_main->setCompact(compact);
-    pnl_main->setFontSizes(compact ? settings.i_TestFontsize - 2 : settings.i_TestFontsize,
+    m_questionPanel->setCompact(compact);
+    m_questionPanel->setFontSizes(compact ? settings.i_TestFontsize - 2 : settings.i_TestFontsize,
                            compact ? 17 : settings.i_TestFontsize);
     placeControls();
-    if (cmbfind->count() != state.count)
+    if (m_findBox->count() != state.count)
         fillJumpList(state.count);
 
     state.current = 1;
@@ -148,13 +148,13 @@ void TestScreen::showEvent(QShowEvent *event)
     QString title = state.paperTitle;
     if (windowTitle() != sectionCaption() && windowTitle() != favouritesCaption() && title.contains(QStringLiteral("《")))
         title = title.mid(6);
-    flashbg->setVariable(QStringLiteral("txt_title"), title);
-    flashbg->setVariable(QStringLiteral("txt_time"), QStringLiteral("0 分 0 秒"));
-    flashbg->setVariable(QStringLiteral("str_second"), QStringLiteral("0"));
-    flashbg->setVariable(QStringLiteral("str_minute"), QStringLiteral("0"));
-    flashbg->setVariable(QStringLiteral("txt_total"), QString::number(state.count));
-    flashbg->setVariable(QStringLiteral("txt_cur"), QString::number(state.current));
-    flashbg->callFrame();
+    m_movie->setVariable(QStringLiteral("txt_title"), title);
+    m_movie->setVariable(QStringLiteral("txt_time"), QStringLiteral("0 分 0 秒"));
+    m_movie->setVariable(QStringLiteral("str_second"), QStringLiteral("0"));
+    m_movie->setVariable(QStringLiteral("str_minute"), QStringLiteral("0"));
+    m_movie->setVariable(QStringLiteral("txt_total"), QString::number(state.count));
+    m_movie->setVariable(QStringLiteral("txt_cur"), QString::number(state.current));
+    m_movie->callFrame();
 }
 
 void TestScreen::resizeEvent(QResizeEvent *event)
@@ -166,22 +166,22 @@ void TestScreen::resizeEvent(QResizeEvent *event)
 void TestScreen::placeControls()
 {
     // The movie's top 17-pixel strip stays out of view.
-    flashbg->setGeometry(0, -17, width(), height() + 17);
-    const QRect area = QuestionPresentation::testQuestionArea(flashbg->size());
-    pnl_main->setGeometry(area);
-    pnl_main->setAnswerAreaHeight(area.height() / 2 - 40);
-    pnl_find->move(qMax(0, pnl_main->width() - pnl_find->width() - 10),
-                   qMax(0, pnl_main->height() - pnl_main->answerAreaHeight() - pnl_find->height() - 20));
+    m_movie->setGeometry(0, -17, width(), height() + 17);
+    const QRect area = QuestionPresentation::testQuestionArea(m_movie->size());
+    m_questionPanel->setGeometry(area);
+    m_questionPanel->setAnswerAreaHeight(area.height() / 2 - 40);
+    m_findPanel->move(qMax(0, m_questionPanel->width() - m_findPanel->width() - 10),
+                   qMax(0, m_questionPanel->height() - m_questionPanel->answerAreaHeight() - m_findPanel->height() - 20));
 }
 
 void TestScreen::showCurrent()
 {
     TestState &state = TestState::shared();
     Dataset *q = questions();
-    pnl_main->setScoreLineVisible(m_scoreShown);
+    m_questionPanel->setScoreLineVisible(m_scoreShown);
     if (state.count <= 0 || !q || !q->isOpen()) {
-        pnl_main->reset();
-        pnl_main->txttopic->clear();
+        m_questionPanel->reset();
+        m_questionPanel->m_questionText->clear();
         return;
     }
     try {
@@ -192,16 +192,16 @@ void TestScreen::showCurrent()
         } catch (...) {
             picture = QImage();
         }
-        pnl_main->showQuestion(QuestionPresentation::Question::fromRecord(*q), picture, state.answer(state.current));
+        m_questionPanel->showQuestion(QuestionPresentation::Question::fromRecord(*q), picture, state.answer(state.current));
     } catch (...) {
-        pnl_main->hidePicture();
+        m_questionPanel->hidePicture();
     }
-    pnl_find->hide();
+    m_findPanel->hide();
 }
 
 void TestScreen::writeCurrent()
 {
-    flashbg->setVariable(QStringLiteral("txt_cur"), QString::number(TestState::shared().current));
+    m_movie->setVariable(QStringLiteral("txt_cur"), QString::number(TestState::shared().current));
 }
 
 void TestScreen::captureCurrent()
@@ -209,11 +209,11 @@ void TestScreen::captureCurrent()
     TestState &state = TestState::shared();
     if (state.current < 1 || state.current > state.count)
         return;
-    if (const std::optional<QString> answer = pnl_main->captureAnswer())
+    if (const std::optional<QString> answer = m_questionPanel->captureAnswer())
         state.setAnswer(state.current, *answer);
 }
 
-void TestScreen::btnprevClick()
+void TestScreen::onPreviousClicked()
 {
     TestState &state = TestState::shared();
     if (state.current <= 1) {
@@ -226,7 +226,7 @@ void TestScreen::btnprevClick()
     showCurrent();
 }
 
-void TestScreen::btnnextClick()
+void TestScreen::onNextClicked()
 {
     TestState &state = TestState::shared();
     if (state.current >= state.count) {
@@ -240,18 +240,18 @@ void TestScreen::btnnextClick()
     showCurrent();
 }
 
-void TestScreen::btnfindClick()
+void TestScreen::onFindClicked()
 {
     placeControls();
-    pnl_find->raise();
-    pnl_find->show();
+    m_findPanel->raise();
+    m_findPanel->show();
 }
 
-void TestScreen::btnstartfindClick()
+void TestScreen::onStartFindClicked()
 {
     TestState &state = TestState::shared();
     bool ok = false;
-    const int number = cmbfind->currentText().toInt(&ok);
+    const int number = m_findBox->currentText().toInt(&ok);
     if (!ok || number < 1 || number > state.count)
         return;
     captureCurrent();
@@ -260,12 +260,12 @@ void TestScreen::btnstartfindClick()
     showCurrent();
 }
 
-void TestScreen::btninfoClick()
+void TestScreen::onInfoClicked()
 {
     Messages::information(this, boxTitle(), QStringLiteral("请在答案区写最终的结果。\n\n请不要写计算的过程！"));
 }
 
-void TestScreen::CnSpeedButton2Click()
+void TestScreen::onHandwritingClicked()
 {
     const QString program = handwritingProgram();
     const QFileInfo info(program);
@@ -277,19 +277,19 @@ void TestScreen::CnSpeedButton2Click()
                         QStringLiteral("没有找到软件中的鼠标手写板！\n\n可能是软件安装不完整或手写板被删除的原因"));
 }
 
-void TestScreen::FlashbgFSCommand(const QString &command, const QString &args)
+void TestScreen::onMovieCommand(const QString &command, const QString &args)
 {
     try {
         if (command == QLatin1String("btnexit"))
             close();
         else if (command == QLatin1String("btnprev"))
-            btnprevClick();
+            onPreviousClicked();
         else if (command == QLatin1String("btnnext"))
-            btnnextClick();
+            onNextClicked();
         else if (command == QLatin1String("btnfind"))
-            btnfindClick();
+            onFindClicked();
         else if (command == QLatin1String("btnjiaojuan"))
-            jiaojuan(args);
+            handInPaper(args);
         else if (command == QLatin1String("btnhint"))
             showHint();
         else if (command == QLatin1String("btnprint"))
@@ -346,7 +346,7 @@ void TestScreen::printPaper()
     ReportPreview::show(this, report);
 }
 
-void TestScreen::jiaojuan(const QString &elapsed)
+void TestScreen::handInPaper(const QString &elapsed)
 {
     TestState &state = TestState::shared();
     if (state.count <= 0) {
@@ -404,20 +404,20 @@ void TestScreen::closeEvent(QCloseEvent *event)
         Shell::toggleMainWindow();
     }
     // Replacing the movie stops the test movie and its clock.
-    flashbg->loadDataMovie(QStringLiteral("key.swf"));
-    pnl_find->hide();
+    m_movie->loadDataMovie(QStringLiteral("key.swf"));
+    m_findPanel->hide();
     ScreenWindow::closeEvent(event);
 }
 
 bool TestScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == lblclosefind) {
+    if (watched == m_closeFindLabel) {
         if (event->type() == QEvent::Enter)
-            lblclosefind->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+            m_closeFindLabel->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
         else if (event->type() == QEvent::Leave)
-            lblclosefind->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+            m_closeFindLabel->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
         else if (event->type() == QEvent::MouseButtonRelease)
-            pnl_find->hide();
+            m_findPanel->hide();
     }
     return ScreenWindow::eventFilter(watched, event);
 }

@@ -41,21 +41,21 @@ public:
     // Brings the favourites window back after a favourites hand-in was closed.
     static std::function<void()> &favouritesRestoreHook();
 
-    void FlashbgFSCommand(const QString &command, const QString &args);
-    void btnprevClick();
-    void btnnextClick();
-    void btnfindClick();
-    void btnstartfindClick();
-    void btninfoClick();
-    void CnSpeedButton2Click();
-    void jiaojuan(const QString &elapsed);
+    void onMovieCommand(const QString &command, const QString &args);
+    void onPreviousClicked();
+    void onNextClicked();
+    void onFindClicked();
+    void onStartFindClicked();
+    void onInfoClicked();
+    void onHandwritingClicked();
+    void handInPaper(const QString &elapsed);
 
-    QmlMovie *flashbg;
-    QuestionPanel *pnl_main;
-    QFrame *pnl_find;
-    QComboBox *cmbfind;
-    QPushButton *btnstartfind;
-    QLabel *lblclosefind;
+    QmlMovie *m_movie;
+    QuestionPanel *m_questionPanel;
+    QFrame *m_findPanel;
+    QComboBox *m_findBox;
+    QPushButton *m_startFindButton;
+    QLabel *m_closeFindLabel;
 
     // Where the handwriting pad is looked for: Data/hand/ + the platform's program name.
     static QString handwritingProgram();

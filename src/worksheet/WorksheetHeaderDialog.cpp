@@ -49,9 +49,9 @@ WorksheetHeaderDialog::WorksheetHeaderDialog(QWidget *parent)
 
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(new QLabel(QStringLiteral("试卷题目："), this));
-    txtshijuanname = new QLineEdit(this);
-    txtshijuanname->setMinimumWidth(300);
-    titleRow->addWidget(txtshijuanname, 1);
+    m_titleEdit = new QLineEdit(this);
+    m_titleEdit->setMinimumWidth(300);
+    titleRow->addWidget(m_titleEdit, 1);
     auto *titleNote = new QLabel(QStringLiteral("(每次出题后会改变)"), this);
     titleNote->setStyleSheet(QStringLiteral("font-size: 11pt; color: #5b6b7d;"));
     titleRow->addWidget(titleNote);
@@ -59,27 +59,27 @@ WorksheetHeaderDialog::WorksheetHeaderDialog(QWidget *parent)
 
     auto *fields = new QGridLayout;
     fields->setHorizontalSpacing(24);
-    cbbanji = new QCheckBox(QStringLiteral("显示班级"), this);
-    cbxingming = new QCheckBox(QStringLiteral("显示姓名"), this);
-    cbdefen = new QCheckBox(QStringLiteral("显示得分"), this);
-    cbshijian = new QCheckBox(QStringLiteral("显示时间"), this);
-    cbtihao = new QCheckBox(QStringLiteral("显示题号"), this);
-    fields->addWidget(cbbanji, 0, 0);
-    fields->addWidget(cbxingming, 0, 1);
-    fields->addWidget(cbdefen, 0, 2);
-    fields->addWidget(cbshijian, 1, 0);
-    fields->addWidget(cbtihao, 1, 1);
+    m_classBox = new QCheckBox(QStringLiteral("显示班级"), this);
+    m_nameBox = new QCheckBox(QStringLiteral("显示姓名"), this);
+    m_scoreBox = new QCheckBox(QStringLiteral("显示得分"), this);
+    m_timeBox = new QCheckBox(QStringLiteral("显示时间"), this);
+    m_numbersBox = new QCheckBox(QStringLiteral("显示题号"), this);
+    fields->addWidget(m_classBox, 0, 0);
+    fields->addWidget(m_nameBox, 0, 1);
+    fields->addWidget(m_scoreBox, 0, 2);
+    fields->addWidget(m_timeBox, 1, 0);
+    fields->addWidget(m_numbersBox, 1, 1);
     v->addLayout(fields);
 
     auto *colourRow = new QHBoxLayout;
     colourRow->addWidget(new QLabel(QStringLiteral("背景颜色"), this));
-    btncolor = new QPushButton(this);
-    btncolor->setFixedSize(96, 34);
-    btncolor->setFocusPolicy(Qt::NoFocus);
-    colourRow->addWidget(btncolor);
-    btn8 = new QPushButton(QStringLiteral("设置颜色"), this);
-    btn8->setStyleSheet(actionStyle("#ffa63d"));
-    colourRow->addWidget(btn8);
+    m_swatchButton = new QPushButton(this);
+    m_swatchButton->setFixedSize(96, 34);
+    m_swatchButton->setFocusPolicy(Qt::NoFocus);
+    colourRow->addWidget(m_swatchButton);
+    m_colourButton = new QPushButton(QStringLiteral("设置颜色"), this);
+    m_colourButton->setStyleSheet(actionStyle("#ffa63d"));
+    colourRow->addWidget(m_colourButton);
     colourRow->addStretch(1);
     v->addLayout(colourRow);
 
@@ -88,25 +88,25 @@ WorksheetHeaderDialog::WorksheetHeaderDialog(QWidget *parent)
     v->addWidget(note);
 
     auto *buttons = new QHBoxLayout;
-    BitBtn2 = new QPushButton(QStringLiteral("恢复默认"), this);
-    btnnotfull = new QPushButton(QStringLiteral("应用设置"), this);
-    BitBtn1 = new QPushButton(QStringLiteral("退　出"), this);
-    BitBtn2->setStyleSheet(actionStyle("#9a74f0"));
-    btnnotfull->setStyleSheet(actionStyle("#4cc46a"));
-    BitBtn1->setStyleSheet(actionStyle("#3d9bff"));
-    BitBtn1->setDefault(true);
-    for (QPushButton *b : {BitBtn2, btnnotfull, BitBtn1}) {
-        b->setAutoDefault(b == BitBtn1);
+    m_defaultsButton = new QPushButton(QStringLiteral("恢复默认"), this);
+    m_applyButton = new QPushButton(QStringLiteral("应用设置"), this);
+    m_quitButton = new QPushButton(QStringLiteral("退　出"), this);
+    m_defaultsButton->setStyleSheet(actionStyle("#9a74f0"));
+    m_applyButton->setStyleSheet(actionStyle("#4cc46a"));
+    m_quitButton->setStyleSheet(actionStyle("#3d9bff"));
+    m_quitButton->setDefault(true);
+    for (QPushButton *b : {m_defaultsButton, m_applyButton, m_quitButton}) {
+        b->setAutoDefault(b == m_quitButton);
         b->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(b);
     }
     v->addLayout(buttons);
 
-    connect(btn8, &QPushButton::clicked, this, &WorksheetHeaderDialog::btn8Click);
-    connect(btncolor, &QPushButton::clicked, this, &WorksheetHeaderDialog::btn8Click);
-    connect(btnnotfull, &QPushButton::clicked, this, &WorksheetHeaderDialog::btnnotfullClick);
-    connect(BitBtn2, &QPushButton::clicked, this, &WorksheetHeaderDialog::BitBtn2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &WorksheetHeaderDialog::BitBtn1Click);
+    connect(m_colourButton, &QPushButton::clicked, this, &WorksheetHeaderDialog::onColourClicked);
+    connect(m_swatchButton, &QPushButton::clicked, this, &WorksheetHeaderDialog::onColourClicked);
+    connect(m_applyButton, &QPushButton::clicked, this, &WorksheetHeaderDialog::onApplyClicked);
+    connect(m_defaultsButton, &QPushButton::clicked, this, &WorksheetHeaderDialog::onDefaultsClicked);
+    connect(m_quitButton, &QPushButton::clicked, this, &WorksheetHeaderDialog::onQuitClicked);
 
     adjustSize();
     setFixedSize(sizeHint());
@@ -116,7 +116,7 @@ WorksheetHeaderDialog::WorksheetHeaderDialog(QWidget *parent)
 void WorksheetHeaderDialog::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        FormShow();
+        refresh();
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
@@ -126,24 +126,24 @@ void WorksheetHeaderDialog::showEvent(QShowEvent *event)
 void WorksheetHeaderDialog::setSwatch(const QColor &colour)
 {
     m_swatch = colour;
-    btncolor->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 2px solid #8aa0b5; border-radius: 8px; }")
+    m_swatchButton->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 2px solid #8aa0b5; border-radius: 8px; }")
                                 .arg(colour.name()));
 }
 
-void WorksheetHeaderDialog::FormShow()
+void WorksheetHeaderDialog::refresh()
 {
     const WorksheetState &state = WorksheetState::instance();
     setSwatch(state.paperColor);
     const WorksheetScreen *sheet = WorksheetScreen::current();
-    txtshijuanname->setText(sheet ? sheet->titleLine() : state.paperTitle);
-    cbbanji->setChecked(state.showClass);
-    cbxingming->setChecked(state.showName);
-    cbdefen->setChecked(state.showScore);
-    cbshijian->setChecked(state.showTime);
-    cbtihao->setChecked(state.showNumbers);
+    m_titleEdit->setText(sheet ? sheet->titleLine() : state.paperTitle);
+    m_classBox->setChecked(state.showClass);
+    m_nameBox->setChecked(state.showName);
+    m_scoreBox->setChecked(state.showScore);
+    m_timeBox->setChecked(state.showTime);
+    m_numbersBox->setChecked(state.showNumbers);
 }
 
-void WorksheetHeaderDialog::btn8Click()
+void WorksheetHeaderDialog::onColourClicked()
 {
     const QColor chosen = m_chooseColor ? m_chooseColor(this, m_swatch) : QColor();
     if (chosen.isValid())
@@ -159,37 +159,37 @@ void WorksheetHeaderDialog::applyToWorksheet(const QString &title, const QString
     }
 }
 
-void WorksheetHeaderDialog::btnnotfullClick()
+void WorksheetHeaderDialog::onApplyClicked()
 {
     WorksheetState &state = WorksheetState::instance();
     state.paperColor = m_swatch;
-    state.showClass = cbbanji->isChecked();
-    state.showName = cbxingming->isChecked();
-    state.showScore = cbdefen->isChecked();
-    state.showTime = cbshijian->isChecked();
+    state.showClass = m_classBox->isChecked();
+    state.showName = m_nameBox->isChecked();
+    state.showScore = m_scoreBox->isChecked();
+    state.showTime = m_timeBox->isChecked();
     const int mask = (state.showClass ? 1 : 0) + (state.showName ? 2 : 0) + (state.showScore ? 4 : 0)
         + (state.showTime ? 8 : 0);
     state.headerMask = QString::number(mask);
-    state.showNumbers = cbtihao->isChecked();
-    applyToWorksheet(txtshijuanname->text(), worksheet::headerLine(mask));
+    state.showNumbers = m_numbersBox->isChecked();
+    applyToWorksheet(m_titleEdit->text(), worksheet::headerLine(mask));
 }
 
-void WorksheetHeaderDialog::BitBtn2Click()
+void WorksheetHeaderDialog::onDefaultsClicked()
 {
     WorksheetState &state = WorksheetState::instance();
     state.paperColor = WorksheetState::defaultColor();
     setSwatch(state.paperColor);
-    txtshijuanname->setText(state.paperTitle);
-    for (QCheckBox *box : {cbtihao, cbbanji, cbxingming, cbdefen})
+    m_titleEdit->setText(state.paperTitle);
+    for (QCheckBox *box : {m_numbersBox, m_classBox, m_nameBox, m_scoreBox})
         box->setChecked(true);
-    cbshijian->setChecked(false);
+    m_timeBox->setChecked(false);
     state.showNumbers = state.showClass = state.showName = state.showScore = true;
     state.showTime = false;
     state.headerMask = QStringLiteral("7");
     applyToWorksheet(state.paperTitle, worksheet::headerLine(7));
 }
 
-void WorksheetHeaderDialog::BitBtn1Click()
+void WorksheetHeaderDialog::onQuitClicked()
 {
     close();
 }

@@ -20,23 +20,23 @@ class WorksheetHeaderDialog : public QDialog
 public:
     explicit WorksheetHeaderDialog(QWidget *parent = nullptr);
 
-    QLineEdit *txtshijuanname = nullptr;
-    QCheckBox *cbbanji = nullptr;
-    QCheckBox *cbxingming = nullptr;
-    QCheckBox *cbdefen = nullptr;
-    QCheckBox *cbshijian = nullptr;
-    QCheckBox *cbtihao = nullptr;
-    QPushButton *btncolor = nullptr;    // the colour swatch
-    QPushButton *btn8 = nullptr;        // 设置颜色
-    QPushButton *BitBtn2 = nullptr;     // 恢复默认
-    QPushButton *btnnotfull = nullptr;  // 应用设置
-    QPushButton *BitBtn1 = nullptr;     // 退　出
+    QLineEdit *m_titleEdit = nullptr;
+    QCheckBox *m_classBox = nullptr;
+    QCheckBox *m_nameBox = nullptr;
+    QCheckBox *m_scoreBox = nullptr;
+    QCheckBox *m_timeBox = nullptr;
+    QCheckBox *m_numbersBox = nullptr;
+    QPushButton *m_swatchButton = nullptr;  // the colour swatch
+    QPushButton *m_colourButton = nullptr;  // 设置颜色
+    QPushButton *m_defaultsButton = nullptr;  // 恢复默认
+    QPushButton *m_applyButton = nullptr;  // 应用设置
+    QPushButton *m_quitButton = nullptr;  // 退　出
 
-    void FormShow();
-    void btn8Click();
-    void btnnotfullClick();
-    void BitBtn2Click();
-    void BitBtn1Click();
+    void refresh();
+    void onColourClicked();
+    void onApplyClicked();
+    void onDefaultsClicked();
+    void onQuitClicked();
 
     QColor swatchColor() const { return m_swatch; }
     // Asks for a colour starting from the given one; an invalid colour means cancelled.

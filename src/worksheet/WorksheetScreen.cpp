@@ -135,36 +135,36 @@ WorksheetScreen::WorksheetScreen()
                                       "在左边选好运算、范围和题量，<br>再点“出　题”，试卷就出来啦！</div>"));
     rightLayout->addWidget(m_welcome, 1);
 
-    sbox = new QScrollArea(right);
-    sbox->setObjectName(QStringLiteral("sbox"));
-    sbox->setFrameShape(QFrame::NoFrame);
-    sbox->setWidgetResizable(false);
-    rightLayout->addWidget(sbox, 1);
+    m_paperScroll = new QScrollArea(right);
+    m_paperScroll->setObjectName(QStringLiteral("sbox"));
+    m_paperScroll->setFrameShape(QFrame::NoFrame);
+    m_paperScroll->setWidgetResizable(false);
+    rightLayout->addWidget(m_paperScroll, 1);
     buildPaper();
 
     // Progress while composing, over the paper's place.
-    lblper = new QLabel(right);
-    lblper->setAlignment(Qt::AlignCenter);
-    lblper->setStyleSheet(QStringLiteral("font-size: 15pt; color: #2d3a4a;"));
-    pbper = new QProgressBar(right);
-    pbper->setRange(0, 100);
-    pbper->setTextVisible(false);
-    pbper->setFixedHeight(18);
-    pbper->setStyleSheet(QStringLiteral(
+    m_progressLabel = new QLabel(right);
+    m_progressLabel->setAlignment(Qt::AlignCenter);
+    m_progressLabel->setStyleSheet(QStringLiteral("font-size: 15pt; color: #2d3a4a;"));
+    m_progressBar = new QProgressBar(right);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setFixedHeight(18);
+    m_progressBar->setStyleSheet(QStringLiteral(
         "QProgressBar { background: #ffffff; border: 2px solid #bfe4fb; border-radius: 9px; }"
         "QProgressBar::chunk { background: #4cc46a; border-radius: 7px; }"));
-    rightLayout->addWidget(lblper);
-    rightLayout->addWidget(pbper);
+    rightLayout->addWidget(m_progressLabel);
+    rightLayout->addWidget(m_progressBar);
     rightLayout->setContentsMargins(0, 0, 0, 0);
 
     buildKeypad();
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &WorksheetScreen::Timer1Timer);
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setInterval(1000);
+    connect(m_clockTimer, &QTimer::timeout, this, &WorksheetScreen::onClockTimer);
 
     s_current = this;
-    formShow();
+    prepareForShow();
 }
 
 WorksheetScreen::~WorksheetScreen()
@@ -188,21 +188,21 @@ void WorksheetScreen::buildToolPanel(QWidget *panel)
     auto *ops = new QGridLayout;
     ops->setHorizontalSpacing(6);
     ops->setVerticalSpacing(4);
-    cbjiafa = new QCheckBox(QStringLiteral("加　法"), panel);
-    cbjianfa = new QCheckBox(QStringLiteral("减　法"), panel);
-    cbchengfa = new QCheckBox(QStringLiteral("乘　法"), panel);
-    cbchufa = new QCheckBox(QStringLiteral("除　法"), panel);
-    cbkuohao = new QCheckBox(QStringLiteral("带括号"), panel);
-    chkdbys = new QCheckBox(QStringLiteral("单步运算"), panel);
-    ops->addWidget(cbjiafa, 0, 0);
-    ops->addWidget(cbjianfa, 0, 1);
-    ops->addWidget(cbchengfa, 1, 0);
-    ops->addWidget(cbchufa, 1, 1);
-    ops->addWidget(cbkuohao, 2, 0);
-    ops->addWidget(chkdbys, 2, 1);
+    m_additionBox = new QCheckBox(QStringLiteral("加　法"), panel);
+    m_subtractionBox = new QCheckBox(QStringLiteral("减　法"), panel);
+    m_multiplicationBox = new QCheckBox(QStringLiteral("乘　法"), panel);
+    m_divisionBox = new QCheckBox(QStringLiteral("除　法"), panel);
+    m_bracketsBox = new QCheckBox(QStringLiteral("带括号"), panel);
+    m_singleStepBox = new QCheckBox(QStringLiteral("单步运算"), panel);
+    ops->addWidget(m_additionBox, 0, 0);
+    ops->addWidget(m_subtractionBox, 0, 1);
+    ops->addWidget(m_multiplicationBox, 1, 0);
+    ops->addWidget(m_divisionBox, 1, 1);
+    ops->addWidget(m_bracketsBox, 2, 0);
+    ops->addWidget(m_singleStepBox, 2, 1);
     v->addLayout(ops);
-    for (QCheckBox *box : {cbjiafa, cbjianfa, cbchengfa, cbchufa, cbkuohao})
-        connect(box, &QCheckBox::clicked, this, &WorksheetScreen::cbjiafaClick);
+    for (QCheckBox *box : {m_additionBox, m_subtractionBox, m_multiplicationBox, m_divisionBox, m_bracketsBox})
+        connect(box, &QCheckBox::clicked, this, &WorksheetScreen::onOperationClicked);
 
     auto addCombo = [&](const QString &caption, QComboBox *&combo) {
         auto *label = new QLabel(caption, panel);
@@ -211,20 +211,20 @@ void WorksheetScreen::buildToolPanel(QWidget *panel)
         v->addWidget(label);
         v->addWidget(combo);
     };
-    addCombo(QStringLiteral("运算范围："), cmbyunsuan);
-    addCombo(QStringLiteral("得数范围："), cmbdeshu);
-    addCombo(QStringLiteral("出题数量："), cmbshuliang);
-    cmbyunsuan->addItems(rangeTexts());
-    cmbshuliang->addItems(countTexts());
-    cmbshuliang->setCurrentIndex(kDefaultCountIndex);
-    connect(cmbyunsuan, &QComboBox::currentIndexChanged, this, [this] { cmbyunsuanClick(); });
+    addCombo(QStringLiteral("运算范围："), m_rangeBox);
+    addCombo(QStringLiteral("得数范围："), m_resultRangeBox);
+    addCombo(QStringLiteral("出题数量："), m_countBox);
+    m_rangeBox->addItems(rangeTexts());
+    m_countBox->addItems(countTexts());
+    m_countBox->setCurrentIndex(kDefaultCountIndex);
+    connect(m_rangeBox, &QComboBox::currentIndexChanged, this, [this] { onRangeChanged(); });
 
     v->addSpacing(4);
     const QStringList captions{QStringLiteral("　出　题"), QStringLiteral("　交　卷"), QStringLiteral("　保　存"),
                                QStringLiteral("　打　印"), QStringLiteral("　设　置"), QStringLiteral("　退　出")};
-    QPushButton **buttons[] = {&btntool_1, &btntool_2, &btntool_3, &btntool_4, &btntool_5, &btntool_6};
-    void (WorksheetScreen::*handlers[])() = {&WorksheetScreen::btntool_1Click, &WorksheetScreen::btntool_2Click, &WorksheetScreen::btntool_3Click,
-                                      &WorksheetScreen::btntool_4Click, &WorksheetScreen::btntool_5Click, &WorksheetScreen::btntool_6Click};
+    QPushButton **buttons[] = {&m_composeButton, &m_handInButton, &m_saveButton, &m_printButton, &m_settingsButton, &m_closeButton};
+    void (WorksheetScreen::*handlers[])() = {&WorksheetScreen::onComposeClicked, &WorksheetScreen::onHandInClicked, &WorksheetScreen::onSaveClicked,
+                                      &WorksheetScreen::onPrintClicked, &WorksheetScreen::onSettingsClicked, &WorksheetScreen::onCloseClicked};
     for (int i = 0; i < 6; ++i) {
         // The form's captions start with a full-width space where an icon stood; the text is centred here.
         auto *b = new QPushButton(captions.at(i).mid(1), panel);
@@ -237,19 +237,19 @@ void WorksheetScreen::buildToolPanel(QWidget *panel)
     }
 
     v->addStretch(1);
-    lbltime = new QLabel(panel);
-    lbltime->setAlignment(Qt::AlignCenter);
-    lbltime->setWordWrap(true);
-    lbltime->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: bold; color: #d9480f;"
+    m_clockLabel = new QLabel(panel);
+    m_clockLabel->setAlignment(Qt::AlignCenter);
+    m_clockLabel->setWordWrap(true);
+    m_clockLabel->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: bold; color: #d9480f;"
                                           " background: #fffbe6; border-radius: 12px; padding: 4px;"));
-    v->addWidget(lbltime);
+    v->addWidget(m_clockLabel);
 
     auto *row = new QHBoxLayout;
-    btninfo = new QPushButton(QStringLiteral("说明"), panel);
-    btninfo->setToolTip(QStringLiteral("出题说明"));
-    CnSpeedButton1 = new QPushButton(QStringLiteral("数字键盘"), panel);
-    CnSpeedButton1->setToolTip(QStringLiteral("数字键盘(开/关)"));
-    for (QPushButton *b : {btninfo, CnSpeedButton1}) {
+    m_infoButton = new QPushButton(QStringLiteral("说明"), panel);
+    m_infoButton->setToolTip(QStringLiteral("出题说明"));
+    m_keypadButton = new QPushButton(QStringLiteral("数字键盘"), panel);
+    m_keypadButton->setToolTip(QStringLiteral("数字键盘(开/关)"));
+    for (QPushButton *b : {m_infoButton, m_keypadButton}) {
         b->setMinimumHeight(32);
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral(
@@ -259,43 +259,43 @@ void WorksheetScreen::buildToolPanel(QWidget *panel)
         row->addWidget(b);
     }
     v->addLayout(row);
-    connect(btninfo, &QPushButton::clicked, this, &WorksheetScreen::btninfoClick);
-    connect(CnSpeedButton1, &QPushButton::clicked, this, &WorksheetScreen::CnSpeedButton1Click);
+    connect(m_infoButton, &QPushButton::clicked, this, &WorksheetScreen::onInfoClicked);
+    connect(m_keypadButton, &QPushButton::clicked, this, &WorksheetScreen::onKeypadClicked);
 }
 
 void WorksheetScreen::buildPaper()
 {
-    paperArea = new QWidget;
-    paperArea->setObjectName(QStringLiteral("paperArea"));
-    paperArea->setAttribute(Qt::WA_StyledBackground);
-    paperArea->setFocusPolicy(Qt::ClickFocus);
-    sbox->setWidget(paperArea);
+    m_paperArea = new QWidget;
+    m_paperArea->setObjectName(QStringLiteral("paperArea"));
+    m_paperArea->setAttribute(Qt::WA_StyledBackground);
+    m_paperArea->setFocusPolicy(Qt::ClickFocus);
+    m_paperScroll->setWidget(m_paperArea);
 
-    lbl_height = new QLabel(QStringLiteral("孙"), paperArea);
-    lbl_height->hide();
+    m_measuringLabel = new QLabel(QStringLiteral("孙"), m_paperArea);
+    m_measuringLabel->hide();
     setupMeasuringFont();
 
-    lblName = new QLabel(paperArea);
-    lblName->setAlignment(Qt::AlignCenter);
-    lblName->setStyleSheet(QStringLiteral("font-size: 24pt; font-weight: bold; color: #1f3b57;"));
+    m_titleLabel = new QLabel(m_paperArea);
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setStyleSheet(QStringLiteral("font-size: 24pt; font-weight: bold; color: #1f3b57;"));
     QFont titleFont(AppFonts::sans());
-    lblName->setFont(titleFont);
-    lblminxi = new QLabel(paperArea);
-    lblminxi->setAlignment(Qt::AlignCenter);
-    lblminxi->setStyleSheet(QStringLiteral("font-size: 15pt; color: #2d3a4a;"));
-    lblFirst = new QLabel(paperArea);
-    lblsecond = new QLabel(paperArea);
-    for (QLabel *l : {lblFirst, lblsecond}) {
+    m_titleLabel->setFont(titleFont);
+    m_headerLabel = new QLabel(m_paperArea);
+    m_headerLabel->setAlignment(Qt::AlignCenter);
+    m_headerLabel->setStyleSheet(QStringLiteral("font-size: 15pt; color: #2d3a4a;"));
+    m_firstSectionLabel = new QLabel(m_paperArea);
+    m_secondSectionLabel = new QLabel(m_paperArea);
+    for (QLabel *l : {m_firstSectionLabel, m_secondSectionLabel}) {
         l->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold; color: #d9480f;"));
         l->hide();
     }
 
-    const QFont questionFont = lbl_height->font();
+    const QFont questionFont = m_measuringLabel->font();
     QFont markFont(QStringLiteral("宋体"));
     markFont.setPointSize(20);
     markFont.setBold(true);
     for (int i = 0; i < kRows; ++i) {
-        auto *label = new QLabel(paperArea);
+        auto *label = new QLabel(m_paperArea);
         label->setFont(questionFont);
         label->setFixedHeight(kLabelHeight);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -303,7 +303,7 @@ void WorksheetScreen::buildPaper()
         label->setStyleSheet(QStringLiteral("color: #1f2a36;"));
         label->hide();
 
-        auto *box = new QLineEdit(paperArea);
+        auto *box = new QLineEdit(m_paperArea);
         box->setFont(questionFont);
         box->setAlignment(Qt::AlignCenter);
         box->setFrame(false);
@@ -311,16 +311,16 @@ void WorksheetScreen::buildPaper()
         box->hide();
         connect(box, &QLineEdit::returnPressed, this, [this, i] { focusNextAnswer(i); });
 
-        auto *mark = new QLabel(paperArea);
+        auto *mark = new QLabel(m_paperArea);
         mark->setFont(markFont);
         mark->setStyleSheet(QStringLiteral("color: #e02020;"));
         mark->setAttribute(Qt::WA_TranslucentBackground);
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
         mark->hide();
 
-        questionLabels.append(label);
-        answerBoxes.append(box);
-        markLabels.append(mark);
+        m_questionLabels.append(label);
+        m_answerBoxes.append(box);
+        m_markLabels.append(mark);
         m_answers.append(0);
     }
     applyPaperColor();
@@ -328,68 +328,68 @@ void WorksheetScreen::buildPaper()
 
 void WorksheetScreen::buildKeypad()
 {
-    pnl_find = new QFrame(this);
-    pnl_find->setObjectName(QStringLiteral("pnl_find"));
-    pnl_find->setAttribute(Qt::WA_StyledBackground);
-    pnl_find->setStyleSheet(QStringLiteral(
+    m_keypad = new QFrame(this);
+    m_keypad->setObjectName(QStringLiteral("pnl_find"));
+    m_keypad->setAttribute(Qt::WA_StyledBackground);
+    m_keypad->setStyleSheet(QStringLiteral(
         "#pnl_find { background: #ffffff; border: 3px solid #ffa63d; border-radius: 16px; }"
         "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff4d6, stop:1 #ffe1a3);"
         " color: #2d3a4a; border: none; border-radius: 10px; font-size: 18pt; font-weight: bold; }"
         "QPushButton:pressed { background: #ffd27a; }"));
-    auto *v = new QVBoxLayout(pnl_find);
+    auto *v = new QVBoxLayout(m_keypad);
     v->setContentsMargins(8, 6, 8, 10);
     v->setSpacing(6);
 
-    m_keypadCaption = new QWidget(pnl_find);
+    m_keypadCaption = new QWidget(m_keypad);
     m_keypadCaption->setCursor(Qt::SizeAllCursor);
     auto *caption = new QHBoxLayout(m_keypadCaption);
     caption->setContentsMargins(4, 0, 0, 0);
     auto *title = new QLabel(QStringLiteral("  数字键盘"), m_keypadCaption);
     title->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold; color: #d97706;"));
-    Label4 = new QLabel(QStringLiteral("×"), m_keypadCaption);
-    Label4->setToolTip(QStringLiteral("关闭数字键盘"));
-    Label4->setCursor(Qt::PointingHandCursor);
-    Label4->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold; color: #ef5350; padding: 0 6px;"));
+    m_closeKeypadLabel = new QLabel(QStringLiteral("×"), m_keypadCaption);
+    m_closeKeypadLabel->setToolTip(QStringLiteral("关闭数字键盘"));
+    m_closeKeypadLabel->setCursor(Qt::PointingHandCursor);
+    m_closeKeypadLabel->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold; color: #ef5350; padding: 0 6px;"));
     caption->addWidget(title, 1);
-    caption->addWidget(Label4);
+    caption->addWidget(m_closeKeypadLabel);
     m_keypadCaption->installEventFilter(this);
-    Label4->installEventFilter(this);
+    m_closeKeypadLabel->installEventFilter(this);
     v->addWidget(m_keypadCaption);
 
     auto *grid = new QGridLayout;
     grid->setSpacing(6);
     for (int d = 0; d <= 9; ++d) {
-        auto *key = new QPushButton(QString::number(d), pnl_find);
+        auto *key = new QPushButton(QString::number(d), m_keypad);
         key->setObjectName(QStringLiteral("btn%1").arg(d));
         key->setProperty("hint", 48 + d);   // the key press it sends: the digit's virtual-key code
-        digitKeys.append(key);
+        m_digitKeys.append(key);
     }
-    btnpoint = new QPushButton(QStringLiteral("."), pnl_find);
-    btnpoint->setProperty("hint", 110);     // the keypad's decimal point
-    btnclear = new QPushButton(QStringLiteral("删除"), pnl_find);
-    btnnext = new QPushButton(QStringLiteral("下一题"), pnl_find);
-    btnnext->setToolTip(QStringLiteral("回车进入下一题"));
+    m_pointKey = new QPushButton(QStringLiteral("."), m_keypad);
+    m_pointKey->setProperty("hint", 110);  // the keypad's decimal point
+    m_deleteKey = new QPushButton(QStringLiteral("删除"), m_keypad);
+    m_nextKey = new QPushButton(QStringLiteral("下一题"), m_keypad);
+    m_nextKey->setToolTip(QStringLiteral("回车进入下一题"));
     for (int d = 1; d <= 9; ++d)
-        grid->addWidget(digitKeys.at(d), 2 - (d - 1) / 3, (d - 1) % 3);
-    grid->addWidget(digitKeys.at(0), 3, 0);
-    grid->addWidget(btnpoint, 3, 1);
-    grid->addWidget(btnclear, 3, 2);
-    grid->addWidget(btnnext, 4, 0, 1, 3);
+        grid->addWidget(m_digitKeys.at(d), 2 - (d - 1) / 3, (d - 1) % 3);
+    grid->addWidget(m_digitKeys.at(0), 3, 0);
+    grid->addWidget(m_pointKey, 3, 1);
+    grid->addWidget(m_deleteKey, 3, 2);
+    grid->addWidget(m_nextKey, 4, 0, 1, 3);
     v->addLayout(grid);
 
-    QList<QPushButton *> keys = digitKeys;
-    keys << btnpoint << btnclear << btnnext;
+    QList<QPushButton *> keys = m_digitKeys;
+    keys << m_pointKey << m_deleteKey << m_nextKey;
     for (QPushButton *key : keys) {
         key->setFocusPolicy(Qt::NoFocus);     // the answer box keeps the focus
         key->setMinimumSize(58, 46);
         key->setCursor(Qt::PointingHandCursor);
-        connect(key, &QPushButton::clicked, this, [this, key] { btn0Click(key); });
+        connect(key, &QPushButton::clicked, this, [this, key] { onKeyClicked(key); });
     }
-    btnclear->setStyleSheet(QStringLiteral("font-size: 15pt;"));
-    btnnext->setStyleSheet(QStringLiteral("QPushButton { background: #4cc46a; color: white; font-size: 16pt; }"
+    m_deleteKey->setStyleSheet(QStringLiteral("font-size: 15pt;"));
+    m_nextKey->setStyleSheet(QStringLiteral("QPushButton { background: #4cc46a; color: white; font-size: 16pt; }"
                                           "QPushButton:pressed { background: #3aa657; }"));
-    pnl_find->adjustSize();
-    pnl_find->hide();
+    m_keypad->adjustSize();
+    m_keypad->hide();
 }
 
 void WorksheetScreen::setupMeasuringFont()
@@ -398,7 +398,7 @@ void WorksheetScreen::setupMeasuringFont()
     const int displayWidth = screen ? screen->geometry().width() : 1024;
     QFont font(questionFontFamily());
     font.setPixelSize(questionPixelSize(displayWidth));
-    lbl_height->setFont(font);
+    m_measuringLabel->setFont(font);
     m_fullWidth = QFontMetricsF(font).horizontalAdvance(QStringLiteral("孙"));
     m_lineHeight = QFontMetrics(font).height();
 }
@@ -408,44 +408,44 @@ int WorksheetScreen::fullWidth() const
     return qRound(m_fullWidth);
 }
 
-void WorksheetScreen::formShow()
+void WorksheetScreen::prepareForShow()
 {
     WorksheetState &state = WorksheetState::instance();
     state.resetForShow();
-    Timer1->stop();
+    m_clockTimer->stop();
     m_seconds = 0;
-    lbltime->setText(clockText(0));
-    lbltime->setText(QStringLiteral("请选择运算，出题！"));
-    lblper->setText(QStringLiteral("请选择相应的试卷类型，然后点击“出题”"));
-    lblName->setText(state.paperTitle);
-    lblminxi->setText(headerLine(state.mask()));
+    m_clockLabel->setText(clockText(0));
+    m_clockLabel->setText(QStringLiteral("请选择运算，出题！"));
+    m_progressLabel->setText(QStringLiteral("请选择相应的试卷类型，然后点击“出题”"));
+    m_titleLabel->setText(state.paperTitle);
+    m_headerLabel->setText(headerLine(state.mask()));
     applyPaperColor();
-    pbper->hide();
-    lblper->hide();
-    sbox->hide();
+    m_progressBar->hide();
+    m_progressLabel->hide();
+    m_paperScroll->hide();
     m_welcome->show();
-    pnl_find->hide();
+    m_keypad->hide();
     m_paperShown = false;
-    if (cmbyunsuan->currentIndex() != 0)
-        cmbyunsuan->setCurrentIndex(0);   // refills the result-range list
+    if (m_rangeBox->currentIndex() != 0)
+        m_rangeBox->setCurrentIndex(0);   // refills the result-range list
     else
-        cmbyunsuanClick();
-    cmbdeshu->setCurrentIndex(0);
-    cbjiafaClick();
+        onRangeChanged();
+    m_resultRangeBox->setCurrentIndex(0);
+    onOperationClicked();
 }
 
 void WorksheetScreen::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         s_current = this;
-        formShow();
+        prepareForShow();
     }
     ScreenWindow::showEvent(event);
 }
 
 void WorksheetScreen::closeEvent(QCloseEvent *event)
 {
-    Timer1->stop();
+    m_clockTimer->stop();
     m_seconds = 0;
     Shell::toggleMainWindow();
     ScreenWindow::closeEvent(event);
@@ -454,66 +454,66 @@ void WorksheetScreen::closeEvent(QCloseEvent *event)
 void WorksheetScreen::resizeEvent(QResizeEvent *event)
 {
     ScreenWindow::resizeEvent(event);
-    if (pnl_find->isVisible()) {
+    if (m_keypad->isVisible()) {
         // Keep the keypad inside the window.
-        QRect r = pnl_find->geometry();
+        QRect r = m_keypad->geometry();
         r.moveRight(qMin(r.right(), width() - 1));
         r.moveBottom(qMin(r.bottom(), height() - 1));
         r.moveLeft(qMax(r.left(), 0));
         r.moveTop(qMax(r.top(), 0));
-        pnl_find->setGeometry(r);
+        m_keypad->setGeometry(r);
     }
 }
 
 WorksheetChoices WorksheetScreen::choices() const
 {
     WorksheetChoices c;
-    c.add = cbjiafa->isChecked();
-    c.subtract = cbjianfa->isChecked();
-    c.multiply = cbchengfa->isChecked();
-    c.divide = cbchufa->isChecked();
-    c.brackets = cbkuohao->isChecked();
-    c.singleStep = chkdbys->isEnabled() && chkdbys->isChecked();
-    c.rangeIndex = qMax(0, cmbyunsuan->currentIndex());
-    c.limited = cmbdeshu->count() == 2 && cmbdeshu->currentIndex() == 0;
-    c.count = counts().value(cmbshuliang->currentIndex(), 50);
+    c.add = m_additionBox->isChecked();
+    c.subtract = m_subtractionBox->isChecked();
+    c.multiply = m_multiplicationBox->isChecked();
+    c.divide = m_divisionBox->isChecked();
+    c.brackets = m_bracketsBox->isChecked();
+    c.singleStep = m_singleStepBox->isEnabled() && m_singleStepBox->isChecked();
+    c.rangeIndex = qMax(0, m_rangeBox->currentIndex());
+    c.limited = m_resultRangeBox->count() == 2 && m_resultRangeBox->currentIndex() == 0;
+    c.count = counts().value(m_countBox->currentIndex(), 50);
     return c;
 }
 
-void WorksheetScreen::cbjiafaClick()
+void WorksheetScreen::onOperationClicked()
 {
-    const int checked = int(cbjiafa->isChecked()) + int(cbjianfa->isChecked()) + int(cbchengfa->isChecked())
-        + int(cbchufa->isChecked());
-    if (cbkuohao->isChecked() || checked > 1) {
-        chkdbys->setChecked(false);
-        chkdbys->setEnabled(false);
+    const int checked = int(m_additionBox->isChecked()) + int(m_subtractionBox->isChecked()) + int(m_multiplicationBox->isChecked())
+        + int(m_divisionBox->isChecked());
+    if (m_bracketsBox->isChecked() || checked > 1) {
+        m_singleStepBox->setChecked(false);
+        m_singleStepBox->setEnabled(false);
     } else {
-        chkdbys->setEnabled(true);
+        m_singleStepBox->setEnabled(true);
     }
 }
 
-void WorksheetScreen::cmbyunsuanClick()
+void WorksheetScreen::onRangeChanged()
 {
     // A pupil who chose unlimited results keeps that choice when the operand range changes.
-    const bool keepUnlimited = cmbdeshu->count() == 2 && cmbdeshu->currentIndex() == 1;
-    cmbdeshu->clear();
-    cmbdeshu->addItems(resultRangeTexts(qMax(0, cmbyunsuan->currentIndex())));
-    cmbdeshu->setCurrentIndex(keepUnlimited && cmbdeshu->count() == 2 ? 1 : 0);
+    const bool keepUnlimited = m_resultRangeBox->count() == 2 && m_resultRangeBox->currentIndex() == 1;
+    m_resultRangeBox->clear();
+    m_resultRangeBox->addItems(resultRangeTexts(qMax(0, m_rangeBox->currentIndex())));
+    m_resultRangeBox->setCurrentIndex(keepUnlimited && m_resultRangeBox->count() == 2 ? 1 : 0);
 }
 
 void WorksheetScreen::showProgress(int i, int count)
 {
     const int percent = i * 100 / count;
-    pbper->setValue(percent);
-    lblper->setText(QStringLiteral("已经载入") + QString::number(i) + QStringLiteral("个条目，完成")
+    m_progressBar->setValue(percent);
+    m_progressLabel->setText(QStringLiteral("已经载入") + QString::number(i) + QStringLiteral("个条目，完成")
                     + QString::number(percent) + QStringLiteral("%"));
-    lblper->repaint();
-    pbper->repaint();
+    m_progressLabel->repaint();
+    m_progressBar->repaint();
 }
 
-void WorksheetScreen::btntool_1Click()
+void WorksheetScreen::onComposeClicked()
 {
-    pnl_find->hide();
+    m_keypad->hide();
     const WorksheetChoices c = choices();
     if (familyCode(c) == 0) {
         Messages::information(this, QStringLiteral("【出题】提示！"),
@@ -521,26 +521,26 @@ void WorksheetScreen::btntool_1Click()
         return;
     }
     WorksheetState &state = WorksheetState::instance();
-    pbper->setValue(0);
-    pbper->show();
-    lblper->setText(QStringLiteral("正在准备生成试卷,请等待……"));
-    lblper->show();
-    sbox->hide();
+    m_progressBar->setValue(0);
+    m_progressBar->show();
+    m_progressLabel->setText(QStringLiteral("正在准备生成试卷,请等待……"));
+    m_progressLabel->show();
+    m_paperScroll->hide();
     m_welcome->hide();
     m_paperShown = false;
     state.answerKey.clear();
-    sbox->verticalScrollBar()->setValue(0);
-    sbox->horizontalScrollBar()->setValue(0);
-    Timer1->stop();
+    m_paperScroll->verticalScrollBar()->setValue(0);
+    m_paperScroll->horizontalScrollBar()->setValue(0);
+    m_clockTimer->stop();
     m_seconds = 0;
 
     const QString header = headerLine(state.mask());
-    lblminxi->setText(header);
+    m_headerLabel->setText(header);
     Random &random = m_random ? *m_random : Random::global();
     m_paper = composePaper(random, c, state.showNumbers, header,
                            [this, &c](int i) { showProgress(i, c.count); });
 
-    lblName->setText(m_paper.title);
+    m_titleLabel->setText(m_paper.title);
     state.paperTitle = m_paper.title;
     state.questionCount = m_paper.count;
     state.answerKey = m_paper.answerKey;
@@ -548,37 +548,37 @@ void WorksheetScreen::btntool_1Click()
     for (int i = 0; i < kRows; ++i) {
         const bool used = i < m_paper.questions.size();
         m_answers[i] = used ? m_paper.questions.at(i).answer : 0;
-        questionLabels[i]->setText(used ? m_paper.questions.at(i).labelText : QString());
-        answerBoxes[i]->clear();
-        answerBoxes[i]->setReadOnly(false);
-        markLabels[i]->hide();
-        questionLabels[i]->setVisible(used);
-        answerBoxes[i]->setVisible(used);
+        m_questionLabels[i]->setText(used ? m_paper.questions.at(i).labelText : QString());
+        m_answerBoxes[i]->clear();
+        m_answerBoxes[i]->setReadOnly(false);
+        m_markLabels[i]->hide();
+        m_questionLabels[i]->setVisible(used);
+        m_answerBoxes[i]->setVisible(used);
     }
     layoutRows();
 
-    pbper->hide();
-    lblper->hide();
-    sbox->show();
+    m_progressBar->hide();
+    m_progressLabel->hide();
+    m_paperScroll->show();
     m_paperShown = true;
-    lbltime->setText(clockText(0));
-    Timer1->start();
+    m_clockLabel->setText(clockText(0));
+    m_clockTimer->start();
     if (!m_paper.questions.isEmpty())
-        answerBoxes.first()->setFocus();
+        m_answerBoxes.first()->setFocus();
     placeKeypad();
-    pnl_find->show();
-    pnl_find->raise();
+    m_keypad->show();
+    m_keypad->raise();
 }
 
 void WorksheetScreen::layoutRows()
 {
     // The paper's width inside its scrolling area, the vertical scroll bar taken off; the area
     // itself is hidden while the paper is composed.
-    const int area = sbox->parentWidget()->width() > 100 ? sbox->parentWidget()->width() : width() - kToolPanelWidth;
-    const int viewport = qMax(400, area - sbox->verticalScrollBar()->sizeHint().width() - 2);
+    const int area = m_paperScroll->parentWidget()->width() > 100 ? m_paperScroll->parentWidget()->width() : width() - kToolPanelWidth;
+    const int viewport = qMax(400, area - m_paperScroll->verticalScrollBar()->sizeHint().width() - 2);
     const int count = m_paper.questions.size();
     const bool oneColumn = count == 10;
-    const QFontMetrics metrics(lbl_height->font());
+    const QFontMetrics metrics(m_measuringLabel->font());
     int widest = 0;
     for (const WorksheetQuestion &q : m_paper.questions)
         widest = qMax(widest, metrics.horizontalAdvance(q.labelText));
@@ -593,22 +593,22 @@ void WorksheetScreen::layoutRows()
     const int paperWidth = qMax(viewport, oneColumn ? kLeft + m_columnWidth + 10
                                                     : kLeft + 2 * m_columnWidth + m_columnGap + 10);
     // A long title gets a smaller face rather than running off the paper.
-    QFont titleFont = lblName->font();
+    QFont titleFont = m_titleLabel->font();
     for (int points = 24; points >= 14; points -= 2) {
         titleFont.setPointSize(points);
         if (QFontMetrics(titleFont).horizontalAdvance(m_paper.title) <= paperWidth - 2 * kLeft)
             break;
     }
-    lblName->setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: bold; color: #1f3b57;").arg(titleFont.pointSize()));
-    lblName->setGeometry(0, 14, paperWidth, 44);
-    lblminxi->setGeometry(0, 62, paperWidth, 30);
+    m_titleLabel->setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: bold; color: #1f3b57;").arg(titleFont.pointSize()));
+    m_titleLabel->setGeometry(0, 14, paperWidth, 44);
+    m_headerLabel->setGeometry(0, 62, paperWidth, 30);
     const bool sections = m_paper.twoSections;
-    lblFirst->setVisible(sections);
-    lblsecond->setVisible(sections);
+    m_firstSectionLabel->setVisible(sections);
+    m_secondSectionLabel->setVisible(sections);
     if (sections) {
-        lblFirst->setText(m_paper.sections.at(0));
-        lblsecond->setText(m_paper.sections.at(1));
-        lblFirst->setGeometry(kLeft, 100, paperWidth - 2 * kLeft, 36);
+        m_firstSectionLabel->setText(m_paper.sections.at(0));
+        m_secondSectionLabel->setText(m_paper.sections.at(1));
+        m_firstSectionLabel->setGeometry(kLeft, 100, paperWidth - 2 * kLeft, 36);
     }
 
     const int S = m_paper.firstSection;
@@ -618,7 +618,7 @@ void WorksheetScreen::layoutRows()
     int left = kLeft;
     int bottom = top;
     for (int i = 1; i <= count; ++i) {
-        QLabel *label = questionLabels[i - 1];
+        QLabel *label = m_questionLabels[i - 1];
         const bool newRow = oneColumn || i % 2 == 1;
         if (i > 1 && newRow) {
             top += kLabelHeight + kRowGap;
@@ -629,40 +629,40 @@ void WorksheetScreen::layoutRows()
         if (sections && i == S + 1) {
             // A little further down than between rows: the marks of the row above hang below it.
             top += 12;
-            lblsecond->setGeometry(kLeft, top, paperWidth - 2 * kLeft, 36);
+            m_secondSectionLabel->setGeometry(kLeft, top, paperWidth - 2 * kLeft, 36);
             top += 36 + kRowGap;
             left = kLeft;
         }
         label->setGeometry(left, top, m_columnWidth, kLabelHeight);
 
         // The answer box covers the blank; the mark sits under the box.
-        QLineEdit *box = answerBoxes[i - 1];
+        QLineEdit *box = m_answerBoxes[i - 1];
         box->setGeometry(left + answerBoxOffset(label->text(), m_fullWidth),
                          top + (kLabelHeight - boxHeight) / 2, boxWidth, boxHeight);
         box->raise();
-        markLabels[i - 1]->setGeometry(box->x() + 10, box->y() + boxHeight, 50, 32);
-        markLabels[i - 1]->raise();
+        m_markLabels[i - 1]->setGeometry(box->x() + 10, box->y() + boxHeight, 50, 32);
+        m_markLabels[i - 1]->raise();
         bottom = top + kLabelHeight;
     }
-    paperArea->resize(paperWidth, bottom + 60);
+    m_paperArea->resize(paperWidth, bottom + 60);
 }
 
 void WorksheetScreen::placeKeypad()
 {
-    pnl_find->adjustSize();
-    const QRect area = sbox->isVisible() ? QRect(sbox->mapTo(this, QPoint(0, 0)), sbox->size())
+    m_keypad->adjustSize();
+    const QRect area = m_paperScroll->isVisible() ? QRect(m_paperScroll->mapTo(this, QPoint(0, 0)), m_paperScroll->size())
                                          : QRect(kToolPanelWidth, 0, width() - kToolPanelWidth, height());
     const int margin = 24;
-    pnl_find->move(qMax(0, area.right() - pnl_find->width() - margin),
-                   qMax(0, area.bottom() - pnl_find->height() - margin));
+    m_keypad->move(qMax(0, area.right() - m_keypad->width() - margin),
+                   qMax(0, area.bottom() - m_keypad->height() - margin));
 }
 
 void WorksheetScreen::focusNextAnswer(int row)
 {
     for (int i = row + 1; i < m_paper.questions.size(); ++i) {
-        if (answerBoxes[i]->isVisible()) {
-            answerBoxes[i]->setFocus(Qt::TabFocusReason);
-            sbox->ensureWidgetVisible(answerBoxes[i], 40, 80);
+        if (m_answerBoxes[i]->isVisible()) {
+            m_answerBoxes[i]->setFocus(Qt::TabFocusReason);
+            m_paperScroll->ensureWidgetVisible(m_answerBoxes[i], 40, 80);
             return;
         }
     }
@@ -673,28 +673,28 @@ qint64 WorksheetScreen::answerOf(int row) const
     return m_answers.value(row);
 }
 
-void WorksheetScreen::btntool_2Click()
+void WorksheetScreen::onHandInClicked()
 {
     if (!m_paperShown) {
         Messages::information(this, QStringLiteral("【智能出题系统】说明！"),
                               QStringLiteral("小朋友，不要着急，你还没有出题呢！\n\n请选择好相应的出题类型，然后点击“出题”按钮。\n\n交卷后，可以看到所有答案噢。"));
         return;
     }
-    pnl_find->hide();
+    m_keypad->hide();
     SoundPlayer::play(QStringLiteral("jiaojuan.WAV"));
-    Timer1->stop();
+    m_clockTimer->stop();
     const int N = m_paper.questions.size();
     int right = 0;
     for (int i = 0; i < N; ++i) {
-        const bool correct = answerBoxes[i]->text().trimmed() == QString::number(m_answers.at(i));
+        const bool correct = m_answerBoxes[i]->text().trimmed() == QString::number(m_answers.at(i));
         if (correct) {
-            markLabels[i]->setText(QStringLiteral("√ "));
+            m_markLabels[i]->setText(QStringLiteral("√ "));
             ++right;
         } else {
-            markLabels[i]->setText(QStringLiteral("× "));
-            answerBoxes[i]->setReadOnly(true);
+            m_markLabels[i]->setText(QStringLiteral("× "));
+            m_answerBoxes[i]->setReadOnly(true);
         }
-        markLabels[i]->show();
+        m_markLabels[i]->show();
     }
     Messages::information(this, QStringLiteral("【测试信息】："),
                           QStringLiteral("本次测试中，共出题") + QString::number(N) + QStringLiteral("道,做对")
@@ -703,7 +703,7 @@ void WorksheetScreen::btntool_2Click()
                               + QStringLiteral("\n") + WorksheetState::instance().answerKey);
 }
 
-void WorksheetScreen::btntool_3Click()
+void WorksheetScreen::onSaveClicked()
 {
     if (!m_paperShown) {
         Messages::information(this, QStringLiteral("保存说明！"), QStringLiteral("请先出题，然后才能保存题目噢！"));
@@ -729,17 +729,17 @@ bool WorksheetScreen::saveTo(const QString &path)
     return false;
 }
 
-void WorksheetScreen::btntool_4Click()
+void WorksheetScreen::onPrintClicked()
 {
     if (!m_paperShown) {
         Messages::information(this, QStringLiteral("打印说明！"), QStringLiteral("请先出题，然后才能打印！"));
         return;
     }
-    const BandedReport report = worksheetReport(lblName->text(), lblminxi->text(), m_paper.printRows, m_paper.range);
+    const BandedReport report = worksheetReport(m_titleLabel->text(), m_headerLabel->text(), m_paper.printRows, m_paper.range);
     ReportPreview::show(this, report);
 }
 
-void WorksheetScreen::btntool_5Click()
+void WorksheetScreen::onSettingsClicked()
 {
     auto *dialog = ScreenRegistry::instanceAs<WorksheetHeaderDialog>(QStringLiteral("WorksheetHeaderDialog"));
     static QPointer<WorksheetHeaderDialog> own;
@@ -751,12 +751,12 @@ void WorksheetScreen::btntool_5Click()
     dialog->exec();
 }
 
-void WorksheetScreen::btntool_6Click()
+void WorksheetScreen::onCloseClicked()
 {
     close();
 }
 
-void WorksheetScreen::btninfoClick()
+void WorksheetScreen::onInfoClicked()
 {
     Messages::information(this, QStringLiteral("【智能出题系统】说明！"),
                           QStringLiteral("(1).本出题系统，在出题前，需要首先选择参与运算的运算符。\n\n"
@@ -764,20 +764,20 @@ void WorksheetScreen::btninfoClick()
                                          "(3).【单步运算】只对单独的“加法”、“减法”、“乘法”、“除法”有效。"));
 }
 
-void WorksheetScreen::CnSpeedButton1Click()
+void WorksheetScreen::onKeypadClicked()
 {
-    if (pnl_find->isVisible()) {
-        pnl_find->hide();
+    if (m_keypad->isVisible()) {
+        m_keypad->hide();
         return;
     }
     placeKeypad();
-    pnl_find->show();
-    pnl_find->raise();
+    m_keypad->show();
+    m_keypad->raise();
 }
 
-void WorksheetScreen::btn0Click(QPushButton *key)
+void WorksheetScreen::onKeyClicked(QPushButton *key)
 {
-    if (!Timer1->isActive())
+    if (!m_clockTimer->isActive())
         return;
     QWidget *target = QApplication::focusWidget();
     if (!target || target->window() != this)
@@ -786,9 +786,9 @@ void WorksheetScreen::btn0Click(QPushButton *key)
         return;
     int code = 0;
     QString text;
-    if (key == btnclear) {
+    if (key == m_deleteKey) {
         code = Qt::Key_Backspace;
-    } else if (key == btnnext) {
+    } else if (key == m_nextKey) {
         code = Qt::Key_Tab;
     } else {
         const int hint = key->property("hint").toInt();
@@ -807,25 +807,25 @@ void WorksheetScreen::btn0Click(QPushButton *key)
     QCoreApplication::sendEvent(target, &down);
     QCoreApplication::sendEvent(target, &up);
     if (code == Qt::Key_Tab) {
-        if (QWidget *now = focusWidget(); now && now->parentWidget() == paperArea)
-            sbox->ensureWidgetVisible(now, 40, 80);
+        if (QWidget *now = focusWidget(); now && now->parentWidget() == m_paperArea)
+            m_paperScroll->ensureWidgetVisible(now, 40, 80);
     }
 }
 
-void WorksheetScreen::Timer1Timer()
+void WorksheetScreen::onClockTimer()
 {
     m_seconds = (m_seconds + 1) % 3600;
-    lbltime->setText(clockText(m_seconds));
+    m_clockLabel->setText(clockText(m_seconds));
 }
 
 QString WorksheetScreen::titleLine() const
 {
-    return lblName->text();
+    return m_titleLabel->text();
 }
 
 void WorksheetScreen::setTitleLine(const QString &title)
 {
-    lblName->setText(title);
+    m_titleLabel->setText(title);
     if (m_saveCopy.isEmpty())
         m_saveCopy.append(title);
     else
@@ -834,26 +834,26 @@ void WorksheetScreen::setTitleLine(const QString &title)
 
 void WorksheetScreen::setHeaderLine(const QString &header)
 {
-    lblminxi->setText(header);
+    m_headerLabel->setText(header);
 }
 
 void WorksheetScreen::applyPaperColor()
 {
     const QColor colour = WorksheetState::instance().paperColor;
-    paperArea->setStyleSheet(QStringLiteral("#paperArea { background: %1; }").arg(colour.name()));
-    sbox->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(colour.name()));
+    m_paperArea->setStyleSheet(QStringLiteral("#paperArea { background: %1; }").arg(colour.name()));
+    m_paperScroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(colour.name()));
     const QString boxStyle = QStringLiteral(
         "QLineEdit { background: %1; color: #0033cc; border: none; border-bottom: 2px solid %2;"
         " border-radius: 0; padding: 0; }"
         "QLineEdit:focus { border-bottom: 3px solid #3d9bff; }").arg(colour.name(), colour.darker(135).name());
-    for (QLineEdit *box : answerBoxes)
+    for (QLineEdit *box : m_answerBoxes)
         box->setStyleSheet(boxStyle);
 }
 
 bool WorksheetScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Label4 && event->type() == QEvent::MouseButtonRelease) {
-        pnl_find->hide();
+    if (watched == m_closeKeypadLabel && event->type() == QEvent::MouseButtonRelease) {
+        m_keypad->hide();
         return true;
     }
     if (watched == m_keypadCaption) {
@@ -861,16 +861,16 @@ bool WorksheetScreen::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonPress: {
             auto *e = static_cast<QMouseEvent *>(event);
             m_dragging = e->button() == Qt::LeftButton;
-            m_dragOffset = e->globalPosition().toPoint() - pnl_find->pos();
+            m_dragOffset = e->globalPosition().toPoint() - m_keypad->pos();
             return true;
         }
         case QEvent::MouseMove:
             if (m_dragging) {
                 auto *e = static_cast<QMouseEvent *>(event);
                 QPoint to = e->globalPosition().toPoint() - m_dragOffset;
-                to.setX(qBound(0, to.x(), qMax(0, width() - pnl_find->width())));
-                to.setY(qBound(0, to.y(), qMax(0, height() - pnl_find->height())));
-                pnl_find->move(to);
+                to.setX(qBound(0, to.x(), qMax(0, width() - m_keypad->width())));
+                to.setY(qBound(0, to.y(), qMax(0, height() - m_keypad->height())));
+                m_keypad->move(to);
                 return true;
             }
             break;

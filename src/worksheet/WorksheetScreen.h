@@ -36,62 +36,62 @@ public:
     static WorksheetScreen *current();
 
     // Operations and options.
-    QCheckBox *cbjiafa = nullptr;
-    QCheckBox *cbjianfa = nullptr;
-    QCheckBox *cbchengfa = nullptr;
-    QCheckBox *cbchufa = nullptr;
-    QCheckBox *cbkuohao = nullptr;
-    QCheckBox *chkdbys = nullptr;
-    QComboBox *cmbyunsuan = nullptr;
-    QComboBox *cmbdeshu = nullptr;
-    QComboBox *cmbshuliang = nullptr;
-    QPushButton *btntool_1 = nullptr;   // 出题
-    QPushButton *btntool_2 = nullptr;   // 交卷
-    QPushButton *btntool_3 = nullptr;   // 保存
-    QPushButton *btntool_4 = nullptr;   // 打印
-    QPushButton *btntool_5 = nullptr;   // 设置
-    QPushButton *btntool_6 = nullptr;   // 退出
-    QPushButton *btninfo = nullptr;
-    QPushButton *CnSpeedButton1 = nullptr;
-    QLabel *lbltime = nullptr;
+    QCheckBox *m_additionBox = nullptr;
+    QCheckBox *m_subtractionBox = nullptr;
+    QCheckBox *m_multiplicationBox = nullptr;
+    QCheckBox *m_divisionBox = nullptr;
+    QCheckBox *m_bracketsBox = nullptr;
+    QCheckBox *m_singleStepBox = nullptr;
+    QComboBox *m_rangeBox = nullptr;
+    QComboBox *m_resultRangeBox = nullptr;
+    QComboBox *m_countBox = nullptr;
+    QPushButton *m_composeButton = nullptr;  // 出题
+    QPushButton *m_handInButton = nullptr;  // 交卷
+    QPushButton *m_saveButton = nullptr;  // 保存
+    QPushButton *m_printButton = nullptr;  // 打印
+    QPushButton *m_settingsButton = nullptr;  // 设置
+    QPushButton *m_closeButton = nullptr;  // 退出
+    QPushButton *m_infoButton = nullptr;
+    QPushButton *m_keypadButton = nullptr;
+    QLabel *m_clockLabel = nullptr;
 
     // The paper.
-    QScrollArea *sbox = nullptr;
-    QWidget *paperArea = nullptr;       // what sbox scrolls
-    QLabel *lblName = nullptr;
-    QLabel *lblminxi = nullptr;
-    QLabel *lblFirst = nullptr;
-    QLabel *lblsecond = nullptr;
-    QLabel *lbl_height = nullptr;
-    QLabel *lblper = nullptr;
-    QProgressBar *pbper = nullptr;
-    QList<QLabel *> questionLabels;
-    QList<QLineEdit *> answerBoxes;
-    QList<QLabel *> markLabels;
+    QScrollArea *m_paperScroll = nullptr;
+    QWidget *m_paperArea = nullptr;  // what m_paperScroll scrolls
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_headerLabel = nullptr;
+    QLabel *m_firstSectionLabel = nullptr;
+    QLabel *m_secondSectionLabel = nullptr;
+    QLabel *m_measuringLabel = nullptr;
+    QLabel *m_progressLabel = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QList<QLabel *> m_questionLabels;
+    QList<QLineEdit *> m_answerBoxes;
+    QList<QLabel *> m_markLabels;
 
     // The number keypad.
-    QFrame *pnl_find = nullptr;
-    QList<QPushButton *> digitKeys;     // btn0 .. btn9
-    QPushButton *btnpoint = nullptr;
-    QPushButton *btnclear = nullptr;
-    QPushButton *btnnext = nullptr;
-    QLabel *Label4 = nullptr;
+    QFrame *m_keypad = nullptr;
+    QList<QPushButton *> m_digitKeys;   // btn0 .. btn9
+    QPushButton *m_pointKey = nullptr;
+    QPushButton *m_deleteKey = nullptr;
+    QPushButton *m_nextKey = nullptr;
+    QLabel *m_closeKeypadLabel = nullptr;
 
-    QTimer *Timer1 = nullptr;
+    QTimer *m_clockTimer = nullptr;
 
     // Handlers.
-    void btntool_1Click();   // compose a paper
-    void btntool_2Click();   // hand in
-    void btntool_3Click();   // save
-    void btntool_4Click();   // print
-    void btntool_5Click();   // header settings
-    void btntool_6Click();   // close
-    void btninfoClick();
-    void cbjiafaClick();     // the single-step rule, for every operation and bracket box
-    void cmbyunsuanClick();  // refill the result-range list
-    void btn0Click(QPushButton *key);
-    void CnSpeedButton1Click();
-    void Timer1Timer();
+    void onComposeClicked();
+    void onHandInClicked();
+    void onSaveClicked();
+    void onPrintClicked();
+    void onSettingsClicked();  // the header settings
+    void onCloseClicked();
+    void onInfoClicked();
+    void onOperationClicked();  // the single-step rule, for every operation and bracket box
+    void onRangeChanged();      // refill the result-range list
+    void onKeyClicked(QPushButton *key);
+    void onKeypadClicked();
+    void onClockTimer();
 
     // What the paper holds.
     bool paperShown() const { return m_paperShown; }
@@ -128,7 +128,7 @@ private:
     void buildToolPanel(QWidget *panel);
     void buildPaper();
     void buildKeypad();
-    void formShow();
+    void prepareForShow();
     void setupMeasuringFont();
     void layoutRows();
     void placeKeypad();

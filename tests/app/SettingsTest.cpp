@@ -102,15 +102,15 @@ TEST(Settings, SettingsCentreFontSizesAndVolumeLists)
     SettingsScreen dialog;
     dialog.refresh();
     // An unexpected stored size shows the default entry.
-    EXPECT_EQ(dialog.cmb_TestFontSize()->currentText(), QStringLiteral("默认"));
-    EXPECT_EQ(dialog.cmb_kejian()->currentIndex(), 2);
-    EXPECT_TRUE(dialog.cmb_kejian()->isEnabled());
+    EXPECT_EQ(dialog.fontSizeBox()->currentText(), QStringLiteral("默认"));
+    EXPECT_EQ(dialog.coursewareVolumeBox()->currentIndex(), 2);
+    EXPECT_TRUE(dialog.coursewareVolumeBox()->isEnabled());
 
-    dialog.cmb_TestFontSize()->setCurrentIndex(4);  // 大号
-    dialog.cb_kejian()->setChecked(false);
-    EXPECT_FALSE(dialog.cmb_kejian()->isEnabled());  // greyed out at once
-    dialog.cmb_kejian()->setCurrentIndex(5);
-    dialog.btnnotfullClick();
+    dialog.fontSizeBox()->setCurrentIndex(4);  // 大号
+    dialog.rememberCoursewareBox()->setChecked(false);
+    EXPECT_FALSE(dialog.coursewareVolumeBox()->isEnabled());  // greyed out at once
+    dialog.coursewareVolumeBox()->setCurrentIndex(5);
+    dialog.onSaveClicked();
 
     const QString text = iniText(root.path(QStringLiteral("self/Set.ini")));
     EXPECT_TRUE(text.contains(QStringLiteral("i_TestFontsize=30"))) << text.toStdString();
@@ -126,8 +126,8 @@ TEST(Settings, FullScreenChoiceWaitsForTheNextStart)
     SettingsStore::load();
     SettingsScreen dialog;
     dialog.refresh();
-    dialog.CheckBox1()->setChecked(true);
-    dialog.btnnotfullClick();
+    dialog.fullScreenBox()->setChecked(true);
+    dialog.onSaveClicked();
     EXPECT_FALSE(SettingsStore::values().bFullScreen);  // the running mode is unchanged
     SettingsStore::load();
     EXPECT_TRUE(SettingsStore::values().bFullScreen);
@@ -141,8 +141,8 @@ TEST(Settings, UnwritableSettingsFileIsSkippedSilently)
     SettingsStore::load();
     SettingsScreen dialog;
     dialog.refresh();
-    dialog.cmb_TestFontSize()->setCurrentIndex(0);
-    dialog.btnnotfullClick();  // no crash, no message
+    dialog.fontSizeBox()->setCurrentIndex(0);
+    dialog.onSaveClicked();  // no crash, no message
     EXPECT_FALSE(SettingsStore::writeInt(QStringLiteral("TongbuSet"), QStringLiteral("iTest_book"), 3));
 }
 
@@ -162,8 +162,8 @@ TEST(EditionPrompt, MapsTheChoiceToItsCodesAndWritesThem)
         EditionChange::setListener([&](const QString &tiku) { notified = tiku; return true; });
         EditionDialog prompt;
         prompt.selectCurrent();
-        prompt.cmbtype()->setCurrentIndex(c.index);
-        prompt.btnnextClick();
+        prompt.editionBox()->setCurrentIndex(c.index);
+        prompt.onNextClicked();
         EditionChange::setListener({});
         EXPECT_EQ(prompt.result(), QDialog::Accepted);
         EXPECT_EQ(notified, QString::fromUtf8(c.tiku));
@@ -185,14 +185,14 @@ TEST(EditionPrompt, StaysOpenWhenTheBankCannotBeOpenedAndSelectsKnownEditions)
     SettingsStore::load();
     EditionDialog prompt;
     prompt.selectCurrent();
-    EXPECT_EQ(prompt.cmbtype()->currentIndex(), 2);
+    EXPECT_EQ(prompt.editionBox()->currentIndex(), 2);
     SettingsStore::values().BanBen = QStringLiteral("某某出版社");
     prompt.selectCurrent();
-    EXPECT_EQ(prompt.cmbtype()->currentIndex(), 0);  // an unknown name selects the first edition
+    EXPECT_EQ(prompt.editionBox()->currentIndex(), 0);  // an unknown name selects the first edition
 
     EditionChange::setListener([](const QString &) { return false; });
     prompt.setResult(0);
-    prompt.btnnextClick();
+    prompt.onNextClicked();
     EditionChange::setListener({});
     EXPECT_NE(prompt.result(), QDialog::Accepted);
 }

@@ -120,12 +120,12 @@ TEST(MainWindow, DispatchOpensRegisteredScreensAndParksTheMainWindow)
                          }, {}});
 
     // A command whose screen is not there opens nothing and leaves the main window in view.
-    main.FlashMainFSCommand(QStringLiteral("btn_sys"), QString());
-    main.FlashMainFSCommand(QStringLiteral("btn_nothing"), QString());
+    main.onMovieCommand(QStringLiteral("btn_sys"), QString());
+    main.onMovieCommand(QStringLiteral("btn_nothing"), QString());
     EXPECT_FALSE(Shell::mainParked());
     EXPECT_EQ(created, 0);
 
-    main.FlashMainFSCommand(QStringLiteral("btn_zgl"), QString());
+    main.onMovieCommand(QStringLiteral("btn_zgl"), QString());
     ASSERT_NE(opened, nullptr);
     EXPECT_TRUE(opened->isVisible());
     // the 20 ms park timer runs on the event loop
@@ -134,10 +134,10 @@ TEST(MainWindow, DispatchOpensRegisteredScreensAndParksTheMainWindow)
     EXPECT_FALSE(Shell::mainParked());
 
     // Per-use screens are created anew each time and get their caption from the args.
-    main.FlashMainFSCommand(QStringLiteral("btn_aoshu"), QStringLiteral("三"));
+    main.onMovieCommand(QStringLiteral("btn_aoshu"), QStringLiteral("三"));
     EXPECT_EQ(opened->windowTitle(), QStringLiteral("三年级奥数"));
     QWidget *firstOlympiad = opened;
-    main.FlashMainFSCommand(QStringLiteral("btn_aoshu"), QStringLiteral("四"));
+    main.onMovieCommand(QStringLiteral("btn_aoshu"), QStringLiteral("四"));
     EXPECT_NE(opened, firstOlympiad);
     EXPECT_EQ(created, 3);
     firstOlympiad->close();
@@ -154,10 +154,10 @@ TEST(MainWindow, BackdropCommandsSetTheChooserModeAndKeepTheMainWindow)
     main.show();
     ScreenRegistry::add({QStringLiteral("SectionChooser"), ScreenLife::LongLived,
                          [] { return static_cast<QObject *>(new QWidget); }, {}});
-    main.FlashMainFSCommand(QStringLiteral("btn_tmdy"), QString());
+    main.onMovieCommand(QStringLiteral("btn_tmdy"), QString());
     EXPECT_TRUE(Shell::sectionChooserPrintMode);
     EXPECT_TRUE(Shell::backdropVisible());
-    main.FlashMainFSCommand(QStringLiteral("btn_tbcs"), QString());
+    main.onMovieCommand(QStringLiteral("btn_tbcs"), QString());
     EXPECT_FALSE(Shell::sectionChooserPrintMode);
     QTest::qWait(60);
     EXPECT_FALSE(Shell::mainParked());

@@ -55,7 +55,7 @@ QStringList items(const QComboBox *combo)
 
 QString lbltal(QuestionListScreen *screen)
 {
-    return screen->flashbg->variable(QStringLiteral("lbltal"));
+    return screen->m_movie->variable(QStringLiteral("lbltal"));
 }
 
 int currentRow(QTreeWidget *list)
@@ -72,8 +72,8 @@ protected:
         auto *fav = ScreenRegistry::instanceAs<FavouritesScreen>(QStringLiteral("FavouritesScreen"));
         fav->resize(1024, 768);
         fav->show();
-        fav->Timer1->stop();  // its handler is called here instead
-        fav->Timer1Timer();
+        fav->m_progressTimer->stop();  // its handler is called here instead
+        fav->onProgressTimer();
         return fav;
     }
 
@@ -87,9 +87,9 @@ protected:
 
     void search(int volume, const QString &text)
     {
-        find->cmbgrade->setCurrentIndex(volume - 1);
-        find->txtsearch->setEditText(text);
-        find->flashbg->sendCommand(QStringLiteral("btnfind"), QStringLiteral("查找"));
+        find->m_gradeBox->setCurrentIndex(volume - 1);
+        find->m_searchBox->setEditText(text);
+        find->m_movie->sendCommand(QStringLiteral("btnfind"), QStringLiteral("查找"));
     }
 
     std::unique_ptr<SearchScreen> find;
@@ -103,35 +103,35 @@ TEST_F(ScreensTest, FavouritesFollowTheCatalogueDownToASingleSectionUnit)
     add({.unit = 3, .section = 2, .text = "u3s2"});
     FavouritesScreen *fav = openFavourites();
 
-    EXPECT_EQ(items(fav->cmbchapter), (QStringList{"**全部单元**", "数一数", "位置", "认识图形"}));
-    EXPECT_EQ(items(fav->cmbsection), QStringList{"**全部小节**"});
-    EXPECT_EQ(fav->LVtest->topLevelItemCount(), 4);
+    EXPECT_EQ(items(fav->m_unitBox), (QStringList{"**全部单元**", "数一数", "位置", "认识图形"}));
+    EXPECT_EQ(items(fav->m_sectionBox), QStringList{"**全部小节**"});
+    EXPECT_EQ(fav->m_questionList->topLevelItemCount(), 4);
     EXPECT_EQ(lbltal(fav), "4道");
     EXPECT_EQ(fav->selectedQuestion(), 1);
-    EXPECT_EQ(fav->view->questionText(), "u1s1");
-    EXPECT_EQ(fav->LVtest->topLevelItem(3)->text(0), "第4题");
+    EXPECT_EQ(fav->m_questionView->questionText(), "u1s1");
+    EXPECT_EQ(fav->m_questionList->topLevelItem(3)->text(0), "第4题");
     EXPECT_EQ(fav->favouritesTitle(), "《一年级上___**全部单元**》收藏夹题目");
 
     // A unit of one section: no "all" entry, and that section loads without a section filter.
-    fav->cmbchapter->setCurrentIndex(2);
-    EXPECT_EQ(items(fav->cmbsection), QStringList{"上下前后"});
+    fav->m_unitBox->setCurrentIndex(2);
+    EXPECT_EQ(items(fav->m_sectionBox), QStringList{"上下前后"});
     EXPECT_EQ(fav->filter().unit, 2);
     EXPECT_EQ(fav->filter().section, 0);
-    EXPECT_EQ(fav->LVtest->topLevelItemCount(), 1);
+    EXPECT_EQ(fav->m_questionList->topLevelItemCount(), 1);
     EXPECT_EQ(fav->favouritesTitle(), "《一年级上___位置》收藏夹题目");
 
-    fav->cmbchapter->setCurrentIndex(1);
-    EXPECT_EQ(items(fav->cmbsection), (QStringList{"**全部小节**", "数一数", "比一比", "分一分"}));
-    fav->cmbsection->setCurrentIndex(2);
+    fav->m_unitBox->setCurrentIndex(1);
+    EXPECT_EQ(items(fav->m_sectionBox), (QStringList{"**全部小节**", "数一数", "比一比", "分一分"}));
+    fav->m_sectionBox->setCurrentIndex(2);
     EXPECT_EQ(fav->filter().section, 2);
-    ASSERT_EQ(fav->LVtest->topLevelItemCount(), 1);
-    EXPECT_EQ(fav->LVtest->topLevelItem(0)->text(3), "u1s2");
+    ASSERT_EQ(fav->m_questionList->topLevelItemCount(), 1);
+    EXPECT_EQ(fav->m_questionList->topLevelItem(0)->text(3), "u1s2");
 
-    fav->cmbsection->setCurrentIndex(3);
-    EXPECT_EQ(fav->LVtest->topLevelItemCount(), 0);
+    fav->m_sectionBox->setCurrentIndex(3);
+    EXPECT_EQ(fav->m_questionList->topLevelItemCount(), 0);
     EXPECT_EQ(lbltal(fav), "0道");
     EXPECT_EQ(fav->selectedQuestion(), 0);
-    EXPECT_EQ(fav->view->questionText(), FavouriteQueries::emptyText);
+    EXPECT_EQ(fav->m_questionView->questionText(), FavouriteQueries::emptyText);
 }
 
 TEST_F(ScreensTest, RemovingTheLastRowSelectsTheNewLastRowAndDeleteWithoutRowIsQuiet)
@@ -140,30 +140,30 @@ TEST_F(ScreensTest, RemovingTheLastRowSelectsTheNewLastRowAndDeleteWithoutRowIsQ
     const qint64 b = add({.text = "b"});
     const qint64 c = add({.text = "c"});
     FavouritesScreen *fav = openFavourites();
-    fav->LVtest->setCurrentItem(fav->LVtest->topLevelItem(2));
-    EXPECT_EQ(fav->view->questionText(), "c");
+    fav->m_questionList->setCurrentItem(fav->m_questionList->topLevelItem(2));
+    EXPECT_EQ(fav->m_questionView->questionText(), "c");
 
-    QTest::keyClick(fav->LVtest, Qt::Key_Delete);
+    QTest::keyClick(fav->m_questionList, Qt::Key_Delete);
     EXPECT_EQ(favouriteOf(c), "");
-    EXPECT_EQ(fav->LVtest->topLevelItemCount(), 2);
-    EXPECT_EQ(currentRow(fav->LVtest), 1);
-    EXPECT_EQ(fav->view->questionText(), "b");
+    EXPECT_EQ(fav->m_questionList->topLevelItemCount(), 2);
+    EXPECT_EQ(currentRow(fav->m_questionList), 1);
+    EXPECT_EQ(fav->m_questionView->questionText(), "b");
     EXPECT_EQ(lbltal(fav), "2道");
     EXPECT_EQ(lastText(), removedText);
 
     // The pop-up menu's entry removes the row shown too, keeping the place in the list.
-    fav->LVtest->setCurrentItem(fav->LVtest->topLevelItem(0));
-    fav->miDeleteClick();
+    fav->m_questionList->setCurrentItem(fav->m_questionList->topLevelItem(0));
+    fav->onDeleteTriggered();
     EXPECT_EQ(favouriteOf(a), "");
     EXPECT_EQ(favouriteOf(b), "1");
-    EXPECT_EQ(currentRow(fav->LVtest), 0);
+    EXPECT_EQ(currentRow(fav->m_questionList), 0);
 
-    fav->FlashbgFSCommand(QStringLiteral("btndel"), QString());
-    ASSERT_EQ(fav->LVtest->topLevelItemCount(), 0);
+    fav->onMovieCommand(QStringLiteral("btndel"), QString());
+    ASSERT_EQ(fav->m_questionList->topLevelItemCount(), 0);
     messages().clear();
-    QTest::keyClick(fav->LVtest, Qt::Key_Delete);  // no row: nothing at all
+    QTest::keyClick(fav->m_questionList, Qt::Key_Delete);  // no row: nothing at all
     EXPECT_EQ(messages().count(), 0);
-    fav->FlashbgFSCommand(QStringLiteral("btndel"), QString());  // the movie's button says why
+    fav->onMovieCommand(QStringLiteral("btndel"), QString());  // the movie's button says why
     EXPECT_EQ(lastText(), noneToDelete);
     EXPECT_EQ(messages().lastTitle(), "删除题目说明！");
 }
@@ -174,25 +174,25 @@ TEST_F(ScreensTest, RemovingAllAsksAndClearsOnlyTheListedQuestions)
     add({.unit = 1, .text = "b"});
     const qint64 other = add({.unit = 2, .text = "other unit"});
     FavouritesScreen *fav = openFavourites();
-    fav->cmbchapter->setCurrentIndex(1);
-    ASSERT_EQ(fav->LVtest->topLevelItemCount(), 2);
+    fav->m_unitBox->setCurrentIndex(1);
+    ASSERT_EQ(fav->m_questionList->topLevelItemCount(), 2);
 
     messages().answers = {Messages::Answer::Cancel};
-    fav->FlashbgFSCommand(QStringLiteral("btndelall"), QString());
+    fav->onMovieCommand(QStringLiteral("btndelall"), QString());
     EXPECT_EQ(messages().lastTitle(), "列表中的题目全部删除？");
     EXPECT_EQ(favouriteCount(), 3);
-    EXPECT_EQ(fav->LVtest->topLevelItemCount(), 2);
+    EXPECT_EQ(fav->m_questionList->topLevelItemCount(), 2);
 
     messages().answers = {Messages::Answer::Ok};
-    fav->FlashbgFSCommand(QStringLiteral("btndelall"), QString());
+    fav->onMovieCommand(QStringLiteral("btndelall"), QString());
     EXPECT_EQ(lastText(), "已经成功删除本列表中的全部收藏题目！");
     EXPECT_EQ(favouriteCount(), 1);
     EXPECT_EQ(favouriteOf(other), "1");
-    EXPECT_EQ(fav->LVtest->topLevelItemCount(), 0);
+    EXPECT_EQ(fav->m_questionList->topLevelItemCount(), 0);
     EXPECT_EQ(lbltal(fav), "0道");
-    EXPECT_FALSE(fav->view->answerPanelOpen());
+    EXPECT_FALSE(fav->m_questionView->answerPanelOpen());
 
-    fav->FlashbgFSCommand(QStringLiteral("btndelall"), QString());
+    fav->onMovieCommand(QStringLiteral("btndelall"), QString());
     EXPECT_EQ(lastText(), noneToDelete);
 }
 
@@ -202,22 +202,22 @@ TEST_F(ScreensTest, AnswerHintAndPrintingOfTheFavourites)
     add({.text = "选一选", .answer = "B", .type = 1, .note = "  ", .options = {"(A):1", "(B):2", "", ""}});
     FavouritesScreen *fav = openFavourites();
 
-    fav->miHintClick();
+    fav->onHintTriggered();
     EXPECT_EQ(lastText(), "先凑十");
     EXPECT_EQ(messages().lastTitle(), "题目提示说明！");
-    EXPECT_FALSE(fav->view->answerPanelOpen());
-    QTest::keyClick(fav->LVtest, Qt::Key_F2);
-    EXPECT_TRUE(fav->view->answerPanelOpen());
-    EXPECT_EQ(fav->view->answerText(), "本题答案为：15");
+    EXPECT_FALSE(fav->m_questionView->answerPanelOpen());
+    QTest::keyClick(fav->m_questionList, Qt::Key_F2);
+    EXPECT_TRUE(fav->m_questionView->answerPanelOpen());
+    EXPECT_EQ(fav->m_questionView->answerText(), "本题答案为：15");
 
-    fav->LVtest->setCurrentItem(fav->LVtest->topLevelItem(1));
-    EXPECT_EQ(fav->view->answerText(), "答案区");  // a new row closes the panel again
-    EXPECT_EQ(fav->view->questionText(), "选一选\n(A):1\n(B):2");
-    fav->miHintClick();
+    fav->m_questionList->setCurrentItem(fav->m_questionList->topLevelItem(1));
+    EXPECT_EQ(fav->m_questionView->answerText(), "答案区");  // a new row closes the panel again
+    EXPECT_EQ(fav->m_questionView->questionText(), "选一选\n(A):1\n(B):2");
+    fav->onHintTriggered();
     EXPECT_EQ(lastText(), "本题没有相应的提示！");
 
-    fav->FlashbgFSCommand(QStringLiteral("btnprint"), QString());
-    fav->miPrintAnswersClick();
+    fav->onMovieCommand(QStringLiteral("btnprint"), QString());
+    fav->onPrintAnswersTriggered();
     ASSERT_EQ(reports.shown.size(), 2);
     EXPECT_EQ(reports.shown[0].name, "fr_ceshi");
     EXPECT_TRUE(reports.shown[0].pageTexts().join('\n').contains("《一年级上___**全部单元**》收藏夹题目"));
@@ -226,8 +226,8 @@ TEST_F(ScreensTest, AnswerHintAndPrintingOfTheFavourites)
     EXPECT_TRUE(reports.shown[1].pageTexts().join('\n').contains("收藏夹题目题目答案"));
     EXPECT_EQ(dm->bankQuery.recNo(), 2);  // back on the row shown
 
-    fav->cmbchapter->setCurrentIndex(3);
-    fav->miPrintQuestionsClick();
+    fav->m_unitBox->setCurrentIndex(3);
+    fav->onPrintQuestionsTriggered();
     EXPECT_EQ(lastText(), "没有可供打印的题目！");
     EXPECT_EQ(reports.shown.size(), 2);
 }
@@ -238,24 +238,24 @@ TEST_F(ScreensTest, FavouritesTestTakesAtMostHundredAndLeavesOutClassZero)
     add({.section = 1, .text = "not for tests", .category = "0"});
     add({.section = 2, .text = "another section"});
     FavouritesScreen *fav = openFavourites();
-    fav->cmbchapter->setCurrentIndex(1);
-    ASSERT_EQ(fav->LVtest->topLevelItemCount(), 101);
+    fav->m_unitBox->setCurrentIndex(1);
+    ASSERT_EQ(fav->m_questionList->topLevelItemCount(), 101);
     auto *test = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     test->resize(1024, 768);
 
-    fav->FlashbgFSCommand(QStringLiteral("btnczct"), QString());
+    fav->onMovieCommand(QStringLiteral("btnczct"), QString());
     EXPECT_EQ(lastText(), "题目数量大于100道了，请选择具体的小类进行测试！");
     EXPECT_FALSE(test->isVisible());
 
-    fav->cmbsection->setCurrentIndex(1);
-    ASSERT_EQ(fav->LVtest->topLevelItemCount(), 100);
+    fav->m_sectionBox->setCurrentIndex(1);
+    ASSERT_EQ(fav->m_questionList->topLevelItemCount(), 100);
     Random random(11);
     fav->setRandom(&random);
-    fav->FlashbgFSCommand(QStringLiteral("btnczct"), QString());
+    fav->onMovieCommand(QStringLiteral("btnczct"), QString());
     EXPECT_TRUE(test->isVisible());
     EXPECT_EQ(test->windowTitle(), "收藏夹题目测试");
     EXPECT_FALSE(test->scoreLineShown());
-    EXPECT_EQ(test->cmbfind->count(), 99);
+    EXPECT_EQ(test->m_findBox->count(), 99);
     const TestState &state = TestState::shared();
     EXPECT_EQ(state.count, 99);  // the question classed "0" is left out
     EXPECT_EQ(state.answers.size(), 100);
@@ -265,8 +265,8 @@ TEST_F(ScreensTest, FavouritesTestTakesAtMostHundredAndLeavesOutClassZero)
     EXPECT_EQ(fav->x(), -fav->width());  // out of view until the test hands in
 
     fav->move(0, 0);
-    fav->cmbchapter->setCurrentIndex(3);
-    fav->FlashbgFSCommand(QStringLiteral("btnczct"), QString());
+    fav->m_unitBox->setCurrentIndex(3);
+    fav->onMovieCommand(QStringLiteral("btnczct"), QString());
     EXPECT_EQ(lastText(), "当前选择的年级小节中，没有发现收藏的题目噢！");
     EXPECT_EQ(messages().lastTitle(), "收藏夹题目测试说明！");
 }
@@ -278,7 +278,7 @@ TEST_F(ScreensTest, ReopenedAfterATestClosedWithoutHandingInTheListMatchesTheBan
     FavouritesScreen *fav = openFavourites();
     Random random(3);
     fav->setRandom(&random);
-    fav->FlashbgFSCommand(QStringLiteral("btnczct"), QString());
+    fav->onMovieCommand(QStringLiteral("btnczct"), QString());
     auto *test = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     ASSERT_TRUE(test->isVisible());
     test->close();  // without handing in: the main window comes back, the favourites stay out of view
@@ -287,12 +287,12 @@ TEST_F(ScreensTest, ReopenedAfterATestClosedWithoutHandingInTheListMatchesTheBan
     // The main movie's "btn_tmsc" again: the list is read afresh, and removing row 2 removes 题2.
     FavouritesScreen::openFromMenu(fav);
     EXPECT_EQ(fav->x(), 0);
-    ASSERT_TRUE(fav->Timer1->isActive());  // shown afresh: its first load is on the way
-    fav->Timer1->stop();
-    fav->Timer1Timer();
-    fav->LVtest->setCurrentItem(fav->LVtest->topLevelItem(1));
+    ASSERT_TRUE(fav->m_progressTimer->isActive());  // shown afresh: its first load is on the way
+    fav->m_progressTimer->stop();
+    fav->onProgressTimer();
+    fav->m_questionList->setCurrentItem(fav->m_questionList->topLevelItem(1));
     EXPECT_EQ(dm->bankQuery.text("题目"), "题2");
-    fav->FlashbgFSCommand(QStringLiteral("btndel"), QString());
+    fav->onMovieCommand(QStringLiteral("btndel"), QString());
     EXPECT_EQ(favouriteOf(2), "");
     EXPECT_EQ(favouriteCount(), 5);
 }
@@ -301,12 +301,12 @@ TEST_F(ScreensTest, ThousandsOfFavouritesLoadWithTheProgressBar)
 {
     addMany(3000);
     FavouritesScreen *fav = openFavourites();
-    EXPECT_EQ(fav->LVtest->topLevelItemCount(), 3000);
+    EXPECT_EQ(fav->m_questionList->topLevelItemCount(), 3000);
     EXPECT_EQ(lbltal(fav), "3000道");
-    EXPECT_EQ(fav->pbper->value(), 100);
-    EXPECT_FALSE(fav->pnltool->isVisible());
-    EXPECT_EQ(fav->lblper->text(), "正在准备收藏夹列表,请等待……");
-    EXPECT_EQ(fav->LVtest->topLevelItem(2999)->text(3), "题3000");
+    EXPECT_EQ(fav->m_progressBar->value(), 100);
+    EXPECT_FALSE(fav->m_toolPanel->isVisible());
+    EXPECT_EQ(fav->m_progressLabel->text(), "正在准备收藏夹列表,请等待……");
+    EXPECT_EQ(fav->m_questionList->topLevelItem(2999)->text(3), "题3000");
     EXPECT_FALSE(fav->isLoading());
 }
 
@@ -322,21 +322,21 @@ TEST_F(ScreensTest, SearchFindsLiterallyInTheChosenVolumeAndKeepsQuestions)
     search(3, "口算");
     ASSERT_EQ(screen->resultCount(), 2);
     EXPECT_EQ(lbltal(screen), "2道");
-    EXPECT_EQ(screen->LVtest->topLevelItem(0)->text(0), "1");
-    EXPECT_EQ(screen->view->questionText(), "口算：20＋30＝");
+    EXPECT_EQ(screen->m_questionList->topLevelItem(0)->text(0), "1");
+    EXPECT_EQ(screen->m_questionView->questionText(), "口算：20＋30＝");
     EXPECT_EQ(screen->resultTitle(), "二年级上,包含\"口算\"的题目(或答案)");
-    screen->flashbg->sendCommand(QStringLiteral("btnkey"));
-    EXPECT_EQ(screen->view->answerText(), "本题答案为：50");
+    screen->m_movie->sendCommand(QStringLiteral("btnkey"));
+    EXPECT_EQ(screen->m_questionView->answerText(), "本题答案为：50");
 
-    screen->miLocationClick();
+    screen->onLocationTriggered();
     const QString location = "本题在[二年级上]册，第2单元，第4节。\n\n你可以收藏本题，也可在同步测试中查看本题！";
     EXPECT_EQ(lastText(), location);
-    screen->cmbgrade->setCurrentIndex(4);  // another volume chosen, the results still are of 二年级上
-    screen->miLocationClick();
+    screen->m_gradeBox->setCurrentIndex(4);  // another volume chosen, the results still are of 二年级上
+    screen->onLocationTriggered();
     EXPECT_EQ(lastText(), location);
 
-    screen->flashbg->sendCommand(QStringLiteral("btnfav"));
-    screen->miFavClick();  // keeping it again: the same flag, the same message
+    screen->m_movie->sendCommand(QStringLiteral("btnfav"));
+    screen->onFavouriteTriggered();  // keeping it again: the same flag, the same message
     EXPECT_EQ(favouriteCount(3), 1);
     EXPECT_EQ(messages().count(), 4);
     EXPECT_EQ(messages().lastTitle(), "收藏题目成功！");
@@ -349,12 +349,12 @@ TEST_F(ScreensTest, SearchFindsLiterallyInTheChosenVolumeAndKeepsQuestions)
         EXPECT_EQ(messages().count(), 0);  // never a failure
     }
     EXPECT_EQ(lbltal(screen), "0道");
-    EXPECT_EQ(screen->view->questionText(), "");
-    screen->flashbg->sendCommand(QStringLiteral("btnprint"));
+    EXPECT_EQ(screen->m_questionView->questionText(), "");
+    screen->m_movie->sendCommand(QStringLiteral("btnprint"));
     EXPECT_EQ(lastText(), "没有可供打印的题目！");
 
     search(3, "口算");
-    screen->flashbg->sendCommand(QStringLiteral("btnprint"));
+    screen->m_movie->sendCommand(QStringLiteral("btnprint"));
     ASSERT_EQ(reports.shown.size(), 1);
     EXPECT_TRUE(reports.shown[0].pageTexts().join('\n').contains("二年级上,包含\"口算\"的题目(或答案)"));
 }
@@ -369,18 +369,18 @@ TEST_F(ScreensTest, SearchRefusesAnEmptyTextAndEnterRefusesBlanks)
     EXPECT_EQ(messages().lastTitle(), "题目搜索提示！");
 
     messages().clear();
-    screen->txtsearch->setEditText(QStringLiteral("   "));
-    QTest::keyClick(screen->txtsearch->lineEdit(), Qt::Key_Return);
+    screen->m_searchBox->setEditText(QStringLiteral("   "));
+    QTest::keyClick(screen->m_searchBox->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(screen->resultCount(), 0);
     EXPECT_EQ(messages().count(), 0);
 
     // The movie's button takes it: spaces trim to nothing, which every question contains.
-    screen->flashbg->sendCommand(QStringLiteral("btnfind"), QStringLiteral("查找"));
+    screen->m_movie->sendCommand(QStringLiteral("btnfind"), QStringLiteral("查找"));
     EXPECT_EQ(screen->resultCount(), 2);
     EXPECT_EQ(screen->searchText(), "");
 
-    screen->txtsearch->setEditText(QStringLiteral("乙"));
-    QTest::keyClick(screen->txtsearch->lineEdit(), Qt::Key_Return);
+    screen->m_searchBox->setEditText(QStringLiteral("乙"));
+    QTest::keyClick(screen->m_searchBox->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(screen->resultCount(), 1);
 }
 
@@ -389,7 +389,7 @@ TEST_F(ScreensTest, ReviewWithNoRightAnswerKeepsEveryFavourite)
     add({.text = "a", .answer = "12"});
     add({.text = "b", .answer = "√", .type = 2});
     FavouritesScreen *fav = openFavourites();
-    ASSERT_EQ(fav->LVtest->topLevelItemCount(), 2);
+    ASSERT_EQ(fav->m_questionList->topLevelItemCount(), 2);
     HandIn &handIn = HandIn::favourites();
     handIn.clear();
     handIn.title = fav->favouritesTitle();
@@ -399,19 +399,19 @@ TEST_F(ScreensTest, ReviewWithNoRightAnswerKeepsEveryFavourite)
     handIn.records = {0, 1, 2};
     auto *review = ScreenRegistry::instanceAs<FavouritesReview>(QStringLiteral("FavouritesReview"));
     review->show();
-    EXPECT_EQ(review->pnl_top->text(), "《一年级上___**全部单元**》收藏夹题目：共测试2道，做对0道，做错2道，用时：0 分 9 秒");
-    EXPECT_EQ(review->LVtest->topLevelItem(0)->text(4), "×");
-    EXPECT_EQ(review->LVtest->topLevelItem(0)->background(1).color(), QColor(118, 175, 222));
+    EXPECT_EQ(review->m_resultsLabel->text(), "《一年级上___**全部单元**》收藏夹题目：共测试2道，做对0道，做错2道，用时：0 分 9 秒");
+    EXPECT_EQ(review->m_reviewList->topLevelItem(0)->text(4), "×");
+    EXPECT_EQ(review->m_reviewList->topLevelItem(0)->background(1).color(), QColor(118, 175, 222));
 
     messages().answers = {Messages::Answer::No};
-    review->btndelClick();
+    review->onDeleteClicked();
     EXPECT_EQ(messages().count(), 1);
     messages().answers = {Messages::Answer::Yes};
-    review->btndelClick();
+    review->onDeleteClicked();
     EXPECT_EQ(lastText(), "你本次的测试中，没有做对的题目噢~");
     EXPECT_EQ(messages().lastTitle(), "删除收藏夹题目说明！");
     EXPECT_EQ(favouriteCount(), 2);
-    EXPECT_EQ(review->LVtest->topLevelItemCount(), 2);
+    EXPECT_EQ(review->m_reviewList->topLevelItemCount(), 2);
 }
 
 // A pupil keeps the wrong questions of a section test, finds them by search and in the favourites,
@@ -426,8 +426,8 @@ TEST_F(ScreensTest, KeepWrongQuestionsRetestAndRemoveTheRightOnes)
     test->resize(1024, 768);
     const auto answerAll = [&](const std::function<QString(const QString &)> &typed) {
         for (int n = 1; n <= TestState::shared().count; ++n) {
-            test->pnl_main->txtkey->setPlainText(typed(dm->bankQuery.text("题目")));
-            test->btnnextClick();
+            test->m_questionPanel->m_answerBox->setPlainText(typed(dm->bankQuery.text("题目")));
+            test->onNextClicked();
         }
     };
 
@@ -447,7 +447,7 @@ TEST_F(ScreensTest, KeepWrongQuestionsRetestAndRemoveTheRightOnes)
     test->show();
     answerAll([](const QString &question) { return question == "3＋4＝" ? "7" : "1"; });
     messages().answers = {Messages::Answer::Ok, Messages::Answer::Yes};
-    test->jiaojuan("2 分 0 秒");
+    test->handInPaper("2 分 0 秒");
     auto *paperReview = ScreenRegistry::instanceAs<PaperReview>(QStringLiteral("PaperReview"));
     ASSERT_TRUE(paperReview->isVisible());
     paperReview->keepAllWrong();
@@ -461,11 +461,11 @@ TEST_F(ScreensTest, KeepWrongQuestionsRetestAndRemoveTheRightOnes)
     screen->close();
 
     FavouritesScreen *fav = openFavourites();
-    ASSERT_EQ(fav->LVtest->topLevelItemCount(), 3);
+    ASSERT_EQ(fav->m_questionList->topLevelItemCount(), 3);
     EXPECT_EQ(lbltal(fav), "3道");
     Random random(5);
     fav->setRandom(&random);
-    fav->FlashbgFSCommand(QStringLiteral("btnczct"), QString());
+    fav->onMovieCommand(QStringLiteral("btnczct"), QString());
     ASSERT_TRUE(test->isVisible());
     ASSERT_EQ(state.count, 3);
     EXPECT_EQ(fav->x(), -fav->width());
@@ -474,7 +474,7 @@ TEST_F(ScreensTest, KeepWrongQuestionsRetestAndRemoveTheRightOnes)
     const QHash<QString, QString> retest = {{"9－5＝", "4"}, {"6＋6＝", "12 x"}, {"8＋7＝", "15"}};
     answerAll([&](const QString &question) { return retest.value(question); });
     messages().answers = {Messages::Answer::Ok};
-    test->jiaojuan("1 分 5 秒");
+    test->handInPaper("1 分 5 秒");
     EXPECT_EQ(fav->x(), 0);  // the test screen brought the favourites back
     EXPECT_TRUE(Shell::backdropVisible());
     auto *review = ScreenRegistry::instanceAs<FavouritesReview>(QStringLiteral("FavouritesReview"));
@@ -483,18 +483,18 @@ TEST_F(ScreensTest, KeepWrongQuestionsRetestAndRemoveTheRightOnes)
     EXPECT_EQ(review->selectedQuestion(), 1);
 
     messages().answers = {Messages::Answer::Yes};
-    review->btndelClick();
+    review->onDeleteClicked();
     EXPECT_EQ(lastText(), "共有2道做对的题目从本年级的收藏夹中删除。");
-    ASSERT_EQ(review->LVtest->topLevelItemCount(), 1);
-    EXPECT_EQ(review->LVtest->topLevelItem(0)->text(1), "6＋6＝");
-    EXPECT_EQ(review->LVtest->topLevelItem(0)->text(3), "12 x");
+    ASSERT_EQ(review->m_reviewList->topLevelItemCount(), 1);
+    EXPECT_EQ(review->m_reviewList->topLevelItem(0)->text(1), "6＋6＝");
+    EXPECT_EQ(review->m_reviewList->topLevelItem(0)->text(3), "12 x");
     EXPECT_EQ(favouriteCount(), 1);
-    review->btndelClick();  // pressed again: nothing more to remove
+    review->onDeleteClicked();  // pressed again: nothing more to remove
     EXPECT_EQ(lastText(), "本次做对的题目已经从收藏夹中删除了！");
 
-    review->btnbackClick();
+    review->onBackClicked();
     EXPECT_FALSE(Shell::backdropVisible());
-    ASSERT_EQ(fav->LVtest->topLevelItemCount(), 1);
-    EXPECT_EQ(fav->view->questionText(), "6＋6＝");
+    ASSERT_EQ(fav->m_questionList->topLevelItemCount(), 1);
+    EXPECT_EQ(fav->m_questionView->questionText(), "6＋6＝");
     EXPECT_EQ(lbltal(fav), "1道");
 }

@@ -63,10 +63,10 @@ TEST(FinalPaper, DrawsTheSizeRuleFromEligibleRowsOnly)
         SettingsStore::values().iComprehensive_Test_book = 2;
         FinalTestChooser *u = finalChooser();
         u->show();
-        EXPECT_EQ(u->cmbgrade->currentIndex(), 1);
-        EXPECT_EQ(u->cmbfanwei->currentText(), QStringLiteral("期末测试"));
-        u->flashbg->sendCommand(QStringLiteral("btnok"));
-        EXPECT_EQ(u->lblinfo->text(), QStringLiteral("试卷生成成功！"));
+        EXPECT_EQ(u->m_gradeBox->currentIndex(), 1);
+        EXPECT_EQ(u->m_rangeBox->currentText(), QStringLiteral("期末测试"));
+        u->m_movie->sendCommand(QStringLiteral("btnok"));
+        EXPECT_EQ(u->m_infoLabel->text(), QStringLiteral("试卷生成成功！"));
         EXPECT_TRUE(Shell::mainParked());
 
         const TestState &state = TestState::shared();
@@ -92,8 +92,8 @@ TEST(FinalPaper, DrawsTheSizeRuleFromEligibleRowsOnly)
         auto *t = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
         EXPECT_EQ(t->windowTitle(), QStringLiteral("综合测试"));
         EXPECT_FALSE(t->scoreLineShown());
-        EXPECT_EQ(t->flashbg->variable(QStringLiteral("txt_title")), QStringLiteral("一年级下期末测试"));
-        EXPECT_EQ(t->cmbfind->count(), c.drawn);
+        EXPECT_EQ(t->m_movie->variable(QStringLiteral("txt_title")), QStringLiteral("一年级下期末测试"));
+        EXPECT_EQ(t->m_findBox->count(), c.drawn);
     }
 }
 
@@ -107,15 +107,15 @@ TEST(FinalPaper, HandInIsMarkedByPercentAndStoredEveryTime)
     auto *r = ScreenRegistry::instanceAs<PaperReview>(QStringLiteral("PaperReview"));
     for (int round = 0; round < 2; ++round) {
         finalChooser()->show();
-        finalChooser()->flashbg->sendCommand(QStringLiteral("btnok"));
+        finalChooser()->m_movie->sendCommand(QStringLiteral("btnok"));
         ASSERT_EQ(TestState::shared().count, 4);
         // Answer question 1 rightly from the row it shows.
-        t->pnl_main->txtkey->setPlainText(f.dm->bankQuery.text(QStringLiteral("解答")));
+        t->m_questionPanel->m_answerBox->setPlainText(f.dm->bankQuery.text(QStringLiteral("解答")));
         f.recorders.messages.answers = {Messages::Answer::Ok};
-        t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 %1 秒").arg(round));
+        t->m_movie->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 %1 秒").arg(round));
         ASSERT_TRUE(r->isVisible());
-        EXPECT_TRUE(r->LVtest->isColumnHidden(PaperReview::ColPoints));
-        EXPECT_EQ(r->flashbg->variable(QStringLiteral("txtscore")), QStringLiteral("25"));
+        EXPECT_TRUE(r->m_reviewList->isColumnHidden(PaperReview::ColPoints));
+        EXPECT_EQ(r->m_movie->variable(QStringLiteral("txtscore")), QStringLiteral("25"));
         r->close();
     }
     EXPECT_EQ(f.selfCount(QStringLiteral("Unitceshi")), 2);
@@ -129,14 +129,14 @@ TEST(FinalPaper, AnEmptyVolumeOpensAnEmptyPaperThatCannotBeHandedIn)
     PapersFixture f;
     f.openDataModule();
     finalChooser()->show();
-    finalChooser()->flashbg->sendCommand(QStringLiteral("btnok"));
+    finalChooser()->m_movie->sendCommand(QStringLiteral("btnok"));
     auto *t = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     ASSERT_TRUE(t->isVisible());
     EXPECT_EQ(TestState::shared().count, 0);
-    t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 1 秒"));
+    t->m_movie->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 1 秒"));
     EXPECT_EQ(f.recorders.messages.lastText(), QStringLiteral("没有测试的题目！"));
     EXPECT_EQ(f.recorders.messages.lastTitle(), QStringLiteral("测试信息"));
-    t->flashbg->sendCommand(QStringLiteral("btnprint"));
+    t->m_movie->sendCommand(QStringLiteral("btnprint"));
     EXPECT_EQ(f.recorders.messages.lastText(), QStringLiteral("当前没有可供打印的题目！"));
     EXPECT_TRUE(t->isVisible());
 }
@@ -160,12 +160,12 @@ TEST(SectionPrint, FortyQuestionsFillSeveralNumberedPages)
     Shell::sectionChooserPrintMode = true;
     auto *c = ScreenRegistry::instanceAs<SectionChooser>(QStringLiteral("SectionChooser"));
     c->show();
-    EXPECT_EQ(c->flashbg->variable(QStringLiteral("bprint")), QStringLiteral("1"));
-    EXPECT_EQ(c->cmbgrade->currentIndex(), 0);
+    EXPECT_EQ(c->m_movie->variable(QStringLiteral("bprint")), QStringLiteral("1"));
+    EXPECT_EQ(c->m_gradeBox->currentIndex(), 0);
 
     for (const QString &sheet : {QStringLiteral("0"), QStringLiteral("1")}) {
-        c->flashbg->sendCommand(QStringLiteral("btnprintkey"), sheet);
-        c->flashbg->sendCommand(QStringLiteral("btnprint"));
+        c->m_movie->sendCommand(QStringLiteral("btnprintkey"), sheet);
+        c->m_movie->sendCommand(QStringLiteral("btnprint"));
         ASSERT_FALSE(f.reports.shown.isEmpty());
         const BandedReport &report = f.reports.shown.last();
         const bool answers = sheet == QLatin1String("1");
@@ -212,34 +212,34 @@ TEST(BadInput, OddAnswersUnreadablePicturesAndLostBanksLeaveScreensUsable)
     f.openDataModule();
     auto *c = ScreenRegistry::instanceAs<SectionChooser>(QStringLiteral("SectionChooser"));
     c->show();
-    c->cmbgrade->setCurrentIndex(0);
-    c->flashbg->sendCommand(QStringLiteral("btnok"));
+    c->m_gradeBox->setCurrentIndex(0);
+    c->m_movie->sendCommand(QStringLiteral("btnok"));
     auto *t = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     ASSERT_EQ(TestState::shared().count, 2);
-    EXPECT_TRUE(t->pnl_main->dbimg->isHidden());
-    EXPECT_EQ(t->pnl_main->txttopic->text(), QStringLiteral("随便写点什么。"));
+    EXPECT_TRUE(t->m_questionPanel->m_pictureLabel->isHidden());
+    EXPECT_EQ(t->m_questionPanel->m_questionText->text(), QStringLiteral("随便写点什么。"));
 
     const QString wild = QStringLiteral("😀") + QString(500, QChar(u'Ａ')) + QStringLiteral("\x01\x1f") + QChar(0xDC00);
-    t->pnl_main->txtkey->setPlainText(wild);
-    t->flashbg->sendCommand(QStringLiteral("btnnext"));
+    t->m_questionPanel->m_answerBox->setPlainText(wild);
+    t->m_movie->sendCommand(QStringLiteral("btnnext"));
     EXPECT_FALSE(TestState::shared().answer(1).isEmpty());
     f.recorders.messages.answers = {Messages::Answer::Ok};
-    t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 2 秒"));
+    t->m_movie->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 2 秒"));
     auto *r = ScreenRegistry::instanceAs<PaperReview>(QStringLiteral("PaperReview"));
     ASSERT_TRUE(r->isVisible());
-    EXPECT_EQ(r->LVtest->topLevelItem(0)->text(PaperReview::ColMark), QStringLiteral("×"));
+    EXPECT_EQ(r->m_reviewList->topLevelItem(0)->text(PaperReview::ColMark), QStringLiteral("×"));
     EXPECT_EQ(f.selfValue(QStringLiteral("select 错题 from ceshi")).toString(), QStringLiteral(" 1, 2,"));
     r->close();
 
     // The bank loses its table: the paper opens empty, nothing crashes.
     ASSERT_TRUE(f.bankExec(QStringLiteral("drop table book1")));
     c->show();
-    c->cmbgrade->setCurrentIndex(0);
-    c->flashbg->sendCommand(QStringLiteral("btnok"));
+    c->m_gradeBox->setCurrentIndex(0);
+    c->m_movie->sendCommand(QStringLiteral("btnok"));
     EXPECT_TRUE(t->isVisible());
     EXPECT_EQ(TestState::shared().count, 0);
-    t->flashbg->sendCommand(QStringLiteral("btnnext"));
-    t->flashbg->sendCommand(QStringLiteral("btnexit"));
+    t->m_movie->sendCommand(QStringLiteral("btnnext"));
+    t->m_movie->sendCommand(QStringLiteral("btnexit"));
     EXPECT_FALSE(t->isVisible());
 }
 
@@ -253,26 +253,26 @@ TEST(BadInput, AClosedBankAndPupilDatabaseGiveTheirMessages)
 
     auto *c = ScreenRegistry::instanceAs<SectionChooser>(QStringLiteral("SectionChooser"));
     c->show();
-    c->flashbg->sendCommand(QStringLiteral("btnok"));
+    c->m_movie->sendCommand(QStringLiteral("btnok"));
     auto *t = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     EXPECT_TRUE(t->isVisible());
-    t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QString());
+    t->m_movie->sendCommand(QStringLiteral("btnjiaojuan"), QString());
     EXPECT_EQ(f.recorders.messages.lastText(), QStringLiteral("没有测试的题目！"));
 
     // A hand-in whose result cannot be stored is reviewed anyway, with the storage message.
     TestState::shared().preparePaper(1);
     TestState::shared().setAnswer(1, QStringLiteral("5"));
     f.recorders.messages.answers = {Messages::Answer::Ok};
-    t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 3 秒"));
+    t->m_movie->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 3 秒"));
     auto *r = ScreenRegistry::instanceAs<PaperReview>(QStringLiteral("PaperReview"));
     EXPECT_TRUE(r->isVisible());
     EXPECT_EQ(f.recorders.messages.lastTitle(), QStringLiteral("库文件有错误！"));
-    EXPECT_EQ(r->LVtest->topLevelItemCount(), 1);
+    EXPECT_EQ(r->m_reviewList->topLevelItemCount(), 1);
 
     finalChooser()->show();
-    finalChooser()->flashbg->sendCommand(QStringLiteral("btnok"));
+    finalChooser()->m_movie->sendCommand(QStringLiteral("btnok"));
     EXPECT_EQ(f.recorders.messages.lastTitle(), QStringLiteral("题库出错！"));
-    EXPECT_EQ(finalChooser()->lblinfo->text(), QStringLiteral("生成试卷失败，请检查软件完整性！"));
+    EXPECT_EQ(finalChooser()->m_infoLabel->text(), QStringLiteral("生成试卷失败，请检查软件完整性！"));
 }
 
 }

@@ -137,15 +137,15 @@ TEST(RealBank, ClockPaperShowsItsPicturesAndScoresFullMarks)
 
     auto *c = ScreenRegistry::instanceAs<SectionChooser>(QStringLiteral("SectionChooser"));
     c->show();
-    c->cmbgrade->setCurrentIndex(0);
-    ASSERT_GE(c->cmbchapter->count(), 7);
-    c->cmbchapter->setCurrentIndex(6);
-    EXPECT_EQ(c->cmbchapter->currentText(), QStringLiteral("认识钟表"));
-    ASSERT_GE(c->cmbsection->count(), 1);
-    c->cmbsection->setCurrentIndex(0);
-    c->cmbnandu->setCurrentIndex(1);
+    c->m_gradeBox->setCurrentIndex(0);
+    ASSERT_GE(c->m_unitBox->count(), 7);
+    c->m_unitBox->setCurrentIndex(6);
+    EXPECT_EQ(c->m_unitBox->currentText(), QStringLiteral("认识钟表"));
+    ASSERT_GE(c->m_sectionBox->count(), 1);
+    c->m_sectionBox->setCurrentIndex(0);
+    c->m_paperBox->setCurrentIndex(1);
     ASSERT_EQ(c->paperCode(), QStringLiteral("1"));
-    c->flashbg->sendCommand(QStringLiteral("btnok"));
+    c->m_movie->sendCommand(QStringLiteral("btnok"));
 
     auto *t = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     ASSERT_TRUE(t->isVisible());
@@ -166,27 +166,27 @@ TEST(RealBank, ClockPaperShowsItsPicturesAndScoresFullMarks)
         const bool hasPicture = f.bankValue(QStringLiteral("select length(题目用图)>0 from book1 where 编号=?"), key).toBool();
         SCOPED_TRACE(QStringLiteral("question %1 (编号 %2)").arg(number).arg(id).toStdString());
 
-        QuestionPanel *p = t->pnl_main;
-        EXPECT_EQ(p->txttopic->text(), text);
-        EXPECT_TRUE(p->txttopic->isVisibleTo(t));
+        QuestionPanel *p = t->m_questionPanel;
+        EXPECT_EQ(p->m_questionText->text(), text);
+        EXPECT_TRUE(p->m_questionText->isVisibleTo(t));
         if (hasPicture) {
             ++picturesSeen;
-            EXPECT_TRUE(p->dbimg->isVisibleTo(t));
-            EXPECT_GT(p->dbimg->width(), 0);
-            EXPECT_FALSE(p->dbimg->pixmap().isNull());
+            EXPECT_TRUE(p->m_pictureLabel->isVisibleTo(t));
+            EXPECT_GT(p->m_pictureLabel->width(), 0);
+            EXPECT_FALSE(p->m_pictureLabel->pixmap().isNull());
             // The picture sits beside the text, inside the question area, above the answer area.
-            EXPECT_GE(p->dbimg->x(), p->textArea->geometry().right());
-            EXPECT_LE(p->dbimg->geometry().right(), p->width());
-            EXPECT_LE(p->dbimg->geometry().bottom(), p->pnlbottom->y());
-            EXPECT_GT(p->textArea->width(), 0);
+            EXPECT_GE(p->m_pictureLabel->x(), p->m_textArea->geometry().right());
+            EXPECT_LE(p->m_pictureLabel->geometry().right(), p->width());
+            EXPECT_LE(p->m_pictureLabel->geometry().bottom(), p->m_answerArea->y());
+            EXPECT_GT(p->m_textArea->width(), 0);
         } else {
-            EXPECT_TRUE(p->dbimg->isHidden());
+            EXPECT_TRUE(p->m_pictureLabel->isHidden());
         }
 
         switch (type) {
         case 0:
             ASSERT_EQ(p->kind(), Kind::FillIn);
-            p->txtkey->setPlainText(answer);
+            p->m_answerBox->setPlainText(answer);
             break;
         case 1: {
             ASSERT_TRUE(p->kind() == Kind::GeneralChoice || p->kind() == Kind::FractionChoice);
@@ -200,7 +200,7 @@ TEST(RealBank, ClockPaperShowsItsPicturesAndScoresFullMarks)
         case 2:
             ASSERT_EQ(p->kind(), Kind::TrueFalse);
             ASSERT_TRUE(answer == QStringLiteral("√") || answer == QStringLiteral("×")) << answer.toStdString();
-            QTest::mouseClick(answer == QStringLiteral("√") ? p->rbright : p->rbwrong, Qt::LeftButton);
+            QTest::mouseClick(answer == QStringLiteral("√") ? p->m_tickRow : p->m_crossRow, Qt::LeftButton);
             break;
         default:
             FAIL() << "unknown question type " << type;
@@ -211,20 +211,20 @@ TEST(RealBank, ClockPaperShowsItsPicturesAndScoresFullMarks)
             saveShot(t, QStringLiteral("papers-bank-picture"));
         }
         if (number < state.count)
-            t->flashbg->sendCommand(QStringLiteral("btnnext"));
+            t->m_movie->sendCommand(QStringLiteral("btnnext"));
     }
     EXPECT_EQ(picturesSeen, pictureRows);
 
     f.recorders.messages.answers = {Messages::Answer::Ok};
-    t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("2 分 30 秒"));
+    t->m_movie->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("2 分 30 秒"));
     EXPECT_FALSE(t->isVisible());
 
     auto *r = ScreenRegistry::instanceAs<PaperReview>(QStringLiteral("PaperReview"));
     ASSERT_TRUE(r->isVisible());
-    EXPECT_EQ(r->LVtest->topLevelItemCount(), paperRows);
+    EXPECT_EQ(r->m_reviewList->topLevelItemCount(), paperRows);
     EXPECT_EQ(r->marked().rightCount, paperRows);
-    EXPECT_EQ(r->flashbg->variable(QStringLiteral("txtscore")), QStringLiteral("100"));
-    EXPECT_EQ(r->flashbg->variable(QStringLiteral("txtwrong")), QStringLiteral("0"));
+    EXPECT_EQ(r->m_movie->variable(QStringLiteral("txtscore")), QStringLiteral("100"));
+    EXPECT_EQ(r->m_movie->variable(QStringLiteral("txtwrong")), QStringLiteral("0"));
 
     EXPECT_EQ(f.selfValue(QStringLiteral("select count(*) from ceshi")).toInt(), storedBefore + 1);
     EXPECT_EQ(f.selfValue(QStringLiteral("select 书籍 || '|' || 第几章 || '|' || 第几节 || '|' || 试卷范围 || '|' || 本节得分 "

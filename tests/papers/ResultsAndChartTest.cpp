@@ -101,8 +101,8 @@ TEST(ScoreChart, ViewsShowTheTenLatestOldestFirst)
     ScoreChart *c = chart();
     c->show();
     EXPECT_EQ(c->mode(), ScoreChart::sectionMode());
-    ASSERT_EQ(c->cmbtest->count(), 14);
-    EXPECT_EQ(c->cmbtest->itemText(13), QStringLiteral("六年级下最后10次"));
+    ASSERT_EQ(c->m_viewBox->count(), 14);
+    EXPECT_EQ(c->m_viewBox->itemText(13), QStringLiteral("六年级下最后10次"));
 
     // Results 7..16 of 16: the last eight of book1 and the two of book5.
     QList<QPointF> expected;
@@ -110,33 +110,33 @@ TEST(ScoreChart, ViewsShowTheTenLatestOldestFirst)
     for (int n = 1; n <= 10; ++n)
         expected.append(QPointF(n, scores[n - 1]));
     EXPECT_EQ(c->points(), expected);
-    EXPECT_EQ(c->cmbsection->itemText(9), QStringLiteral("第10次"));
-    EXPECT_EQ(c->flashbg->variable(QStringLiteral("txttitle")), QStringLiteral("你最近10次的测试成绩"));
-    EXPECT_EQ(c->flashbg->variable(QStringLiteral("cmbtest")), QStringLiteral("清除最近的10次测试成绩"));
+    EXPECT_EQ(c->m_attemptBox->itemText(9), QStringLiteral("第10次"));
+    EXPECT_EQ(c->m_movie->variable(QStringLiteral("txttitle")), QStringLiteral("你最近10次的测试成绩"));
+    EXPECT_EQ(c->m_movie->variable(QStringLiteral("cmbtest")), QStringLiteral("清除最近的10次测试成绩"));
     // Details of the first point (the seventh row: paper code "0").
     EXPECT_EQ(c->labelText(QStringLiteral("lblbook")), QStringLiteral("一年级上册"));
     EXPECT_EQ(c->labelText(QStringLiteral("lblchapter")), QStringLiteral("第2单元"));
     EXPECT_EQ(c->labelText(QStringLiteral("lblsection")), QStringLiteral("第3小节"));
     EXPECT_EQ(c->labelText(QStringLiteral("lblscore")), QStringLiteral("47 分"));
     EXPECT_EQ(c->labelText(QStringLiteral("lblnandu")), QStringLiteral("本节全部题目"));
-    c->cmbsection->setCurrentIndex(1);
+    c->m_attemptBox->setCurrentIndex(1);
     EXPECT_EQ(c->labelText(QStringLiteral("lblnandu")), QStringLiteral("本节测试卷（1）"));
-    EXPECT_EQ(c->flashbg->variable(QStringLiteral("lblnandu")), QStringLiteral("本节测试卷（1）"));
+    EXPECT_EQ(c->m_movie->variable(QStringLiteral("lblnandu")), QStringLiteral("本节测试卷（1）"));
 
     // A volume's view: all 14 of book1 have more than ten, the latest ten are 45..54.
-    c->cmbtest->setCurrentIndex(2);
+    c->m_viewBox->setCurrentIndex(2);
     ASSERT_EQ(c->pointCount(), 10);
     EXPECT_EQ(c->points().first(), QPointF(1, 45));
-    EXPECT_EQ(c->flashbg->variable(QStringLiteral("txttitle")), QStringLiteral("你第1册最后10次的测试成绩"));
+    EXPECT_EQ(c->m_movie->variable(QStringLiteral("txttitle")), QStringLiteral("你第1册最后10次的测试成绩"));
     // The failing view: scores below 60 only.
-    c->cmbtest->setCurrentIndex(1);
+    c->m_viewBox->setCurrentIndex(1);
     EXPECT_EQ(c->pointCount(), 10);
     EXPECT_EQ(c->points().last(), QPointF(10, 54));
     // A volume without results: empty chart and empty details.
-    c->cmbtest->setCurrentIndex(13);
+    c->m_viewBox->setCurrentIndex(13);
     EXPECT_EQ(c->pointCount(), 0);
     EXPECT_EQ(c->labelText(QStringLiteral("lblbook")), QString());
-    EXPECT_EQ(c->flashbg->variable(QStringLiteral("lblbook")), QString());
+    EXPECT_EQ(c->m_movie->variable(QStringLiteral("lblbook")), QString());
 }
 
 TEST(ScoreChart, FinalModeCaptionsAndBack)
@@ -147,7 +147,7 @@ TEST(ScoreChart, FinalModeCaptionsAndBack)
     f.openDataModule();
     ScoreChart *c = chart();
     c->show();
-    c->flashbg->sendCommand(QStringLiteral("zhcs"));
+    c->m_movie->sendCommand(QStringLiteral("zhcs"));
     EXPECT_EQ(c->mode(), ScoreChart::finalMode());
     EXPECT_EQ(c->pointCount(), 1);
     EXPECT_EQ(c->labelText(QStringLiteral("lblbook")), QStringLiteral("三年级下"));
@@ -155,20 +155,20 @@ TEST(ScoreChart, FinalModeCaptionsAndBack)
     EXPECT_EQ(c->labelText(QStringLiteral("lblsection")), QStringLiteral("2024-05-02"));
     EXPECT_EQ(c->labelText(QStringLiteral("lbltime")), QStringLiteral("80 分"));
     EXPECT_EQ(c->labelText(QStringLiteral("Label2")), QStringLiteral("测试单元："));
-    EXPECT_EQ(c->flashbg->variable(QStringLiteral("Label8")), QString());
+    EXPECT_EQ(c->m_movie->variable(QStringLiteral("Label8")), QString());
     EXPECT_TRUE(c->label(QStringLiteral("lblwrong"))->isHidden());
     // The volume view finds final tests by the volume's short name in the title.
-    c->cmbtest->setCurrentIndex(7);
+    c->m_viewBox->setCurrentIndex(7);
     EXPECT_EQ(c->pointCount(), 1);
-    c->cmbtest->setCurrentIndex(6);
+    c->m_viewBox->setCurrentIndex(6);
     EXPECT_EQ(c->pointCount(), 0);
 
-    c->flashbg->sendCommand(QStringLiteral("tbcs"));
+    c->m_movie->sendCommand(QStringLiteral("tbcs"));
     const QStringList captions = {QStringLiteral("单  元："), QStringLiteral("小  节："), QStringLiteral("做题日期："),
                                   QStringLiteral("用　  时："), QStringLiteral("本节得分："), QStringLiteral("做错题目：")};
     const QStringList names = {"Label2", "Label5", "Label6", "Label3", "Label8", "Label11"};
     for (int i = 0; i < names.size(); ++i)
-        EXPECT_EQ(c->flashbg->variable(names.at(i)), captions.at(i)) << names.at(i).toStdString();
+        EXPECT_EQ(c->m_movie->variable(names.at(i)), captions.at(i)) << names.at(i).toStdString();
     EXPECT_FALSE(c->label(QStringLiteral("lblwrong"))->isHidden());
 }
 
@@ -180,25 +180,25 @@ TEST(ScoreChart, ClearingDeletesEveryRowOfTheViewAndClosingRestoresTheMainWindow
     f.openDataModule();
     ScoreChart *c = chart();
     c->show();
-    c->cmbtest->setCurrentIndex(2);
+    c->m_viewBox->setCurrentIndex(2);
     ASSERT_EQ(c->pointCount(), 3);
 
     f.recorders.messages.answers = {Messages::Answer::Cancel};
-    c->flashbg->sendCommand(QStringLiteral("btnclear"));
+    c->m_movie->sendCommand(QStringLiteral("btnclear"));
     EXPECT_EQ(f.selfCount(QStringLiteral("ceshi")), 5);
 
     f.recorders.messages.answers = {Messages::Answer::Ok};
-    c->flashbg->sendCommand(QStringLiteral("btnclear"));
+    c->m_movie->sendCommand(QStringLiteral("btnclear"));
     EXPECT_EQ(f.recorders.messages.lastTitle(), QStringLiteral("清除信息成功！"));
     EXPECT_EQ(f.selfCount(QStringLiteral("ceshi")), 2);
     EXPECT_EQ(c->pointCount(), 0);
-    c->flashbg->sendCommand(QStringLiteral("btnclear"));
+    c->m_movie->sendCommand(QStringLiteral("btnclear"));
     EXPECT_EQ(f.recorders.messages.lastText(), QStringLiteral("当前的查看选项中没有要清除的测试信息！"));
 
     // Opened from the main movie: closing brings the main window back.
     Shell::toggleMainWindow();
     Shell::chartFromReview = false;
-    c->flashbg->sendCommand(QStringLiteral("btnexit"));
+    c->m_movie->sendCommand(QStringLiteral("btnexit"));
     EXPECT_FALSE(Shell::mainParked());
     // Opened from the review: the main window stays where it is.
     Shell::toggleMainWindow();

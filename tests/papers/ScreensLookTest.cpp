@@ -122,34 +122,34 @@ TEST(PapersMovies, ScreensRenderOverTheirMovies)
 
     auto *c = ScreenRegistry::instanceAs<SectionChooser>(QStringLiteral("SectionChooser"));
     c->show();
-    c->cmbgrade->setCurrentIndex(0);
-    EXPECT_TRUE(c->flashbg->isLoaded());
+    c->m_gradeBox->setCurrentIndex(0);
+    EXPECT_TRUE(c->m_movie->isLoaded());
     shots.take(c, QStringLiteral("papers-chooser"));
-    c->flashbg->sendCommand(QStringLiteral("btnok"));
+    c->m_movie->sendCommand(QStringLiteral("btnok"));
 
     auto *t = ScreenRegistry::instanceAs<TestScreen>(QStringLiteral("TestScreen"));
     ASSERT_TRUE(t->isVisible());
     t->resize(1024, 768);
-    EXPECT_TRUE(t->flashbg->isLoaded());
-    EXPECT_TRUE(t->pnl_main->isCompact());
-    t->pnl_main->txtkey->setPlainText(QStringLiteral("3÷4"));
+    EXPECT_TRUE(t->m_movie->isLoaded());
+    EXPECT_TRUE(t->m_questionPanel->isCompact());
+    t->m_questionPanel->m_answerBox->setPlainText(QStringLiteral("3÷4"));
     shots.take(t, QStringLiteral("papers-fillin"));
-    t->flashbg->sendCommand(QStringLiteral("btnnext"));
-    EXPECT_EQ(t->pnl_main->kind(), QuestionPresentation::Kind::FractionChoice);
-    QTest::mouseClick(t->pnl_main->pnlc, Qt::LeftButton);
+    t->m_movie->sendCommand(QStringLiteral("btnnext"));
+    EXPECT_EQ(t->m_questionPanel->kind(), QuestionPresentation::Kind::FractionChoice);
+    QTest::mouseClick(t->m_questionPanel->m_optionC, Qt::LeftButton);
     shots.take(t, QStringLiteral("papers-fraction"));
-    t->flashbg->sendCommand(QStringLiteral("btnnext"));
-    EXPECT_EQ(t->pnl_main->kind(), QuestionPresentation::Kind::TrueFalse);
-    QTest::mouseClick(t->pnl_main->rbright, Qt::LeftButton);
+    t->m_movie->sendCommand(QStringLiteral("btnnext"));
+    EXPECT_EQ(t->m_questionPanel->kind(), QuestionPresentation::Kind::TrueFalse);
+    QTest::mouseClick(t->m_questionPanel->m_tickRow, Qt::LeftButton);
     shots.take(t, QStringLiteral("papers-truefalse"));
-    t->flashbg->sendCommand(QStringLiteral("btnnext"));
-    QTest::mouseClick(t->pnl_main->pnlA, Qt::LeftButton);
+    t->m_movie->sendCommand(QStringLiteral("btnnext"));
+    QTest::mouseClick(t->m_questionPanel->m_optionA, Qt::LeftButton);
 
     f.recorders.messages.answers = {Messages::Answer::Ok};
-    t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("3 分 12 秒"));
+    t->m_movie->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("3 分 12 秒"));
     auto *r = ScreenRegistry::instanceAs<PaperReview>(QStringLiteral("PaperReview"));
     ASSERT_TRUE(r->isVisible());
-    EXPECT_TRUE(r->flashbg->isLoaded());
+    EXPECT_TRUE(r->m_movie->isLoaded());
     shots.take(r, QStringLiteral("papers-review"));
     r->close();
 
@@ -162,13 +162,13 @@ TEST(PapersMovies, ScreensRenderOverTheirMovies)
     auto *chart = ScreenRegistry::instanceAs<ScoreChart>(QStringLiteral("ScoreChart"));
     chart->show();
     EXPECT_EQ(chart->pointCount(), 7);
-    EXPECT_TRUE(chart->flashbg->isLoaded());
+    EXPECT_TRUE(chart->m_movie->isLoaded());
     shots.take(chart, QStringLiteral("papers-chart"));
     chart->close();
 
     auto *u = ScreenRegistry::instanceAs<FinalTestChooser>(QStringLiteral("FinalTestChooser"));
     u->show();
-    EXPECT_TRUE(u->flashbg->isLoaded());
+    EXPECT_TRUE(u->m_movie->isLoaded());
     shots.take(u, QStringLiteral("papers-finalchooser"));
     u->close();
 }

@@ -104,23 +104,23 @@ TEST(SectionTestRoad, ChooseTakeHandInReviewAndStore)
     // Without remembered keys the chooser opens on the second volume, unit and section.
     SectionChooser *c = chooser();
     c->show();
-    EXPECT_EQ(c->cmbgrade->currentIndex(), 1);
-    EXPECT_EQ(c->flashbg->variable(QStringLiteral("bprint")), QStringLiteral("0"));
-    EXPECT_EQ(c->flashbg->variable(QStringLiteral("bRemTestSection")), QStringLiteral("1"));
+    EXPECT_EQ(c->m_gradeBox->currentIndex(), 1);
+    EXPECT_EQ(c->m_movie->variable(QStringLiteral("bprint")), QStringLiteral("0"));
+    EXPECT_EQ(c->m_movie->variable(QStringLiteral("bRemTestSection")), QStringLiteral("1"));
 
-    c->cmbgrade->setCurrentIndex(0);
-    EXPECT_EQ(c->cmbchapter->count(), 2);
-    EXPECT_EQ(c->cmbsection->count(), 2);
-    EXPECT_EQ(c->cmbnandu->count(), 4);  // a three-paper section
-    c->cmbsection->setCurrentIndex(1);
-    EXPECT_EQ(c->cmbnandu->count(), 3);
-    EXPECT_EQ(c->cmbnandu->currentText(), QStringLiteral("本节全部题目"));
-    c->cmbsection->setCurrentIndex(0);
-    c->cmbnandu->setCurrentIndex(1);
+    c->m_gradeBox->setCurrentIndex(0);
+    EXPECT_EQ(c->m_unitBox->count(), 2);
+    EXPECT_EQ(c->m_sectionBox->count(), 2);
+    EXPECT_EQ(c->m_paperBox->count(), 4);  // a three-paper section
+    c->m_sectionBox->setCurrentIndex(1);
+    EXPECT_EQ(c->m_paperBox->count(), 3);
+    EXPECT_EQ(c->m_paperBox->currentText(), QStringLiteral("本节全部题目"));
+    c->m_sectionBox->setCurrentIndex(0);
+    c->m_paperBox->setCurrentIndex(1);
     EXPECT_EQ(c->paperCode(), QStringLiteral("1"));
 
-    c->flashbg->sendCommand(QStringLiteral("btnauto"), QStringLiteral("1"));
-    c->flashbg->sendCommand(QStringLiteral("btnok"));
+    c->m_movie->sendCommand(QStringLiteral("btnauto"), QStringLiteral("1"));
+    c->m_movie->sendCommand(QStringLiteral("btnok"));
 
     // The chooser remembered its lists and started the paper.
     EXPECT_TRUE(SettingsStore::values().bRemTestSection);
@@ -137,88 +137,88 @@ TEST(SectionTestRoad, ChooseTakeHandInReviewAndStore)
     EXPECT_EQ(state.count, 5);
     EXPECT_EQ(state.paperTitle, QStringLiteral("《数一数》同步测试"));
     EXPECT_FALSE(t->scoreLineShown());
-    EXPECT_EQ(t->flashbg->variable(QStringLiteral("txt_total")), QStringLiteral("5"));
-    EXPECT_EQ(t->flashbg->variable(QStringLiteral("txt_time")), QStringLiteral("0 分 0 秒"));
+    EXPECT_EQ(t->m_movie->variable(QStringLiteral("txt_total")), QStringLiteral("5"));
+    EXPECT_EQ(t->m_movie->variable(QStringLiteral("txt_time")), QStringLiteral("0 分 0 秒"));
     EXPECT_EQ(t->hint(), QStringLiteral("开始做题"));
 
     // Question 1: fill-in. "btnprev" on it only tells the pupil.
-    EXPECT_EQ(t->pnl_main->kind(), Kind::FillIn);
-    t->pnl_main->txtkey->setPlainText(QStringLiteral("3/4"));
-    t->flashbg->sendCommand(QStringLiteral("btnprev"));
+    EXPECT_EQ(t->m_questionPanel->kind(), Kind::FillIn);
+    t->m_questionPanel->m_answerBox->setPlainText(QStringLiteral("3/4"));
+    t->m_movie->sendCommand(QStringLiteral("btnprev"));
     EXPECT_EQ(f.recorders.messages.lastText(), QStringLiteral("已经是第一题了！"));
     EXPECT_EQ(f.recorders.messages.lastTitle(), QStringLiteral("[ 同步测试 ] 说明！"));
     EXPECT_EQ(state.answer(1), QString());
 
-    t->flashbg->sendCommand(QStringLiteral("btnnext"));
+    t->m_movie->sendCommand(QStringLiteral("btnnext"));
     EXPECT_EQ(state.answer(1), QStringLiteral("3÷4"));
-    EXPECT_EQ(t->flashbg->variable(QStringLiteral("txt_cur")), QStringLiteral("2"));
+    EXPECT_EQ(t->m_movie->variable(QStringLiteral("txt_cur")), QStringLiteral("2"));
 
     // Question 2: a general choice of three options, labels removed; its hint.
-    EXPECT_EQ(t->pnl_main->kind(), Kind::GeneralChoice);
-    EXPECT_EQ(t->pnl_main->shownOptionCount(), 3);
-    EXPECT_EQ(t->pnl_main->pnlb->text(), QStringLiteral("21"));
-    EXPECT_TRUE(t->pnl_main->pnld->isHidden());
-    QTest::mouseClick(t->pnl_main->pnlb, Qt::LeftButton);
-    QTest::mouseClick(t->pnl_main->pnlA, Qt::LeftButton);
-    QTest::mouseClick(t->pnl_main->pnlb, Qt::LeftButton);
-    EXPECT_FALSE(t->pnl_main->pnlA->isChecked());
-    t->flashbg->sendCommand(QStringLiteral("btnhint"));
+    EXPECT_EQ(t->m_questionPanel->kind(), Kind::GeneralChoice);
+    EXPECT_EQ(t->m_questionPanel->shownOptionCount(), 3);
+    EXPECT_EQ(t->m_questionPanel->m_optionB->text(), QStringLiteral("21"));
+    EXPECT_TRUE(t->m_questionPanel->m_optionD->isHidden());
+    QTest::mouseClick(t->m_questionPanel->m_optionB, Qt::LeftButton);
+    QTest::mouseClick(t->m_questionPanel->m_optionA, Qt::LeftButton);
+    QTest::mouseClick(t->m_questionPanel->m_optionB, Qt::LeftButton);
+    EXPECT_FALSE(t->m_questionPanel->m_optionA->isChecked());
+    t->m_movie->sendCommand(QStringLiteral("btnhint"));
     EXPECT_EQ(f.recorders.messages.lastText(), QStringLiteral("先比十位上的数。"));
 
     // Keeping, printing and the handwriting pad leave the pupil on the same question.
     f.recorders.messages.answers = {Messages::Answer::Yes};
-    t->flashbg->sendCommand(QStringLiteral("btnfav"));
+    t->m_movie->sendCommand(QStringLiteral("btnfav"));
     EXPECT_EQ(f.recorders.messages.lastTitle(), QStringLiteral("收藏题目成功！"));
     EXPECT_EQ(f.bankValue(QStringLiteral("select 收藏 from book1 where 编号=2")).toString(), QStringLiteral("1"));
     f.bankExec(QStringLiteral("update book1 set 收藏=''"));
-    t->flashbg->sendCommand(QStringLiteral("btnprint"));
+    t->m_movie->sendCommand(QStringLiteral("btnprint"));
     ASSERT_EQ(f.reports.shown.size(), 1);
     EXPECT_EQ(f.reports.shown.last().bands.size(), 5);
     EXPECT_EQ(f.dm->bankQuery.recNo(), 2);
-    t->pnl_main->CnSpeedButton2->click();
+    t->m_questionPanel->m_handwritingButton->click();
     EXPECT_EQ(f.recorders.messages.lastTitle(), QStringLiteral("手写板启动失败！"));
     EXPECT_EQ(state.current, 2);
 
     // Question 3: fraction boxes, left unanswered.
-    t->flashbg->sendCommand(QStringLiteral("btnnext"));
-    EXPECT_EQ(t->pnl_main->kind(), Kind::FractionChoice);
-    EXPECT_EQ(t->pnl_main->pnlA->y(), t->pnl_main->pnlb->y());
+    t->m_movie->sendCommand(QStringLiteral("btnnext"));
+    EXPECT_EQ(t->m_questionPanel->kind(), Kind::FractionChoice);
+    EXPECT_EQ(t->m_questionPanel->m_optionA->y(), t->m_questionPanel->m_optionB->y());
 
     // Jump to 5 and answer with an ASCII colon, then back to 4.
-    t->flashbg->sendCommand(QStringLiteral("btnfind"));
-    EXPECT_FALSE(t->pnl_find->isHidden());
-    ASSERT_EQ(t->cmbfind->count(), 5);
-    t->cmbfind->setCurrentIndex(4);
-    t->btnstartfind->click();
+    t->m_movie->sendCommand(QStringLiteral("btnfind"));
+    EXPECT_FALSE(t->m_findPanel->isHidden());
+    ASSERT_EQ(t->m_findBox->count(), 5);
+    t->m_findBox->setCurrentIndex(4);
+    t->m_startFindButton->click();
     EXPECT_EQ(state.current, 5);
     EXPECT_EQ(state.answer(3), QString());
-    t->pnl_main->insertGridText(QStringLiteral("1"));
-    t->pnl_main->txtkey->insertPlainText(QStringLiteral(":2"));
-    t->flashbg->sendCommand(QStringLiteral("btnnext"));
+    t->m_questionPanel->insertGridText(QStringLiteral("1"));
+    t->m_questionPanel->m_answerBox->insertPlainText(QStringLiteral(":2"));
+    t->m_movie->sendCommand(QStringLiteral("btnnext"));
     EXPECT_EQ(f.recorders.messages.lastText(),
               QStringLiteral("已经是最后一题了！\n\n检查无误后，点击“交卷”看看你的成绩吧！"));
-    t->cmbfind->setCurrentIndex(3);
-    t->btnstartfind->click();
+    t->m_findBox->setCurrentIndex(3);
+    t->m_startFindButton->click();
     EXPECT_EQ(state.answer(5), QStringLiteral("1∶2"));
 
     // Question 4: true/false with its picture.
-    EXPECT_EQ(t->pnl_main->kind(), Kind::TrueFalse);
-    EXPECT_FALSE(t->pnl_main->dbimg->isHidden());
-    EXPECT_EQ(t->pnl_main->dbimg->width(), 302);
-    QTest::mouseClick(t->pnl_main->rbright, Qt::LeftButton);
+    EXPECT_EQ(t->m_questionPanel->kind(), Kind::TrueFalse);
+    EXPECT_FALSE(t->m_questionPanel->m_pictureLabel->isHidden());
+    EXPECT_EQ(t->m_questionPanel->m_pictureLabel->width(), 302);
+    QTest::mouseClick(t->m_questionPanel->m_tickRow, Qt::LeftButton);
 
     // Moving back shows the kept answers.
-    t->flashbg->sendCommand(QStringLiteral("btnprev"));
-    t->flashbg->sendCommand(QStringLiteral("btnprev"));
+    t->m_movie->sendCommand(QStringLiteral("btnprev"));
+    t->m_movie->sendCommand(QStringLiteral("btnprev"));
     EXPECT_EQ(state.current, 2);
-    EXPECT_TRUE(t->pnl_main->pnlb->isChecked());
+    EXPECT_TRUE(t->m_questionPanel->m_optionB->isChecked());
     EXPECT_EQ(state.answer(4), QStringLiteral("√"));
 
     // Hand in; cancelling first keeps the paper open.
     f.recorders.messages.answers = {Messages::Answer::Cancel, Messages::Answer::Ok};
-    t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("1 分 5 秒"));
+    t->m_movie->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("1 分 5 秒"));
     EXPECT_TRUE(t->isVisible());
-    t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("1 分 5 秒"));
+    t->m_movie->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("1 分 5 秒"));
     EXPECT_FALSE(t->isVisible());
     EXPECT_EQ(t->hint(), QStringLiteral("已经交卷"));
     EXPECT_TRUE(Shell::mainParked());
@@ -232,18 +232,18 @@ TEST(SectionTestRoad, ChooseTakeHandInReviewAndStore)
     // The review marks, lists and stores.
     PaperReview *r = review();
     ASSERT_TRUE(r->isVisible());
-    ASSERT_EQ(r->LVtest->topLevelItemCount(), 5);
-    QTreeWidgetItem *third = r->LVtest->topLevelItem(2);
+    ASSERT_EQ(r->m_reviewList->topLevelItemCount(), 5);
+    QTreeWidgetItem *third = r->m_reviewList->topLevelItem(2);
     EXPECT_EQ(third->text(PaperReview::ColMark), QStringLiteral("×"));
     EXPECT_EQ(third->background(0).color(), PaperReview::wrongRowColour());
-    EXPECT_EQ(r->LVtest->topLevelItem(0)->text(PaperReview::ColMark), QStringLiteral("√"));
-    EXPECT_EQ(r->LVtest->topLevelItem(0)->text(PaperReview::ColPoints), QString());
+    EXPECT_EQ(r->m_reviewList->topLevelItem(0)->text(PaperReview::ColMark), QStringLiteral("√"));
+    EXPECT_EQ(r->m_reviewList->topLevelItem(0)->text(PaperReview::ColPoints), QString());
     EXPECT_EQ(r->selectedNumber(), 1);
-    EXPECT_EQ(r->flashbg->variable(QStringLiteral("txtscore")), QStringLiteral("80"));
-    EXPECT_EQ(r->flashbg->variable(QStringLiteral("txtright")), QStringLiteral("4"));
-    EXPECT_EQ(r->flashbg->variable(QStringLiteral("txtwrong")), QStringLiteral("1"));
-    EXPECT_EQ(r->flashbg->variable(QStringLiteral("txt_time")), QStringLiteral("1 分 5 秒"));
-    EXPECT_EQ(r->flashbg->variable(QStringLiteral("txt_title")), QStringLiteral("《数一数》同步测试"));
+    EXPECT_EQ(r->m_movie->variable(QStringLiteral("txtscore")), QStringLiteral("80"));
+    EXPECT_EQ(r->m_movie->variable(QStringLiteral("txtright")), QStringLiteral("4"));
+    EXPECT_EQ(r->m_movie->variable(QStringLiteral("txtwrong")), QStringLiteral("1"));
+    EXPECT_EQ(r->m_movie->variable(QStringLiteral("txt_time")), QStringLiteral("1 分 5 秒"));
+    EXPECT_EQ(r->m_movie->variable(QStringLiteral("txt_title")), QStringLiteral("《数一数》同步测试"));
 
     EXPECT_EQ(f.selfCount(QStringLiteral("ceshi")), 1);
     EXPECT_EQ(f.selfValue(QStringLiteral("select 书籍 || '|' || 第几章 || '|' || 第几节 || '|' || 试卷范围 || '|' || 本节得分 "
@@ -254,20 +254,20 @@ TEST(SectionTestRoad, ChooseTakeHandInReviewAndStore)
     EXPECT_EQ(f.selfValue(QStringLiteral("select LastTestScore from selfinfo")).toInt(), 80);
 
     // The review shows the correct answer of the selected row.
-    r->LVtest->setCurrentItem(third);
+    r->m_reviewList->setCurrentItem(third);
     EXPECT_EQ(r->selectedNumber(), 3);
-    EXPECT_TRUE(r->pnlquestion->pnlA->isChecked());
-    EXPECT_TRUE(r->pnlquestion->pnlA->isOptionEnabled());
-    EXPECT_FALSE(r->pnlquestion->pnlb->isOptionEnabled());
+    EXPECT_TRUE(r->m_questionPanel->m_optionA->isChecked());
+    EXPECT_TRUE(r->m_questionPanel->m_optionA->isOptionEnabled());
+    EXPECT_FALSE(r->m_questionPanel->m_optionB->isOptionEnabled());
 
     // Keeping all wrong questions flags only question 3.
     f.recorders.messages.answers = {Messages::Answer::Yes};
-    r->flashbg->sendCommand(QStringLiteral("btnfavall"));
+    r->m_movie->sendCommand(QStringLiteral("btnfavall"));
     EXPECT_EQ(f.recorders.messages.lastText(), QStringLiteral("你本次的测试中，共有1道错题加入到本年级的收藏夹中。"));
     EXPECT_EQ(f.bankValue(QStringLiteral("select group_concat(编号) from book1 where 收藏='1'")).toString(), QStringLiteral("3"));
     // Keeping the selected one (question 1 now).
-    r->LVtest->setCurrentItem(r->LVtest->topLevelItem(0));
-    r->flashbg->sendCommand(QStringLiteral("btnfav"));
+    r->m_reviewList->setCurrentItem(r->m_reviewList->topLevelItem(0));
+    r->m_movie->sendCommand(QStringLiteral("btnfav"));
     EXPECT_EQ(f.recorders.messages.lastTitle(), QStringLiteral("收藏题目成功！"));
     EXPECT_EQ(f.bankValue(QStringLiteral("select group_concat(编号) from book1 where 收藏='1' order by 编号")).toString(),
               QStringLiteral("1,3"));
@@ -276,12 +276,12 @@ TEST(SectionTestRoad, ChooseTakeHandInReviewAndStore)
     r->clearRecord();
     EXPECT_EQ(f.recorders.messages.lastText(), QStringLiteral("你本次的测试成绩未写入成绩测试表，不用清除！"));
     EXPECT_EQ(f.selfCount(QStringLiteral("ceshi")), 1);
-    r->flashbg->sendCommand(QStringLiteral("btnprint"));
+    r->m_movie->sendCommand(QStringLiteral("btnprint"));
     ASSERT_EQ(f.reports.shown.size(), 2);
     EXPECT_EQ(f.reports.shown.last().name, QStringLiteral("fr_ceshi"));
 
     // Closing the review brings the main window back.
-    r->flashbg->sendCommand(QStringLiteral("btnexit"));
+    r->m_movie->sendCommand(QStringLiteral("btnexit"));
     EXPECT_FALSE(Shell::mainParked());
 }
 
@@ -293,10 +293,10 @@ TEST(SectionTestRoad, WholeSectionPaperShowsScoresAndAddsPoints)
     SettingsStore::values().bRemTestSection = false;
     SectionChooser *c = chooser();
     c->show();
-    EXPECT_EQ(c->cmbgrade->currentIndex(), 0);
-    EXPECT_EQ(c->flashbg->variable(QStringLiteral("bRemTestSection")), QStringLiteral("0"));
-    c->flashbg->sendCommand(QStringLiteral("btnauto"), QStringLiteral("0"));
-    c->flashbg->sendCommand(QStringLiteral("btnok"));
+    EXPECT_EQ(c->m_gradeBox->currentIndex(), 0);
+    EXPECT_EQ(c->m_movie->variable(QStringLiteral("bRemTestSection")), QStringLiteral("0"));
+    c->m_movie->sendCommand(QStringLiteral("btnauto"), QStringLiteral("0"));
+    c->m_movie->sendCommand(QStringLiteral("btnok"));
     // Not remembering writes zeros.
     EXPECT_EQ(SettingsStore::readBool(QStringLiteral("UserSet"), QStringLiteral("bRemTestSection")), false);
     EXPECT_EQ(SettingsStore::readInt(QStringLiteral("TongbuSet"), QStringLiteral("iTest_unit")), 0);
@@ -306,16 +306,16 @@ TEST(SectionTestRoad, WholeSectionPaperShowsScoresAndAddsPoints)
     EXPECT_EQ(state.paperCode, QStringLiteral("0"));
     EXPECT_EQ(state.count, 6);  // paper 1 and paper 2 together, classed "0" and empty rows left out
     EXPECT_TRUE(t->scoreLineShown());
-    EXPECT_FALSE(t->pnl_main->LabelShow->isHidden());
-    EXPECT_EQ(t->pnl_main->LabelShow->text(), QStringLiteral("本题分数：10分"));
+    EXPECT_FALSE(t->m_questionPanel->m_scoreLine->isHidden());
+    EXPECT_EQ(t->m_questionPanel->m_scoreLine->text(), QStringLiteral("本题分数：10分"));
 
-    t->pnl_main->txtkey->setPlainText(QStringLiteral(" 3/4 "));
+    t->m_questionPanel->m_answerBox->setPlainText(QStringLiteral(" 3/4 "));
     f.recorders.messages.answers = {Messages::Answer::Ok};
-    t->flashbg->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 9 秒"));
+    t->m_movie->sendCommand(QStringLiteral("btnjiaojuan"), QStringLiteral("0 分 9 秒"));
     PaperReview *r = review();
     // Only question 1 was answered (single-line spaces dropped): its 10 points are the score.
     EXPECT_EQ(r->marked().rightCount, 1);
-    EXPECT_EQ(r->LVtest->topLevelItem(0)->text(PaperReview::ColPoints), QStringLiteral("10"));
+    EXPECT_EQ(r->m_reviewList->topLevelItem(0)->text(PaperReview::ColPoints), QStringLiteral("10"));
     EXPECT_EQ(f.selfValue(QStringLiteral("select 本节得分 from ceshi where 试卷范围='0'")).toInt(), 10);
 }
 
@@ -326,16 +326,16 @@ TEST(SectionTestRoad, ClosingWithoutHandingInDiscardsAndBringsTheMainWindowBack)
     f.openDataModule();
     SectionChooser *c = chooser();
     c->show();
-    c->cmbgrade->setCurrentIndex(0);
-    c->flashbg->sendCommand(QStringLiteral("btnok"));
+    c->m_gradeBox->setCurrentIndex(0);
+    c->m_movie->sendCommand(QStringLiteral("btnok"));
     ASSERT_TRUE(Shell::mainParked());
     TestScreen *t = testScreen();
-    t->flashbg->sendCommand(QStringLiteral("btnexit"));
+    t->m_movie->sendCommand(QStringLiteral("btnexit"));
     EXPECT_FALSE(t->isVisible());
     EXPECT_FALSE(Shell::mainParked());
     EXPECT_EQ(f.selfCount(QStringLiteral("ceshi")), 0);
     // The movie was replaced, which stops its clock.
-    EXPECT_TRUE(t->flashbg->moviePath().endsWith(QStringLiteral("key.swf"), Qt::CaseInsensitive));
+    EXPECT_TRUE(t->m_movie->moviePath().endsWith(QStringLiteral("key.swf"), Qt::CaseInsensitive));
 }
 
 }

@@ -103,20 +103,20 @@ protected:
     void choose(const char *which, bool brackets, int rangeIndex, int countIndex)
     {
         const QString w = QString::fromLatin1(which);
-        sheet->cbjiafa->setChecked(w.contains(QLatin1Char('+')));
-        sheet->cbjianfa->setChecked(w.contains(QLatin1Char('-')));
-        sheet->cbchengfa->setChecked(w.contains(QLatin1Char('*')));
-        sheet->cbchufa->setChecked(w.contains(QLatin1Char('/')));
-        sheet->cbkuohao->setChecked(brackets);
-        sheet->cbjiafaClick();
-        sheet->cmbyunsuan->setCurrentIndex(rangeIndex);
-        sheet->cmbshuliang->setCurrentIndex(countIndex);
+        sheet->m_additionBox->setChecked(w.contains(QLatin1Char('+')));
+        sheet->m_subtractionBox->setChecked(w.contains(QLatin1Char('-')));
+        sheet->m_multiplicationBox->setChecked(w.contains(QLatin1Char('*')));
+        sheet->m_divisionBox->setChecked(w.contains(QLatin1Char('/')));
+        sheet->m_bracketsBox->setChecked(brackets);
+        sheet->onOperationClicked();
+        sheet->m_rangeBox->setCurrentIndex(rangeIndex);
+        sheet->m_countBox->setCurrentIndex(countIndex);
     }
 
     int visibleRows() const
     {
         int n = 0;
-        for (QLabel *l : sheet->questionLabels)
+        for (QLabel *l : sheet->m_questionLabels)
             n += l->isVisibleTo(sheet) ? 1 : 0;
         return n;
     }
@@ -130,18 +130,18 @@ protected:
 TEST_F(WorksheetScreenTest, StartsEmptyAndRefusesWithoutAPaper)
 {
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("智能出题"));
-    EXPECT_EQ(sheet->lbltime->text(), QStringLiteral("请选择运算，出题！"));
-    EXPECT_FALSE(sheet->sbox->isVisible());
-    EXPECT_FALSE(sheet->pnl_find->isVisible());
-    EXPECT_EQ(sheet->cmbshuliang->currentText(), QStringLiteral(" 50 道"));
-    EXPECT_EQ(sheet->cmbdeshu->currentText(), QStringLiteral("20以内"));
+    EXPECT_EQ(sheet->m_clockLabel->text(), QStringLiteral("请选择运算，出题！"));
+    EXPECT_FALSE(sheet->m_paperScroll->isVisible());
+    EXPECT_FALSE(sheet->m_keypad->isVisible());
+    EXPECT_EQ(sheet->m_countBox->currentText(), QStringLiteral(" 50 道"));
+    EXPECT_EQ(sheet->m_resultRangeBox->currentText(), QStringLiteral("20以内"));
 
     const struct { void (WorksheetScreen::*handler)(); const char *title; const char *text; } refusals[] = {
-        {&WorksheetScreen::btntool_1Click, "【出题】提示！", "请先选择你本次出题的运算类型，及相应的范围，然后再点击“出题”按钮！"},
-        {&WorksheetScreen::btntool_2Click, "【智能出题系统】说明！",
+        {&WorksheetScreen::onComposeClicked, "【出题】提示！", "请先选择你本次出题的运算类型，及相应的范围，然后再点击“出题”按钮！"},
+        {&WorksheetScreen::onHandInClicked, "【智能出题系统】说明！",
          "小朋友，不要着急，你还没有出题呢！\n\n请选择好相应的出题类型，然后点击“出题”按钮。\n\n交卷后，可以看到所有答案噢。"},
-        {&WorksheetScreen::btntool_3Click, "保存说明！", "请先出题，然后才能保存题目噢！"},
-        {&WorksheetScreen::btntool_4Click, "打印说明！", "请先出题，然后才能打印！"},
+        {&WorksheetScreen::onSaveClicked, "保存说明！", "请先出题，然后才能保存题目噢！"},
+        {&WorksheetScreen::onPrintClicked, "打印说明！", "请先出题，然后才能打印！"},
     };
     for (const auto &r : refusals) {
         (sheet->*r.handler)();
@@ -160,67 +160,67 @@ TEST_F(WorksheetScreenTest, SingleStepRule)
     };
     for (const auto &c : cases) {
         choose("", false, 0, 3);
-        sheet->chkdbys->setChecked(true);
+        sheet->m_singleStepBox->setChecked(true);
         choose(c.ops, c.brackets, 0, 3);
-        EXPECT_EQ(sheet->chkdbys->isEnabled(), c.enabled) << c.ops << c.brackets;
-        EXPECT_EQ(sheet->chkdbys->isChecked(), c.enabled) << c.ops << c.brackets;
+        EXPECT_EQ(sheet->m_singleStepBox->isEnabled(), c.enabled) << c.ops << c.brackets;
+        EXPECT_EQ(sheet->m_singleStepBox->isChecked(), c.enabled) << c.ops << c.brackets;
     }
 }
 
 TEST_F(WorksheetScreenTest, ResultRangeFollowsOperandRange)
 {
     choose("+", false, 4, 3);
-    EXPECT_EQ(sheet->cmbdeshu->count(), 1);
-    EXPECT_EQ(sheet->cmbdeshu->currentText(), QStringLiteral("不限制"));
+    EXPECT_EQ(sheet->m_resultRangeBox->count(), 1);
+    EXPECT_EQ(sheet->m_resultRangeBox->currentText(), QStringLiteral("不限制"));
     EXPECT_FALSE(sheet->choices().limited);
 
-    sheet->cmbyunsuan->setCurrentIndex(2);
-    EXPECT_EQ(sheet->cmbdeshu->count(), 2);
-    EXPECT_EQ(sheet->cmbdeshu->currentText(), QStringLiteral("100以内"));
+    sheet->m_rangeBox->setCurrentIndex(2);
+    EXPECT_EQ(sheet->m_resultRangeBox->count(), 2);
+    EXPECT_EQ(sheet->m_resultRangeBox->currentText(), QStringLiteral("100以内"));
     EXPECT_TRUE(sheet->choices().limited);
 
     // A chosen "不限制" stays chosen when the operand range changes.
-    sheet->cmbdeshu->setCurrentIndex(1);
-    sheet->cmbyunsuan->setCurrentIndex(3);
-    EXPECT_EQ(sheet->cmbdeshu->itemText(0), QStringLiteral("1000以内"));
-    EXPECT_EQ(sheet->cmbdeshu->currentText(), QStringLiteral("不限制"));
+    sheet->m_resultRangeBox->setCurrentIndex(1);
+    sheet->m_rangeBox->setCurrentIndex(3);
+    EXPECT_EQ(sheet->m_resultRangeBox->itemText(0), QStringLiteral("1000以内"));
+    EXPECT_EQ(sheet->m_resultRangeBox->currentText(), QStringLiteral("不限制"));
     EXPECT_FALSE(sheet->choices().limited);
 
     // Composing with the range "不限制": the questions use R = 1500 and no limit.
     choose("+*", false, 4, 0);
-    sheet->btntool_1Click();
+    sheet->onComposeClicked();
     EXPECT_EQ(sheet->paper().range, 1500);
     EXPECT_EQ(sheet->paper().limit, -1);
-    EXPECT_EQ(sheet->lblName->text(), QStringLiteral("不限制条件的加法与乘法"));
+    EXPECT_EQ(sheet->m_titleLabel->text(), QStringLiteral("不限制条件的加法与乘法"));
 }
 
 TEST_F(WorksheetScreenTest, TenQuestionsInOneColumnWithTwoSections)
 {
     choose("+", false, 0, 0);
-    sheet->btntool_1Click();
+    sheet->onComposeClicked();
     ASSERT_TRUE(sheet->paperShown());
-    EXPECT_TRUE(sheet->sbox->isVisible());
-    EXPECT_FALSE(sheet->pbper->isVisible());
-    EXPECT_TRUE(sheet->pnl_find->isVisible());
-    EXPECT_TRUE(sheet->Timer1->isActive());
-    EXPECT_EQ(sheet->lblName->text(), QStringLiteral("20以内的加法"));
-    EXPECT_EQ(sheet->lblminxi->text(), QStringLiteral("班级：____  姓名：____  得分：____"));
-    EXPECT_EQ(sheet->lblFirst->text(), QStringLiteral("一、单步计算"));
-    EXPECT_EQ(sheet->lblsecond->text(), QStringLiteral("二、连加运算"));
-    EXPECT_TRUE(sheet->lblFirst->isVisible());
+    EXPECT_TRUE(sheet->m_paperScroll->isVisible());
+    EXPECT_FALSE(sheet->m_progressBar->isVisible());
+    EXPECT_TRUE(sheet->m_keypad->isVisible());
+    EXPECT_TRUE(sheet->m_clockTimer->isActive());
+    EXPECT_EQ(sheet->m_titleLabel->text(), QStringLiteral("20以内的加法"));
+    EXPECT_EQ(sheet->m_headerLabel->text(), QStringLiteral("班级：____  姓名：____  得分：____"));
+    EXPECT_EQ(sheet->m_firstSectionLabel->text(), QStringLiteral("一、单步计算"));
+    EXPECT_EQ(sheet->m_secondSectionLabel->text(), QStringLiteral("二、连加运算"));
+    EXPECT_TRUE(sheet->m_firstSectionLabel->isVisible());
     EXPECT_EQ(visibleRows(), 10);
     EXPECT_EQ(WorksheetState::instance().paperTitle, QStringLiteral("20以内的加法"));
     EXPECT_EQ(WorksheetState::instance().questionCount, 10);
 
     const int W = sheet->fullWidth();
     for (int i = 0; i < 10; ++i) {
-        QLabel *label = sheet->questionLabels[i];
-        QLineEdit *box = sheet->answerBoxes[i];
+        QLabel *label = sheet->m_questionLabels[i];
+        QLineEdit *box = sheet->m_answerBoxes[i];
         // One column; numbering restarts at (1) in section two (S = 6).
         EXPECT_EQ(label->x(), 10);
         EXPECT_TRUE(label->text().startsWith(QStringLiteral("(%1)　").arg(i < 6 ? i + 1 : i - 5))) << qPrintable(label->text());
         if (i > 0) {
-            EXPECT_GT(label->y(), sheet->questionLabels[i - 1]->y() + label->height());
+            EXPECT_GT(label->y(), sheet->m_questionLabels[i - 1]->y() + label->height());
         }
         const ExpressionCheck check = checkQuestion(label->text().section(QChar(0x3000), 1));
         ASSERT_TRUE(check.ok) << qPrintable(label->text());
@@ -237,11 +237,11 @@ TEST_F(WorksheetScreenTest, TenQuestionsInOneColumnWithTwoSections)
         EXPECT_LE(box->y() + box->height(), label->y() + label->height());
         EXPECT_TRUE(box->isVisible());
         EXPECT_FALSE(box->isReadOnly());
-        EXPECT_FALSE(sheet->markLabels[i]->isVisible());
+        EXPECT_FALSE(sheet->m_markLabels[i]->isVisible());
     }
     // Question 7 comes under the second section title, which comes under question 6.
-    EXPECT_GT(sheet->lblsecond->y(), sheet->questionLabels[5]->y());
-    EXPECT_LT(sheet->lblsecond->y(), sheet->questionLabels[6]->y());
+    EXPECT_GT(sheet->m_secondSectionLabel->y(), sheet->m_questionLabels[5]->y());
+    EXPECT_LT(sheet->m_secondSectionLabel->y(), sheet->m_questionLabels[6]->y());
     EXPECT_TRUE(WorksheetState::instance().answerKey.startsWith(QStringLiteral("  <1>:%1  <2>:").arg(sheet->answerOf(0))));
     EXPECT_TRUE(WorksheetState::instance().answerKey.endsWith(QStringLiteral("  <10>:%1").arg(sheet->answerOf(9))));
 }
@@ -249,21 +249,21 @@ TEST_F(WorksheetScreenTest, TenQuestionsInOneColumnWithTwoSections)
 TEST_F(WorksheetScreenTest, HundredQuestionsInTwoColumns)
 {
     choose("+-*/", true, 2, 5);
-    sheet->btntool_1Click();
+    sheet->onComposeClicked();
     ASSERT_EQ(visibleRows(), 100);
-    EXPECT_FALSE(sheet->lblFirst->isVisible());    // a mixed family: one untitled section
-    EXPECT_EQ(sheet->lblName->text(), QStringLiteral("100以内的加法、减法、乘法、除法混合运算（带括号）"));
-    EXPECT_EQ(sheet->pbper->value(), 100);
+    EXPECT_FALSE(sheet->m_firstSectionLabel->isVisible());    // a mixed family: one untitled section
+    EXPECT_EQ(sheet->m_titleLabel->text(), QStringLiteral("100以内的加法、减法、乘法、除法混合运算（带括号）"));
+    EXPECT_EQ(sheet->m_progressBar->value(), 100);
     const int right = 10 + sheet->columnWidth() + sheet->columnGap();
     EXPECT_GE(sheet->columnGap(), 16);
-    EXPECT_LE(sheet->paperArea->width(), sheet->sbox->viewport()->width());   // no sideways scrolling
+    EXPECT_LE(sheet->m_paperArea->width(), sheet->m_paperScroll->viewport()->width());   // no sideways scrolling
     for (int i = 0; i < 100; ++i) {
-        QLabel *label = sheet->questionLabels[i];
+        QLabel *label = sheet->m_questionLabels[i];
         EXPECT_EQ(label->x(), i % 2 == 0 ? 10 : right) << i;
         if (i % 2 == 1) {
-            EXPECT_EQ(label->y(), sheet->questionLabels[i - 1]->y());
+            EXPECT_EQ(label->y(), sheet->m_questionLabels[i - 1]->y());
         } else if (i > 0) {
-            EXPECT_EQ(label->y(), sheet->questionLabels[i - 1]->y() + 45 + 20);
+            EXPECT_EQ(label->y(), sheet->m_questionLabels[i - 1]->y() + 45 + 20);
         }
         EXPECT_EQ(label->text().section(QChar(0x3000), 0, 0), QStringLiteral("(%1)").arg(i + 1));
         const ExpressionCheck check = checkQuestion(label->text().section(QChar(0x3000), 1));
@@ -272,32 +272,32 @@ TEST_F(WorksheetScreenTest, HundredQuestionsInTwoColumns)
         // Columns do not overlap: the right column starts after the left one's text.
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), sheet->columnWidth());
     }
-    EXPECT_EQ(sheet->focusWidget(), sheet->answerBoxes[0]);
+    EXPECT_EQ(sheet->focusWidget(), sheet->m_answerBoxes[0]);
 }
 
 TEST_F(WorksheetScreenTest, HandInMarksAndLocksWrongAnswers)
 {
     choose("*", false, 2, 0);
-    sheet->btntool_1Click();
+    sheet->onComposeClicked();
     const auto answer = [&](int i) { return QString::number(sheet->answerOf(i)); };
-    sheet->answerBoxes[0]->setText(answer(0));
-    sheet->answerBoxes[1]->setText(QStringLiteral("  ") + answer(1) + QStringLiteral(" "));
-    sheet->answerBoxes[2]->setText(QStringLiteral("0") + answer(2));            // a leading zero
-    sheet->answerBoxes[3]->setText(answer(3) + QStringLiteral(".0"));           // a decimal point
-    sheet->answerBoxes[4]->setText(QString::number(sheet->answerOf(4) + 1));
+    sheet->m_answerBoxes[0]->setText(answer(0));
+    sheet->m_answerBoxes[1]->setText(QStringLiteral("  ") + answer(1) + QStringLiteral(" "));
+    sheet->m_answerBoxes[2]->setText(QStringLiteral("0") + answer(2));            // a leading zero
+    sheet->m_answerBoxes[3]->setText(answer(3) + QStringLiteral(".0"));           // a decimal point
+    sheet->m_answerBoxes[4]->setText(QString::number(sheet->answerOf(4) + 1));
     // 5..9 stay empty.
 
-    sheet->btntool_2Click();
+    sheet->onHandInClicked();
     EXPECT_EQ(recorders.sounds.last(), QStringLiteral("jiaojuan.WAV"));
-    EXPECT_FALSE(sheet->Timer1->isActive());
-    EXPECT_FALSE(sheet->pnl_find->isVisible());
+    EXPECT_FALSE(sheet->m_clockTimer->isActive());
+    EXPECT_FALSE(sheet->m_keypad->isVisible());
     for (int i = 0; i < 10; ++i) {
         const bool right = i < 2;
-        EXPECT_TRUE(sheet->markLabels[i]->isVisible()) << i;
-        EXPECT_EQ(sheet->markLabels[i]->text(), right ? QStringLiteral("√ ") : QStringLiteral("× ")) << i;
-        EXPECT_EQ(sheet->answerBoxes[i]->isReadOnly(), !right) << i;
+        EXPECT_TRUE(sheet->m_markLabels[i]->isVisible()) << i;
+        EXPECT_EQ(sheet->m_markLabels[i]->text(), right ? QStringLiteral("√ ") : QStringLiteral("× ")) << i;
+        EXPECT_EQ(sheet->m_answerBoxes[i]->isReadOnly(), !right) << i;
         // The mark sits under its box.
-        EXPECT_GE(sheet->markLabels[i]->y(), sheet->answerBoxes[i]->y() + sheet->answerBoxes[i]->height() - 1);
+        EXPECT_GE(sheet->m_markLabels[i]->y(), sheet->m_answerBoxes[i]->y() + sheet->m_answerBoxes[i]->height() - 1);
     }
     EXPECT_EQ(recorders.messages.lastTitle(), QStringLiteral("【测试信息】："));
     EXPECT_EQ(recorders.messages.lastText(),
@@ -305,88 +305,88 @@ TEST_F(WorksheetScreenTest, HandInMarksAndLocksWrongAnswers)
                   + WorksheetState::instance().answerKey);
 
     // The keypad no longer types once the clock has stopped.
-    sheet->answerBoxes[0]->setFocus();
-    const QString before = sheet->answerBoxes[0]->text();
-    sheet->btn0Click(sheet->digitKeys[5]);
-    EXPECT_EQ(sheet->answerBoxes[0]->text(), before);
+    sheet->m_answerBoxes[0]->setFocus();
+    const QString before = sheet->m_answerBoxes[0]->text();
+    sheet->onKeyClicked(sheet->m_digitKeys[5]);
+    EXPECT_EQ(sheet->m_answerBoxes[0]->text(), before);
 
     // Handing in again re-marks the boxes as they are now.
-    sheet->answerBoxes[0]->setText(QStringLiteral("x"));
-    sheet->btntool_2Click();
-    EXPECT_EQ(sheet->markLabels[0]->text(), QStringLiteral("× "));
+    sheet->m_answerBoxes[0]->setText(QStringLiteral("x"));
+    sheet->onHandInClicked();
+    EXPECT_EQ(sheet->m_markLabels[0]->text(), QStringLiteral("× "));
     EXPECT_TRUE(recorders.messages.lastText().startsWith(QStringLiteral("本次测试中，共出题10道,做对1道,做错9道。")));
 
     // Composing again gives a fresh, writable paper.
-    sheet->btntool_1Click();
-    EXPECT_FALSE(sheet->answerBoxes[2]->isReadOnly());
-    EXPECT_TRUE(sheet->answerBoxes[2]->text().isEmpty());
-    EXPECT_FALSE(sheet->markLabels[2]->isVisible());
+    sheet->onComposeClicked();
+    EXPECT_FALSE(sheet->m_answerBoxes[2]->isReadOnly());
+    EXPECT_TRUE(sheet->m_answerBoxes[2]->text().isEmpty());
+    EXPECT_FALSE(sheet->m_markLabels[2]->isVisible());
 }
 
 TEST_F(WorksheetScreenTest, KeypadTypesIntoTheFocusedBox)
 {
     choose("+", false, 0, 1);
-    sheet->btntool_1Click();
-    sheet->answerBoxes[0]->setFocus();
+    sheet->onComposeClicked();
+    sheet->m_answerBoxes[0]->setFocus();
     for (int d : {1, 2, 9})
-        sheet->btn0Click(sheet->digitKeys[d]);
-    EXPECT_EQ(sheet->answerBoxes[0]->text(), QStringLiteral("129"));
-    sheet->btn0Click(sheet->btnclear);
-    sheet->btn0Click(sheet->btnpoint);
-    sheet->btn0Click(sheet->digitKeys[0]);
-    EXPECT_EQ(sheet->answerBoxes[0]->text(), QStringLiteral("12.0"));
-    sheet->btn0Click(sheet->btnnext);
-    EXPECT_EQ(sheet->focusWidget(), sheet->answerBoxes[1]);
-    sheet->btn0Click(sheet->digitKeys[7]);
-    EXPECT_EQ(sheet->answerBoxes[1]->text(), QStringLiteral("7"));
+        sheet->onKeyClicked(sheet->m_digitKeys[d]);
+    EXPECT_EQ(sheet->m_answerBoxes[0]->text(), QStringLiteral("129"));
+    sheet->onKeyClicked(sheet->m_deleteKey);
+    sheet->onKeyClicked(sheet->m_pointKey);
+    sheet->onKeyClicked(sheet->m_digitKeys[0]);
+    EXPECT_EQ(sheet->m_answerBoxes[0]->text(), QStringLiteral("12.0"));
+    sheet->onKeyClicked(sheet->m_nextKey);
+    EXPECT_EQ(sheet->focusWidget(), sheet->m_answerBoxes[1]);
+    sheet->onKeyClicked(sheet->m_digitKeys[7]);
+    EXPECT_EQ(sheet->m_answerBoxes[1]->text(), QStringLiteral("7"));
 
-    sheet->CnSpeedButton1Click();
-    EXPECT_FALSE(sheet->pnl_find->isVisible());
-    sheet->CnSpeedButton1Click();
-    EXPECT_TRUE(sheet->pnl_find->isVisible());
+    sheet->onKeypadClicked();
+    EXPECT_FALSE(sheet->m_keypad->isVisible());
+    sheet->onKeypadClicked();
+    EXPECT_TRUE(sheet->m_keypad->isVisible());
 }
 
 TEST_F(WorksheetScreenTest, ClockWrapsAfterAnHour)
 {
     choose("-", false, 0, 0);
-    sheet->btntool_1Click();
-    EXPECT_EQ(sheet->lbltime->text(), QStringLiteral("用时：00:00"));
+    sheet->onComposeClicked();
+    EXPECT_EQ(sheet->m_clockLabel->text(), QStringLiteral("用时：00:00"));
     for (int i = 0; i < 307; ++i)
-        sheet->Timer1Timer();
-    EXPECT_EQ(sheet->lbltime->text(), QStringLiteral("用时：05:07"));
+        sheet->onClockTimer();
+    EXPECT_EQ(sheet->m_clockLabel->text(), QStringLiteral("用时：05:07"));
     for (int i = 307; i < 3599; ++i)
-        sheet->Timer1Timer();
-    EXPECT_EQ(sheet->lbltime->text(), QStringLiteral("用时：59:59"));
-    sheet->Timer1Timer();
-    EXPECT_EQ(sheet->lbltime->text(), QStringLiteral("用时：00:00"));
+        sheet->onClockTimer();
+    EXPECT_EQ(sheet->m_clockLabel->text(), QStringLiteral("用时：59:59"));
+    sheet->onClockTimer();
+    EXPECT_EQ(sheet->m_clockLabel->text(), QStringLiteral("用时：00:00"));
     EXPECT_EQ(sheet->clockSeconds(), 0);
 }
 
 TEST_F(WorksheetScreenTest, SingleStepPaperHasNoSectionTitles)
 {
     choose("-", false, 1, 1);
-    sheet->chkdbys->setChecked(true);
-    sheet->btntool_1Click();
-    EXPECT_FALSE(sheet->lblFirst->isVisible());
-    EXPECT_FALSE(sheet->lblsecond->isVisible());
-    EXPECT_EQ(sheet->questionLabels[0]->y(), 100);
+    sheet->m_singleStepBox->setChecked(true);
+    sheet->onComposeClicked();
+    EXPECT_FALSE(sheet->m_firstSectionLabel->isVisible());
+    EXPECT_FALSE(sheet->m_secondSectionLabel->isVisible());
+    EXPECT_EQ(sheet->m_questionLabels[0]->y(), 100);
     ASSERT_EQ(sheet->paper().questions.size(), 20);
     for (const WorksheetQuestion &q : sheet->paper().questions) {
         EXPECT_EQ(q.type, 0);
         EXPECT_EQ(q.question.count(QChar(0xFF0D)), 1) << qPrintable(q.question);
     }
-    EXPECT_EQ(sheet->questionLabels[19]->text().left(5), QStringLiteral("(20)　"));
+    EXPECT_EQ(sheet->m_questionLabels[19]->text().left(5), QStringLiteral("(20)　"));
 }
 
 TEST_F(WorksheetScreenTest, SavesARichTextDocument)
 {
     choose("+-", true, 1, 1);
-    sheet->btntool_1Click();
+    sheet->onComposeClicked();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("练习.txt"));
     int asked = 0;
     sheet->setSaveFileChooser([&](QWidget *) { ++asked; return path; });
-    sheet->btntool_3Click();
+    sheet->onSaveClicked();
     EXPECT_EQ(asked, 1);
 
     QFile file(path);
@@ -401,12 +401,12 @@ TEST_F(WorksheetScreenTest, SavesARichTextDocument)
 
     // A file that cannot be written is reported.
     sheet->setSaveFileChooser([&](QWidget *) { return dir.filePath(QStringLiteral("no/such/folder/x.doc")); });
-    sheet->btntool_3Click();
+    sheet->onSaveClicked();
     EXPECT_EQ(recorders.messages.lastTitle(), QStringLiteral("保存说明！"));
     // Cancelling the dialog writes nothing and says nothing.
     const int shown = recorders.messages.count();
     sheet->setSaveFileChooser([](QWidget *) { return QString(); });
-    sheet->btntool_3Click();
+    sheet->onSaveClicked();
     EXPECT_EQ(recorders.messages.count(), shown);
 }
 
@@ -415,8 +415,8 @@ TEST_F(WorksheetScreenTest, PrintsThroughTheReportPreview)
     RecordingReports reports;
     ReportPreview::Backend *previous = ReportPreview::install(&reports);
     choose("+-*/", false, 2, 4);
-    sheet->btntool_1Click();
-    sheet->btntool_4Click();
+    sheet->onComposeClicked();
+    sheet->onPrintClicked();
     ReportPreview::install(previous);
 
     ASSERT_EQ(reports.shown.size(), 1);
@@ -436,52 +436,52 @@ TEST_F(WorksheetScreenTest, PrintsThroughTheReportPreview)
 TEST_F(WorksheetScreenTest, HeaderSettingsApplyAndRestore)
 {
     choose("+", false, 0, 0);
-    sheet->btntool_1Click();
+    sheet->onComposeClicked();
     WorksheetHeaderDialog dialog;
-    dialog.FormShow();
-    EXPECT_EQ(dialog.txtshijuanname->text(), QStringLiteral("20以内的加法"));
-    EXPECT_TRUE(dialog.cbbanji->isChecked());
-    EXPECT_FALSE(dialog.cbshijian->isChecked());
+    dialog.refresh();
+    EXPECT_EQ(dialog.m_titleEdit->text(), QStringLiteral("20以内的加法"));
+    EXPECT_TRUE(dialog.m_classBox->isChecked());
+    EXPECT_FALSE(dialog.m_timeBox->isChecked());
 
     // A colour chosen but not applied leaves the paper as it is.
     dialog.setColorChooser([](QWidget *, const QColor &) { return QColor(255, 240, 200); });
-    dialog.btn8Click();
+    dialog.onColourClicked();
     EXPECT_EQ(dialog.swatchColor(), QColor(255, 240, 200));
     EXPECT_EQ(WorksheetState::instance().paperColor, WorksheetState::defaultColor());
     dialog.setColorChooser([](QWidget *, const QColor &) { return QColor(); });   // cancelled
-    dialog.btn8Click();
+    dialog.onColourClicked();
     EXPECT_EQ(dialog.swatchColor(), QColor(255, 240, 200));
 
     // No fields, no numbers, a new title and the colour.
-    for (QCheckBox *box : {dialog.cbbanji, dialog.cbxingming, dialog.cbdefen, dialog.cbshijian, dialog.cbtihao})
+    for (QCheckBox *box : {dialog.m_classBox, dialog.m_nameBox, dialog.m_scoreBox, dialog.m_timeBox, dialog.m_numbersBox})
         box->setChecked(false);
-    dialog.txtshijuanname->setText(QStringLiteral("周末练习"));
-    dialog.btnnotfullClick();
+    dialog.m_titleEdit->setText(QStringLiteral("周末练习"));
+    dialog.onApplyClicked();
     const WorksheetState &state = WorksheetState::instance();
     EXPECT_EQ(state.headerMask, QStringLiteral("0"));
     EXPECT_FALSE(state.showNumbers);
     EXPECT_EQ(state.paperColor, QColor(255, 240, 200));
-    EXPECT_EQ(sheet->lblName->text(), QStringLiteral("周末练习"));
+    EXPECT_EQ(sheet->m_titleLabel->text(), QStringLiteral("周末练习"));
     EXPECT_EQ(sheet->saveCopy().first(), QStringLiteral("周末练习"));
-    EXPECT_EQ(sheet->lblminxi->text(), QString());
-    EXPECT_TRUE(sheet->answerBoxes[57]->styleSheet().contains(QColor(255, 240, 200).name()));
+    EXPECT_EQ(sheet->m_headerLabel->text(), QString());
+    EXPECT_TRUE(sheet->m_answerBoxes[57]->styleSheet().contains(QColor(255, 240, 200).name()));
 
     // Numbering and the header reach the next paper.
-    dialog.cbshijian->setChecked(true);
-    dialog.cbxingming->setChecked(true);
-    dialog.btnnotfullClick();
+    dialog.m_timeBox->setChecked(true);
+    dialog.m_nameBox->setChecked(true);
+    dialog.onApplyClicked();
     EXPECT_EQ(state.headerMask, QStringLiteral("10"));
-    sheet->btntool_1Click();
-    EXPECT_EQ(sheet->lblminxi->text(), QStringLiteral("姓名：____  时间：____"));
+    sheet->onComposeClicked();
+    EXPECT_EQ(sheet->m_headerLabel->text(), QStringLiteral("姓名：____  时间：____"));
     EXPECT_EQ(sheet->saveCopy().at(2), QStringLiteral("姓名：____  时间：____"));
-    EXPECT_TRUE(sheet->questionLabels[0]->text().startsWith(QLatin1Char(' ')));
+    EXPECT_TRUE(sheet->m_questionLabels[0]->text().startsWith(QLatin1Char(' ')));
 
     // Restoring the defaults brings back the generated title.
     sheet->setTitleLine(QStringLiteral("别的题目"));
-    dialog.BitBtn2Click();
-    EXPECT_EQ(dialog.txtshijuanname->text(), QStringLiteral("20以内的加法"));
-    EXPECT_EQ(sheet->lblName->text(), QStringLiteral("20以内的加法"));
-    EXPECT_EQ(sheet->lblminxi->text(), QStringLiteral("班级：____  姓名：____  得分：____"));
+    dialog.onDefaultsClicked();
+    EXPECT_EQ(dialog.m_titleEdit->text(), QStringLiteral("20以内的加法"));
+    EXPECT_EQ(sheet->m_titleLabel->text(), QStringLiteral("20以内的加法"));
+    EXPECT_EQ(sheet->m_headerLabel->text(), QStringLiteral("班级：____  姓名：____  得分：____"));
     EXPECT_EQ(state.headerMask, QStringLiteral("7"));
     EXPECT_TRUE(state.showNumbers);
     EXPECT_EQ(state.paperColor, WorksheetState::defaultColor());
@@ -500,10 +500,10 @@ TEST_F(WorksheetScreenTest, ShowingAgainResetsAllButTheColourAndClosingFreesIt)
     EXPECT_EQ(WorksheetState::instance().paperColor, QColor(250, 250, 210));
 
     choose("/", false, 0, 0);
-    sheet->btntool_1Click();
-    EXPECT_TRUE(sheet->Timer1->isActive());
+    sheet->onComposeClicked();
+    EXPECT_TRUE(sheet->m_clockTimer->isActive());
     Shell::toggleMainWindow();              // the shell parked the main window when the screen opened
-    sheet->btntool_6Click();
+    sheet->onCloseClicked();
     EXPECT_FALSE(Shell::mainParked());      // closing brings it back
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(sheet.isNull());
