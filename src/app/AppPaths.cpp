@@ -17,7 +17,7 @@ struct SelfChoice
 {
     QString forRoot;
     QString dir;
-    bool relocated = false;
+    AppPaths::Relocation relocation = AppPaths::Relocation::None;
 };
 
 SelfChoice &selfChoice()
@@ -36,6 +36,17 @@ bool folderWritable(const QString &dir)
     probe.close();
     probe.remove();
     return true;
+}
+
+// A file this user may not write, or one with every write permission taken away (which holds
+// back even an administrator's copy of the program).
+bool fileReadOnly(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !info.isWritable() || !(info.permissions() & writable);
 }
 
 }
@@ -112,15 +123,17 @@ QString AppPaths::selfDir()
 
     const QString local = dataFile(QStringLiteral("self"));
     choice.forRoot = root;
-    if (folderWritable(local)) {
+    if (!folderWritable(local))
+        choice.relocation = Relocation::ReadOnlyFolder;
+    else if (fileReadOnly(findCaseInsensitive(local, QStringLiteral("默认用户.mat"))))
+        choice.relocation = Relocation::ReadOnlyDatabase;
+    else
+        choice.relocation = Relocation::None;
+    if (choice.relocation == Relocation::None) {
         choice.dir = local;
-        choice.relocated = false;
         return local;
     }
-    QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.local/share/Qorivo");
-    const QString moved = base + QStringLiteral("/self");
+    const QString moved = userDataDir() + QStringLiteral("/self");
     QDir().mkpath(moved);
     // Seed the user's folder once with the files shipped under Data/self.
     const QFileInfoList shipped = QDir(local).entryInfoList(QDir::Files);
@@ -130,8 +143,20 @@ QString AppPaths::selfDir()
             QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     }
     choice.dir = moved;
-    choice.relocated = true;
     return moved;
+}
+
+QString AppPaths::userDataDir()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    const QString dir = base + QStringLiteral("/Qorivo");
+    // Builds that asked before the application name was set wrote to the lower-case folder.
+    const QString older = base + QStringLiteral("/qorivo");
+    if (!QFileInfo::exists(dir) && QFileInfo(older).isDir())
+        QDir().rename(older, dir);
+    return dir;
 }
 
 QString AppPaths::selfFile(const QString &name)
@@ -143,6 +168,11 @@ QString AppPaths::selfFile(const QString &name)
 
 bool AppPaths::selfRelocated()
 {
+    return selfRelocation() != Relocation::None;
+}
+
+AppPaths::Relocation AppPaths::selfRelocation()
+{
     selfDir();
-    return selfChoice().relocated;
+    return selfChoice().relocation;
 }

@@ -17,12 +17,20 @@ public:
     // case-insensitively part by part. When nothing matches, the path as written is returned.
     static QString dataFile(const QString &relative);
 
-    // The folder holding Set.ini and the pupil's database. Data/self when it can be written;
-    // otherwise <AppDataLocation>/self, seeded once with copies of the files under Data/self.
+    // The folder holding Set.ini and the pupil's database. Data/self when it and the pupil's
+    // database in it can be written; otherwise userDataDir()/self, seeded once with copies of the
+    // files under Data/self (the pupil's records come along).
     static QString selfDir();
     static QString selfFile(const QString &name);
     // True when selfDir() is the user's data folder rather than Data/self.
     static bool selfRelocated();
+    enum class Relocation { None, ReadOnlyFolder, ReadOnlyDatabase };
+    static Relocation selfRelocation();
+
+    // The user's own data folder, ~/.local/share/Qorivo (under $XDG_DATA_HOME when set), whatever
+    // the application name is. A folder an older build wrote as ~/.local/share/qorivo is moved
+    // there the first time, unless a Qorivo folder exists already.
+    static QString userDataDir();
 
     // Case-insensitive lookup of `relative` under `root`; empty when nothing matches.
     static QString findCaseInsensitive(const QString &root, const QString &relative);

@@ -2,6 +2,7 @@
 
 #include "AnswerMarking.h"
 #include "Dataset.h"
+#include "DbTransaction.h"
 #include "TestState.h"
 
 namespace FavouriteReview {
@@ -54,6 +55,12 @@ QString resultsLine(const QString &title, int count, int right, const QString &e
 Removal clearRightAnswers(Dataset &questions, const QList<Row> &rows)
 {
     Removal removal;
+    // One press, one transaction: every right answer leaves the favourites, or none does.
+    DbTransaction transaction(questions.database());
+    if (!transaction.active()) {
+        removal.failed = true;
+        return removal;
+    }
     for (int i = 0; i < rows.size(); ++i) {
         try {
             questions.setRecNo(rows.at(i).record);
@@ -68,6 +75,11 @@ Removal clearRightAnswers(Dataset &questions, const QList<Row> &rows)
             removal.failed = true;
             break;
         }
+    }
+    if (removal.failed || !transaction.commit()) {
+        transaction.rollback();
+        removal.cleared.clear();
+        removal.failed = true;
     }
     return removal;
 }

@@ -43,10 +43,11 @@ QString resultsLine(const QString &title, int count, int right, const QString &e
 struct Removal
 {
     QList<int> cleared;   // indices into the rows whose favourite flag was cleared
-    bool failed = false;  // the database refused a write; the walk stopped there
+    bool failed = false;  // the database refused a write or the transaction: nothing was cleared
 };
 
-// Clears 收藏 on the record of every row whose typed answer equals the record's 解答.
+// Clears 收藏 on the record of every row whose typed answer equals the record's 解答, all in one
+// transaction; when it cannot start or a write fails, nothing is cleared.
 Removal clearRightAnswers(Dataset &questions, const QList<Row> &rows);
 
 // "共有" + count + "道做对的题目从本年级的收藏夹中删除。" or, for none, "你本次的测试中，没有做对的题目噢~"

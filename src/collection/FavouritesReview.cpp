@@ -279,8 +279,11 @@ void FavouritesReview::onDeleteClicked()
     onReviewItemSelected(m_reviewList->currentItem());
     if (!removal.cleared.isEmpty())
         m_rightRemoved = true;
-    if (removal.failed)
+    if (removal.failed) {
+        Messages::warning(this, QStringLiteral("清除列表题目失败！"),
+                          QStringLiteral("删除列表题目时出现错误，可能这些信息已经被清除或者库文件设置为只读！"));
         return;
+    }
     Messages::information(this, messageTitle, FavouriteReview::removalMessage(int(removal.cleared.size())));
 }
 

@@ -336,6 +336,8 @@ void FavouritesScreen::removeAll()
             throw DatasetError("closed");
         // One action, one transaction: either every listed question leaves the favourites or none.
         DbTransaction transaction(dm->bankDb);
+        if (!transaction.active())
+            throw DatasetError("no transaction");
         for (q->first(); !q->eof(); q->next()) {
             q->edit();
             q->setField(QStringLiteral("收藏"), QString());

@@ -1,5 +1,7 @@
 #include "DataModule.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 
@@ -71,9 +73,24 @@ QString DataModule::failureTitle()
     return QStringLiteral("题库文件丢失或损坏");
 }
 
-QString DataModule::failureText()
+QString DataModule::failureText(const QStringList &files)
 {
-    return QStringLiteral("没有找到对应的题库文件（或者是你的题库结构已经损坏）！\n\n可以尝试重新安装软件解决。");
+    QString text = QStringLiteral("没有找到对应的题库文件（或者是你的题库结构已经损坏）！\n\n");
+    for (const QString &file : files)
+        text += QStringLiteral("出错的文件：") + QDir::toNativeSeparators(file) + QStringLiteral("\n\n");
+    return text + QStringLiteral("可以尝试重新安装软件解决。");
+}
+
+QString DataModule::relocatedTitle()
+{
+    return QStringLiteral("学习记录改存到新位置");
+}
+
+QString DataModule::relocatedText(const QString &dir)
+{
+    return QStringLiteral("软件目录中的学习记录文件“默认用户.mat”是只读的，不能保存你的成绩。\n\n"
+                          "从现在起，你的成绩和设置保存在：\n")
+        + QDir::toNativeSeparators(dir);
 }
 
 QString DataModule::connectionName(Link link) const
@@ -128,15 +145,35 @@ bool DataModule::openLink(Link link, const QString &path, const QStringList &tab
     return true;
 }
 
-void DataModule::showFailure()
+void DataModule::showFailure(const QStringList &files)
 {
-    Messages::error(nullptr, failureTitle(), failureText());
+    Messages::error(nullptr, failureTitle(), failureText(files));
+}
+
+void DataModule::noteRelocation()
+{
+    if (AppPaths::selfRelocation() != AppPaths::Relocation::ReadOnlyDatabase)
+        return;
+    // Once for each program folder in a run.
+    static QStringList told;
+    const QString root = AppPaths::dataRoot();
+    if (told.contains(root))
+        return;
+    told.append(root);
+    Messages::information(nullptr, relocatedTitle(), relocatedText(AppPaths::selfDir()));
 }
 
 void DataModule::openConnections()
 {
-    if (openQuestionBank())
-        openSelf();
+    noteRelocation();
+    QStringList failed;
+    QString path;
+    if (!openBank(SettingsStore::values()._tiku, &path))
+        failed << path;
+    if (!openSelfFile(&path))
+        failed << path;
+    if (!failed.isEmpty())
+        showFailure(failed);
 }
 
 bool DataModule::openQuestionBank()
@@ -145,6 +182,15 @@ bool DataModule::openQuestionBank()
 }
 
 bool DataModule::reopenQuestionBank(const QString &tiku)
+{
+    QString failed;
+    if (openBank(tiku, &failed))
+        return true;
+    showFailure({failed});
+    return false;
+}
+
+bool DataModule::openBank(const QString &tiku, QString *failed)
 {
     closeLink(Link::Test);
     m_tiku.clear();
@@ -155,7 +201,7 @@ bool DataModule::reopenQuestionBank(const QString &tiku)
             code = e.tiku;
     const QString path = code.isEmpty() ? QString() : AppPaths::dataFile(code + QStringLiteral(".mth"));
     if (!openLink(Link::Test, path, Schema::questionBankTables())) {
-        showFailure();
+        *failed = code.isEmpty() ? AppPaths::dataRoot() + QLatin1Char('/') + tiku + QStringLiteral(".mth") : path;
         return false;
     }
     m_tiku = code;
@@ -164,8 +210,31 @@ bool DataModule::reopenQuestionBank(const QString &tiku)
 
 bool DataModule::openSelf()
 {
+    QString failed;
+    if (openSelfFile(&failed))
+        return true;
+    showFailure({failed});
+    return false;
+}
+
+bool DataModule::createSelf(const QString &path)
+{
+    QSqlDatabase &db = database(Link::Self);
+    db.setDatabaseName(path);
+    const bool ok = db.open() && Schema::applyConnectionSettings(db) && Schema::createOrUpgradeSelf(db);
+    db.close();
+    if (!ok)
+        QFile::remove(path);
+    return ok;
+}
+
+bool DataModule::openSelfFile(QString *failed)
+{
+    closeLink(Link::Self);
     const QString path = AppPaths::selfFile(QStringLiteral("默认用户.mat"));
-    bool ok = openLink(Link::Self, path, Schema::selfTables());
+    // A pupil's database that is gone is made anew, empty; one that is there is never replaced.
+    bool ok = QFileInfo::exists(path) || createSelf(path);
+    ok = ok && openLink(Link::Self, path, Schema::selfTables());
     if (ok && Schema::version(pupilDb) < Schema::selfVersion) {
         // A pupil's database from an older build: bring it up to date, keeping its rows.
         ok = Schema::createOrUpgradeSelf(pupilDb);
@@ -173,7 +242,7 @@ bool DataModule::openSelf()
             closeLink(Link::Self);
     }
     if (!ok)
-        showFailure();
+        *failed = path;
     return ok;
 }
 
@@ -196,5 +265,10 @@ bool DataModule::openKnowledge()
 
 bool DataModule::onEditionChanged(const QString &tiku)
 {
-    return reopenQuestionBank(tiku);
+    if (!reopenQuestionBank(tiku))
+        return false;
+    // The pupil's database that failed with the old bank gets another chance.
+    if (!selfOpen())
+        openSelf();
+    return true;
 }

@@ -15,9 +15,10 @@
 //   olympiadDb / olympiadQuery     the knowledge database Data/zstz.mth: olympiad training
 //
 // The program creates it once at start-up (after the settings are loaded): it opens the question
-// bank and then the pupil's database. A question bank that is missing or damaged is reported once
-// ("题库文件丢失或损坏") and the pupil's database then stays closed for the run; a damaged pupil's
-// database is reported the same way. The program goes on either way: a closed query opens nothing.
+// bank and the pupil's database, each on its own. A file that is missing or damaged is reported
+// once ("题库文件丢失或损坏", naming the files); a missing pupil's database is made anew, empty.
+// The program goes on either way: a closed query opens nothing, and choosing an edition whose
+// bank opens also reopens a pupil's database that failed.
 //
 // A test builds its own against a TempDataRoot:  DataModule dm;  (or DataModule dm(DataModule::Startup::Deferred);
 // to open nothing yet). The newest living instance is instance().
@@ -34,10 +35,15 @@ public:
     static DataModule *instance();
 
     static QString failureTitle();  // "题库文件丢失或损坏"
-    static QString failureText();   // its message, with line breaks
+    // Its message, with line breaks, naming the files that failed.
+    static QString failureText(const QStringList &files = {});
+    // The note shown once when the pupil's database in Data/self is read-only and the pupil's
+    // files are kept in the user's data folder instead.
+    static QString relocatedTitle();
+    static QString relocatedText(const QString &dir);
 
-    // Start-up: the question bank of SettingsStore::values()._tiku, then, only when that opened,
-    // the pupil's database. Shows the failure message once when either cannot be opened.
+    // Start-up: the question bank of SettingsStore::values()._tiku and the pupil's database.
+    // Shows the failure message once when either cannot be opened.
     void openConnections();
 
     // Opens (or reopens) the question bank Data/<tiku>.mth and binds bankQuery to it; bankQuery is
@@ -48,6 +54,7 @@ public:
     bool openQuestionBank();  // with SettingsStore::values()._tiku
 
     // Opens the pupil's database and binds pupilQuery; shows the failure message when it cannot.
+    // A missing file is made anew with the empty tables.
     bool openSelf();
 
     // (Re)opens a knowledge connection on Data/zstz.mth and binds its query (closed first).
@@ -64,7 +71,8 @@ public:
     // The question-bank code currently open ("PEPMath"); empty when closed.
     QString openTiku() const { return m_tiku; }
 
-    // The edition-changed listener: reopens the question bank, reports the outcome.
+    // The edition-changed listener: reopens the question bank, and the pupil's database when it
+    // is closed; reports the outcome of the bank.
     bool onEditionChanged(const QString &tiku);
 
     QSqlDatabase bankDb;
@@ -85,7 +93,12 @@ private:
     void closeLink(Link link);
     QSqlDatabase &database(Link link);
     Dataset &query(Link link);
-    void showFailure();
+    void showFailure(const QStringList &files);
+    // The quiet halves: `failed` receives the path that could not be opened.
+    bool openBank(const QString &tiku, QString *failed);
+    bool openSelfFile(QString *failed);
+    bool createSelf(const QString &path);
+    void noteRelocation();
 
     int m_id = 0;
     QString m_tiku;

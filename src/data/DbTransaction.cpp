@@ -1,9 +1,17 @@
 #include "DbTransaction.h"
 
+#include <QSqlQuery>
+
 DbTransaction::DbTransaction(QSqlDatabase db)
     : m_db(std::move(db))
 {
-    m_active = m_db.isOpen() && m_db.transaction();
+    if (!m_db.isOpen())
+        return;
+    // The write lock is taken at once: a deferred transaction that reads first and then writes
+    // fails at once ("database is locked") when another copy is writing, whatever the time-out;
+    // an immediate one waits for the other writer.
+    QSqlQuery begin(m_db);
+    m_active = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 DbTransaction::~DbTransaction()

@@ -3,7 +3,9 @@
 #include <QSqlDatabase>
 
 // Writes that belong together (a result row and the selfinfo update of one hand-in) in one
-// transaction: begun on construction, rolled back on destruction unless commit() succeeded.
+// transaction: begun on construction with the write lock taken (BEGIN IMMEDIATE, waiting up to the
+// connection's busy time-out for another writer), rolled back on destruction unless commit()
+// succeeded. When active() is false nothing must be written: the transaction did not start.
 //
 //     DbTransaction t(dm->pupilDb);
 //     ... pupilQuery.append(); ...; post(); ...

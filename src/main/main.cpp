@@ -11,8 +11,10 @@
 #include <cstdio>
 
 #include "AppFonts.h"
+#include "AppPaths.h"
 #include "QmlMovie.h"
 #include "ScreenRegistry.h"
+#include "SingleInstance.h"
 #include "SoundPlayer.h"
 #include "Startup.h"
 #include "UiMap.h"
@@ -82,8 +84,18 @@ int main(int argc, char *argv[])
     }
     // Movies draw with Qt Quick's software renderer: no GPU is needed and start-up stays quick.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The names come first: every folder the program asks for (the user's data folder included)
+    // is named after them, and the splash already asks.
+    QApplication::setOrganizationName(QStringLiteral("Qorivo"));
+    QApplication::setApplicationName(QStringLiteral("Qorivo"));
     QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Qorivo"));
     const bool probe = app.arguments().contains(QStringLiteral("--startup-probe"));
+
+    // One copy per pupil's database: two copies writing at once would keep locking each other out.
+    SingleInstance single(SingleInstance::keyFor(AppPaths::selfDir()));
+    if (!single.start())
+        return 0;
     AppFonts::install();
     UiMap::startFromEnvironment();
 
@@ -94,9 +106,6 @@ int main(int argc, char *argv[])
     splash->show();
     splash->repaint();
     app.processEvents();
-
-    QApplication::setApplicationName(QStringLiteral("Qorivo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Qorivo"));
 
     auto *main = new MainWindow;
     main->setAttribute(Qt::WA_DeleteOnClose);
@@ -114,6 +123,26 @@ int main(int argc, char *argv[])
     splash->close();
     delete splash;
     main->show();
+    // A second start brings this copy forward: the open dialog, else the window shown.
+    QObject::connect(&single, &SingleInstance::activationRequested, &app, [] {
+        QWidget *front = QApplication::activeModalWidget();
+        if (!front) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->isWindow() && !w->isMinimized())
+                    front = w;
+        }
+        if (!front) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->isWindow())
+                    front = w;
+        }
+        if (!front)
+            return;
+        if (front->isMinimized())
+            front->showNormal();
+        front->raise();
+        front->activateWindow();
+    });
 
     if (probe) {
         QTimer::singleShot(1000, &app, [] {

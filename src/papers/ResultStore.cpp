@@ -42,7 +42,10 @@ bool storeSectionPaper(Dataset &user, const SectionPaperResult &r, const QDate &
         *appended = false;
     if (!user.database().isOpen())
         return false;
+    // Nothing is written unless the transaction started: no half-stored result.
     DbTransaction transaction(user.database());
+    if (!transaction.active())
+        return false;
     bool added = false;
     try {
         if (!open(user, PaperQueries::sectionResult(r.table, r.unit, r.section, r.paperCode)))
@@ -77,7 +80,7 @@ bool storeSectionPaper(Dataset &user, const SectionPaperResult &r, const QDate &
     } catch (const DatasetError &) {
         user.cancel();
     }
-    if (transaction.active() && !transaction.commit())
+    if (!transaction.commit())
         return false;
     if (appended)
         *appended = added;
@@ -89,6 +92,8 @@ bool storeFinalTest(Dataset &user, const QString &title, const QString &elapsed,
     if (!user.database().isOpen())
         return false;
     DbTransaction transaction(user.database());
+    if (!transaction.active())
+        return false;
     try {
         if (!user.open(QStringLiteral("select * from Unitceshi where 序号=-1")))
             return false;
@@ -103,7 +108,7 @@ bool storeFinalTest(Dataset &user, const QString &title, const QString &elapsed,
         user.cancel();
         return false;
     }
-    return !transaction.active() || transaction.commit();
+    return transaction.commit();
 }
 
 namespace {

@@ -91,6 +91,12 @@ QString TestScreen::handwritingProgram()
 #endif
 }
 
+bool TestScreen::handwritingAvailable()
+{
+    const QFileInfo info(handwritingProgram());
+    return info.isFile() && info.isExecutable();
+}
+
 Dataset *TestScreen::questions() const
 {
     DataModule *dm = DataModule::instance();
@@ -131,6 +137,7 @@ void TestScreen::showEvent(QShowEvent *event)
     m_hint = kStarted;
     m_questionPanel->m_answerBox->clear();
     m_findPanel->hide();
+    m_questionPanel->m_handwritingButton->setVisible(handwritingAvailable());
 
     m_movie->loadDataMovie(windowTitle() == favouritesCaption() ? QStringLiteral("sysall.dat")
                                                                 : QStringLiteral("sysbasic.dat"));

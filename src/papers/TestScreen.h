@@ -59,6 +59,8 @@ public:
 
     // Where the handwriting pad is looked for: Data/hand/ + the platform's program name.
     static QString handwritingProgram();
+    // True when that program is there to start: only then is the 手写板 button shown.
+    static bool handwritingAvailable();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -220,3 +220,33 @@ TEST_F(ReviewDb, ClearsTheFavouriteOfExactlyRightAnswersOnly)
     EXPECT_EQ(favouriteOf(b), "1");
     EXPECT_EQ(favouriteOf(c), "1");
 }
+
+TEST_F(ReviewDb, ClearsNothingWhenItsTransactionCannotStart)
+{
+    const qint64 a = add({.text = "a", .answer = "12"});
+    const qint64 b = add({.text = "b", .answer = "7"});
+    const PaperQueries::Query list = FavouriteQueries::list({1, 0, 0});
+    ASSERT_TRUE(dm->bankQuery.open(list.sql, list.bindings));
+    HandIn handIn;
+    handIn.count = 2;
+    handIn.answers = {"", "12", "7"};
+    handIn.records = {0, 1, 2};
+    const QList<FavouriteReview::Row> rows = FavouriteReview::buildRows(dm->bankQuery, handIn);
+    ASSERT_EQ(FavouriteReview::rightCount(rows), 2);
+
+    // A transaction already open on the bank: the clearing must not slip into it.
+    QSqlQuery outer(dm->bankDb);
+    ASSERT_TRUE(outer.exec(QStringLiteral("BEGIN")));
+    const FavouriteReview::Removal refused = FavouriteReview::clearRightAnswers(dm->bankQuery, rows);
+    EXPECT_TRUE(refused.failed);
+    EXPECT_TRUE(refused.cleared.isEmpty());
+    ASSERT_TRUE(outer.exec(QStringLiteral("ROLLBACK")));
+    EXPECT_EQ(favouriteOf(a), "1");
+    EXPECT_EQ(favouriteOf(b), "1");
+
+    const FavouriteReview::Removal removal = FavouriteReview::clearRightAnswers(dm->bankQuery, rows);
+    EXPECT_FALSE(removal.failed);
+    EXPECT_EQ(removal.cleared, (QList<int>{0, 1}));
+    EXPECT_EQ(favouriteOf(a), "");
+    EXPECT_EQ(favouriteOf(b), "");
+}

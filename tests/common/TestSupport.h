@@ -33,6 +33,22 @@ private:
     QString m_previousRoot;
 };
 
+// Points the user's data folder ($XDG_DATA_HOME, where ~/.local/share/Qorivo lives) at a
+// temporary folder while the object lives.
+class ScopedUserData
+{
+public:
+    ScopedUserData();
+    ~ScopedUserData();
+    QString path(const QString &relative = {}) const;
+    bool write(const QString &relative, const QByteArray &bytes) const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious;
+};
+
 // Installs a RecordingMessages sink (and a recording sound backend) for its lifetime.
 class ScopedRecorders
 {

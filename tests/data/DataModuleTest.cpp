@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include "AppPaths.h"
 #include "EditionChange.h"
 #include "Schema.h"
 #include "Settings.h"
@@ -68,13 +69,24 @@ protected:
         }
     }
 
-    void expectOneFailureMessage()
+    // One error box with the fixed title whose text names exactly the `files` that failed (paths
+    // under the Data folder); with no files given, only the title and the fixed text are checked.
+    void expectOneFailureMessage(const QStringList &files = {})
     {
         ASSERT_EQ(rec.messages.count(), 1);
         EXPECT_EQ(rec.messages.shown.first().icon, Messages::Icon::Error);
         EXPECT_EQ(rec.messages.lastTitle(), QStringLiteral("题库文件丢失或损坏"));
-        EXPECT_EQ(rec.messages.lastText(),
-                  QStringLiteral("没有找到对应的题库文件（或者是你的题库结构已经损坏）！\n\n可以尝试重新安装软件解决。"));
+        const QString text = rec.messages.lastText();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("没有找到对应的题库文件（或者是你的题库结构已经损坏）！\n\n")));
+        EXPECT_TRUE(text.endsWith(QStringLiteral("可以尝试重新安装软件解决。")));
+        if (files.isEmpty())
+            return;
+        QStringList paths;
+        for (const QString &f : files)
+            paths << root.path(f);
+        EXPECT_EQ(text, DataModule::failureText(paths));
+        for (const QString &p : std::as_const(paths))
+            EXPECT_TRUE(text.contains(QStringLiteral("出错的文件：") + p)) << text.toStdString();
     }
 
     TempDataRoot root;
@@ -96,6 +108,9 @@ TEST_F(DataModuleTest, OpensTheBankAndThePupilsDatabaseAtStart)
     EXPECT_FALSE(dm.knowledgeOpen());
     EXPECT_EQ(dm.openTiku(), QStringLiteral("PEPMath"));
     EXPECT_EQ(DataModule::instance(), &dm);
+    // Another copy's write lock is waited for, not failed at once.
+    for (const QSqlDatabase &db : {dm.bankDb, dm.pupilDb, dm.knowledgeDb, dm.olympiadDb})
+        EXPECT_TRUE(db.connectOptions().contains(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000")));
 
     ASSERT_TRUE(dm.bankQuery.open(QStringLiteral("select * from book1 where 第几章=? and 题目<>''"), {QStringLiteral("1")}));
     EXPECT_GT(dm.bankQuery.recordCount(), 0);
@@ -112,21 +127,27 @@ TEST_F(DataModuleTest, OpensTheBankAndThePupilsDatabaseAtStart)
     EXPECT_EQ(rec.messages.count(), 0);
 }
 
-TEST_F(DataModuleTest, ABankThatCannotBeOpenedIsReportedOnceAndLeavesThePupilsDatabaseClosed)
+TEST_F(DataModuleTest, ABankThatCannotBeOpenedIsReportedOnceAndThePupilsDatabaseStillOpens)
 {
     for (const auto &d : damages) {
         SCOPED_TRACE(d.name);
         rec.messages.clear();
         ASSERT_TRUE(root.copyFromBuilt(QStringLiteral("PEPMath.mth")));
+        ASSERT_TRUE(root.copyFromBuilt(selfName));
         damage(QStringLiteral("PEPMath.mth"), static_cast<Damage>(d.kind));
         DataModule dm;
-        expectOneFailureMessage();
+        expectOneFailureMessage({QStringLiteral("PEPMath.mth")});
         EXPECT_FALSE(dm.questionBankOpen());
-        EXPECT_FALSE(dm.selfOpen());
-        // Screens that touch the closed queries get a failed open, not a crash.
+        // Screens that touch the closed bank get a failed open, not a crash.
         EXPECT_FALSE(dm.bankQuery.open(QStringLiteral("select * from book1")));
-        EXPECT_FALSE(dm.pupilQuery.open(QStringLiteral("select * from ceshi")));
-        EXPECT_THROW(dm.pupilQuery.append(), DatasetError);
+        // The pupil's results are kept all the same.
+        ASSERT_TRUE(dm.selfOpen());
+        ASSERT_TRUE(dm.pupilQuery.open(QStringLiteral("select * from ceshi where 序号=-1")));
+        dm.pupilQuery.append();
+        dm.pupilQuery.setField(QStringLiteral("本节得分"), 90);
+        dm.pupilQuery.post();
+        ASSERT_TRUE(dm.pupilQuery.open(QStringLiteral("select * from ceshi")));
+        EXPECT_EQ(dm.pupilQuery.recordCount(), 1);
     }
     // SQLite would have created the missing file; the data module must not.
     damage(QStringLiteral("PEPMath.mth"), Damage::Missing);
@@ -134,15 +155,58 @@ TEST_F(DataModuleTest, ABankThatCannotBeOpenedIsReportedOnceAndLeavesThePupilsDa
     EXPECT_FALSE(QFile::exists(root.path(QStringLiteral("PEPMath.mth"))));
 }
 
-TEST_F(DataModuleTest, ADamagedPupilsDatabaseIsReportedWithTheSameMessage)
+TEST_F(DataModuleTest, BothFilesFailingAreNamedInOneMessageAndAWorkingEditionReopensThem)
+{
+    damage(QStringLiteral("PEPMath.mth"), Damage::Missing);
+    damage(selfName, Damage::RandomBytes);
+    DataModule dm;
+    EditionChange::setListener([&dm](const QString &tiku) { return dm.onEditionChanged(tiku); });
+    expectOneFailureMessage({QStringLiteral("PEPMath.mth"), selfName});
+    EXPECT_FALSE(dm.questionBankOpen());
+    EXPECT_FALSE(dm.selfOpen());
+
+    // The pupil puts a good file back and chooses an edition that is there: both open.
+    ASSERT_TRUE(root.copyFromBuilt(selfName));
+    rec.messages.clear();
+    EXPECT_TRUE(EditionChange::notify(QStringLiteral("sj")));
+    EXPECT_EQ(rec.messages.count(), 0);
+    EXPECT_TRUE(dm.questionBankOpen());
+    EXPECT_TRUE(dm.selfOpen());
+    EXPECT_TRUE(dm.pupilQuery.open(QStringLiteral("select * from selfinfo")));
+    EditionChange::setListener({});
+}
+
+TEST_F(DataModuleTest, AMissingPupilsDatabaseIsMadeAnewEmpty)
+{
+    damage(selfName, Damage::Missing);
+    DataModule dm;
+    EXPECT_EQ(rec.messages.count(), 0);
+    ASSERT_TRUE(dm.selfOpen());
+    EXPECT_TRUE(QFileInfo(root.path(selfName)).isFile());
+    EXPECT_EQ(Schema::version(dm.pupilDb), Schema::selfVersion);
+    EXPECT_TRUE(Schema::hasTables(dm.pupilDb, Schema::selfTables()));
+    for (const char *table : {"ceshi", "Unitceshi"}) {
+        ASSERT_TRUE(dm.pupilQuery.open(QStringLiteral("select * from ") + QString::fromLatin1(table)));
+        EXPECT_EQ(dm.pupilQuery.recordCount(), 0) << table;
+    }
+    // The single rows the screens update are there.
+    for (const char *table : {"selfinfo", "Mylesson"}) {
+        ASSERT_TRUE(dm.pupilQuery.open(QStringLiteral("select * from ") + QString::fromLatin1(table)));
+        EXPECT_EQ(dm.pupilQuery.recordCount(), 1) << table;
+    }
+}
+
+TEST_F(DataModuleTest, ADamagedPupilsDatabaseIsReportedWithTheSameMessageNamingIt)
 {
     for (const auto &d : damages) {
+        if (static_cast<Damage>(d.kind) == Damage::Missing)
+            continue;  // made anew, see below
         SCOPED_TRACE(d.name);
         rec.messages.clear();
         ASSERT_TRUE(root.copyFromBuilt(selfName));
         damage(selfName, static_cast<Damage>(d.kind));
         DataModule dm;
-        expectOneFailureMessage();
+        expectOneFailureMessage({selfName});
         EXPECT_TRUE(dm.questionBankOpen());
         EXPECT_FALSE(dm.selfOpen());
     }
@@ -159,8 +223,8 @@ TEST_F(DataModuleTest, TheBankOfTheSettingsIsOpenedAndAMissingOneReported)
     }
     damage(QStringLiteral("sj.mth"), Damage::Missing);
     DataModule dm;
-    expectOneFailureMessage();
-    EXPECT_FALSE(dm.selfOpen());
+    expectOneFailureMessage({QStringLiteral("sj.mth")});
+    EXPECT_TRUE(dm.selfOpen());
 }
 
 TEST_F(DataModuleTest, AnEditionChangeReopensTheBankAndReportsTheOutcome)
@@ -191,7 +255,7 @@ TEST_F(DataModuleTest, AnEditionChangeReopensTheBankAndReportsTheOutcome)
     damage(QStringLiteral("sj.mth"), Damage::RandomBytes);
     rec.messages.clear();
     EXPECT_FALSE(EditionChange::notify(QStringLiteral("sj")));
-    expectOneFailureMessage();
+    expectOneFailureMessage({QStringLiteral("sj.mth")});
     EXPECT_TRUE(dm.selfOpen());  // the pupil's database is untouched by a bank change
     EditionChange::setListener({});
 }
@@ -252,6 +316,70 @@ TEST_F(DataModuleTest, AMissingKnowledgeDatabaseFailsSilently)
     EXPECT_FALSE(dm.olympiadOpen());
     EXPECT_EQ(rec.messages.count(), 0);
     EXPECT_TRUE(dm.questionBankOpen());
+}
+
+TEST_F(DataModuleTest, AReadOnlyPupilsDatabaseMovesToTheUsersFolderAndSaysSoOnce)
+{
+    testsupport::ScopedUserData userData;
+    // A row the pupil stored before the file was made read-only comes along.
+    {
+        DataModule before;
+        ASSERT_TRUE(before.pupilQuery.open(QStringLiteral("select * from ceshi where 序号=-1")));
+        before.pupilQuery.append();
+        before.pupilQuery.setField(QStringLiteral("本节得分"), 77);
+        before.pupilQuery.post();
+    }
+    const QString shipped = root.path(selfName);
+    ASSERT_TRUE(QFile::setPermissions(shipped, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray untouched = [&] {
+        QFile f(shipped);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    // The folder choice is made once per program folder: the new Data root decides afresh.
+    TempDataRoot copy;
+    for (const QString &f : {QStringLiteral("PEPMath.mth"), QStringLiteral("zstz.mth")})
+        ASSERT_TRUE(copy.copyFromBuilt(f));
+    ASSERT_TRUE(QFile::copy(shipped, copy.path(selfName)));
+    ASSERT_TRUE(QFile::setPermissions(copy.path(selfName), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    DataModule dm;
+    EXPECT_EQ(AppPaths::selfRelocation(), AppPaths::Relocation::ReadOnlyDatabase);
+    const QString moved = userData.path() + QStringLiteral("/Qorivo/self");
+    EXPECT_EQ(AppPaths::selfDir(), moved);
+    ASSERT_EQ(rec.messages.count(), 1);
+    EXPECT_EQ(rec.messages.shown.first().icon, Messages::Icon::Information);
+    EXPECT_EQ(rec.messages.lastTitle(), DataModule::relocatedTitle());
+    EXPECT_TRUE(rec.messages.lastText().contains(moved));
+
+    // Hand-ins are stored in the user's copy, which kept the earlier row.
+    ASSERT_TRUE(dm.selfOpen());
+    EXPECT_EQ(QFileInfo(dm.pupilDb.databaseName()).absolutePath(), moved);
+    ASSERT_TRUE(dm.pupilQuery.open(QStringLiteral("select * from ceshi")));
+    ASSERT_EQ(dm.pupilQuery.recordCount(), 1);
+    EXPECT_EQ(dm.pupilQuery.integer(QStringLiteral("本节得分")), 77);
+    dm.pupilQuery.append();
+    dm.pupilQuery.setField(QStringLiteral("本节得分"), 88);
+    dm.pupilQuery.post();
+    {
+        QFile f(copy.path(selfName));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), untouched);
+    }
+
+    // Said once: a second start of the data module in the same run stays quiet.
+    DataModule again;
+    EXPECT_EQ(rec.messages.count(), 1);
+    EXPECT_TRUE(again.selfOpen());
+}
+
+TEST_F(DataModuleTest, AWritablePupilsDatabaseStaysInTheProgramFolder)
+{
+    testsupport::ScopedUserData userData;
+    DataModule dm;
+    EXPECT_EQ(AppPaths::selfRelocation(), AppPaths::Relocation::None);
+    EXPECT_EQ(QFileInfo(dm.pupilDb.databaseName()).absoluteFilePath(), QFileInfo(root.path(selfName)).absoluteFilePath());
+    EXPECT_EQ(rec.messages.count(), 0);
 }
 
 }

@@ -247,8 +247,14 @@ TEST(BadInput, AClosedBankAndPupilDatabaseGiveTheirMessages)
 {
     PapersFixture f;
     QFile::remove(f.root.path(QStringLiteral("PEPMath.mth")));
+    // The pupil's database opens on its own: it fails here only because it is damaged too.
+    QFile::remove(f.root.path(QStringLiteral("self/默认用户.mat")));
+    ASSERT_TRUE(f.root.writeFile(QStringLiteral("self/默认用户.mat"), QByteArray(2048, 'x')));
     f.openDataModule();
+    EXPECT_EQ(f.recorders.messages.count(), 1);
     EXPECT_EQ(f.recorders.messages.lastTitle(), QStringLiteral("题库文件丢失或损坏"));
+    EXPECT_TRUE(f.recorders.messages.lastText().contains(QStringLiteral("PEPMath.mth")));
+    EXPECT_TRUE(f.recorders.messages.lastText().contains(QStringLiteral("默认用户.mat")));
     EXPECT_FALSE(f.dm->selfOpen());
 
     auto *c = ScreenRegistry::instanceAs<SectionChooser>(QStringLiteral("SectionChooser"));

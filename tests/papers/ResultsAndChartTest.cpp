@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSqlQuery>
 
 #include "Dataset.h"
 #include "PapersFixture.h"
@@ -77,6 +78,31 @@ TEST(ResultStore, AFailedResultLeavesNothingHalfWritten)
     // A closed database stores nothing and says so.
     Dataset closed;
     EXPECT_FALSE(ResultStore::storeFinalTest(closed, QStringLiteral("一年级上期末测试"), QString(), 0, 100, QDate(2024, 6, 1)));
+}
+
+TEST(ResultStore, NothingIsWrittenWhenTheTransactionCannotStart)
+{
+    PapersFixture f;
+    f.openDataModule();
+    const QDate day(2024, 6, 1);
+    // A transaction already open on the connection makes BEGIN fail: the result must not slip
+    // into that one (it would go when that one is rolled back).
+    QSqlQuery outer(f.dm->pupilDb);
+    ASSERT_TRUE(outer.exec(QStringLiteral("BEGIN")));
+    EXPECT_FALSE(ResultStore::storeSectionPaper(f.dm->pupilQuery, sectionResult(70), day));
+    EXPECT_FALSE(ResultStore::storeFinalTest(f.dm->pupilQuery, QStringLiteral("三年级下期末测试"),
+                                             QStringLiteral("5 分 1 秒"), 3, 85, day));
+    QSqlQuery inside(f.dm->pupilDb);
+    ASSERT_TRUE(inside.exec(QStringLiteral("select (select count(*) from ceshi) + (select count(*) from Unitceshi)")));
+    ASSERT_TRUE(inside.next());
+    EXPECT_EQ(inside.value(0).toInt(), 0);
+    inside.finish();
+    ASSERT_TRUE(outer.exec(QStringLiteral("ROLLBACK")));
+
+    // Once the connection is free the same result is stored whole.
+    ASSERT_TRUE(ResultStore::storeSectionPaper(f.dm->pupilQuery, sectionResult(70), day));
+    EXPECT_EQ(f.selfCount(QStringLiteral("ceshi")), 1);
+    EXPECT_EQ(f.selfValue(QStringLiteral("select LastTestScore from selfinfo")).toInt(), 70);
 }
 
 void addSectionRows(PapersFixture &f, int count, const QString &book = QStringLiteral("book1"), int firstScore = 41)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -175,6 +177,8 @@ TEST(SectionTestRoad, ChooseTakeHandInReviewAndStore)
     ASSERT_EQ(f.reports.shown.size(), 1);
     EXPECT_EQ(f.reports.shown.last().bands.size(), 5);
     EXPECT_EQ(f.dm->bankQuery.recNo(), 2);
+    // No handwriting pad is installed: its button is not offered (a press still only tells).
+    EXPECT_TRUE(t->m_questionPanel->m_handwritingButton->isHidden());
     t->m_questionPanel->m_handwritingButton->click();
     EXPECT_EQ(f.recorders.messages.lastTitle(), QStringLiteral("手写板启动失败！"));
     EXPECT_EQ(state.current, 2);
@@ -295,6 +299,10 @@ TEST(SectionTestRoad, WholeSectionPaperShowsScoresAndAddsPoints)
     c->show();
     EXPECT_EQ(c->m_gradeBox->currentIndex(), 0);
     EXPECT_EQ(c->m_movie->variable(QStringLiteral("bRemTestSection")), QStringLiteral("0"));
+    // A handwriting pad is installed this time.
+    ASSERT_TRUE(f.root.writeFile(QStringLiteral("hand/HandWrite"), "#!/bin/sh\nexit 0\n"));
+    ASSERT_TRUE(QFile::setPermissions(f.root.path(QStringLiteral("hand/HandWrite")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     c->m_movie->sendCommand(QStringLiteral("btnauto"), QStringLiteral("0"));
     c->m_movie->sendCommand(QStringLiteral("btnok"));
     // Not remembering writes zeros.
@@ -308,6 +316,10 @@ TEST(SectionTestRoad, WholeSectionPaperShowsScoresAndAddsPoints)
     EXPECT_TRUE(t->scoreLineShown());
     EXPECT_FALSE(t->m_questionPanel->m_scoreLine->isHidden());
     EXPECT_EQ(t->m_questionPanel->m_scoreLine->text(), QStringLiteral("本题分数：10分"));
+    EXPECT_FALSE(t->m_questionPanel->m_handwritingButton->isHidden());
+    const int shown = f.recorders.messages.count();
+    t->m_questionPanel->m_handwritingButton->click();
+    EXPECT_EQ(f.recorders.messages.count(), shown);  // started, nothing to tell
 
     t->m_questionPanel->m_answerBox->setPlainText(QStringLiteral(" 3/4 "));
     f.recorders.messages.answers = {Messages::Answer::Ok};
