@@ -5,7 +5,8 @@
 class QProgressBar;
 class QmlMovie;
 
-// The splash window: its movie and a progress bar along its bottom edge while the screens are created.
+// The splash window: a picture painted by the window itself, then its movie once the picture is on
+// the screen, and a progress bar along its bottom edge while the screens are created.
 class SplashScreen : public QWidget
 {
     Q_OBJECT
@@ -14,6 +15,8 @@ public:
     explicit SplashScreen(QWidget *parent = nullptr);
     void setProgress(int value);
     int progress() const;
+    // Loads and plays the movie over the picture (the first movie starts the movie engine).
+    void startMovie();
     QmlMovie *movie() const { return m_movie; }
 
     // The splash reads bFullScreen itself with default true (the main window's default is false).
@@ -21,8 +24,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    QmlMovie *m_movie;
+    QmlMovie *m_movie = nullptr;
     QProgressBar *m_progressBar;
 };
