@@ -19,6 +19,7 @@
 
 #include "AppFonts.h"
 #include "AppPaths.h"
+#include "Backdrop.h"
 #include "MainDispatch.h"
 #include "MainWindow.h"
 #include "QmlMovie.h"

@@ -10,7 +10,6 @@
 #include "AppFonts.h"
 #include "AppPaths.h"
 #include "IniFile.h"
-#include "QmlMovie.h"
 
 SplashScreen::SplashScreen(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
@@ -18,7 +17,7 @@ SplashScreen::SplashScreen(QWidget *parent)
     setObjectName(QStringLiteral("SplashScreen"));
     setWindowTitle(QStringLiteral("欢迎使用【Qorivo】"));
     // The window paints its own picture: nothing but plain widgets stands between the start and
-    // the first look at the program. The movie comes once that picture is on the screen.
+    // the first look at the program, and the movie engine starts only with the main window.
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_progressBar = new QProgressBar(this);
     m_progressBar->setRange(0, 100);
@@ -40,22 +39,10 @@ SplashScreen::SplashScreen(QWidget *parent)
     }
 }
 
-void SplashScreen::startMovie()
-{
-    if (m_movie)
-        return;
-    m_movie = new QmlMovie(this);
-    m_movie->setGeometry(0, -17, width(), height() + 17);
-    m_movie->loadDataMovie(QStringLiteral("ST.txt"));
-    m_movie->play();
-    m_movie->show();
-    m_progressBar->raise();
-}
-
 void SplashScreen::paintEvent(QPaintEvent *)
 {
-    // The movie's first frame as a picture: the sky, the name and the greeting, on its 768 x 480
-    // stage scaled into the window with its top 17-pixel strip above the edge.
+    // The splash movie's first frame as a picture: the sky, the name and the greeting, on its
+    // 768 x 480 stage scaled into the window with its top 17-pixel strip above the edge.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -116,9 +103,6 @@ int SplashScreen::progress() const
 void SplashScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The movie covers the window, its top 17-pixel strip hidden above the edge.
-    if (m_movie)
-        m_movie->setGeometry(0, -17, width(), height() + 17);
     m_progressBar->setGeometry(0, height() - m_progressBar->height(), width(), m_progressBar->height());
     m_progressBar->raise();
 }

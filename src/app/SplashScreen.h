@@ -3,10 +3,10 @@
 #include <QWidget>
 
 class QProgressBar;
-class QmlMovie;
 
-// The splash window: a picture painted by the window itself, then its movie once the picture is on
-// the screen, and a progress bar along its bottom edge while the screens are created.
+// The splash window: a picture painted by the window itself (no movie: it is in view only while the
+// main window is made, and starting the movie engine for it would keep it blank that long) and a
+// progress bar along its bottom edge.
 class SplashScreen : public QWidget
 {
     Q_OBJECT
@@ -15,9 +15,6 @@ public:
     explicit SplashScreen(QWidget *parent = nullptr);
     void setProgress(int value);
     int progress() const;
-    // Loads and plays the movie over the picture (the first movie starts the movie engine).
-    void startMovie();
-    QmlMovie *movie() const { return m_movie; }
 
     // The splash reads bFullScreen itself with default true (the main window's default is false).
     static bool readFullScreen();
@@ -27,6 +24,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QmlMovie *m_movie = nullptr;
     QProgressBar *m_progressBar;
 };

@@ -1,6 +1,7 @@
 // Start-up: the splash, every long-lived screen in its fixed order, then the main window.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPaintEvent>
 #include <QPointer>
@@ -49,8 +50,7 @@ private:
     std::function<void()> m_action;
 };
 
-// `qorivo --startup-probe` prints when the splash first paints, when its movie is loaded, when the
-// main window is created and first paints, when the long-lived screens are all created, then the resident memory after the program has idled for a
+// `qorivo --startup-probe` prints when the splash first paints, when the main window is created and first paints, when the long-lived screens are all created, then the resident memory after the program has idled for a
 // second, and quits.
 void printMark(const char *label)
 {
@@ -111,16 +111,24 @@ int main(int argc, char *argv[])
     // The splash is a plain window painting its own picture: it is on the screen before the movie
     // engine, the screens or the databases exist.
     auto *splash = new SplashScreen;
-    if (probe)
-        splash->installEventFilter(new FirstPaint(splash, [] { printMark("splash-painted"); }));
+    QEventLoop exposing;
+    bool splashPainted = false;
+    splash->installEventFilter(new FirstPaint(splash, [&exposing, &splashPainted, probe] {
+        splashPainted = true;
+        if (probe)
+            printMark("splash-painted");
+        exposing.quit();
+    }));
     splash->setProgress(10);
     splash->show();
     splash->repaint();
-    app.processEvents();
-    splash->startMovie();
+    // The picture is on the screen before anything else is made: a window paints only once the
+    // display has exposed it, which a busy display may take a moment to do.
+    if (!splashPainted) {
+        QTimer::singleShot(500, &exposing, &QEventLoop::quit);
+        exposing.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     splash->setProgress(20);
-    if (probe)
-        printMark("splash-movie-loaded");
 
     auto *main = new MainWindow;
     main->setAttribute(Qt::WA_DeleteOnClose);
