@@ -250,7 +250,16 @@ void MainWindow::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     // The prompt waits until the main window is in view: a message box shown while the screens
     // are created (a missing question bank) must not let it open underneath.
-    if (!m_editionAsked) {
+    if (!m_editionAsked && !m_editionHeld) {
+        m_editionAsked = true;
+        m_editionTimer->start();
+    }
+}
+
+void MainWindow::releaseEditionPrompt()
+{
+    m_editionHeld = false;
+    if (isVisible() && !m_editionAsked) {
         m_editionAsked = true;
         m_editionTimer->start();
     }
@@ -261,6 +270,11 @@ void MainWindow::editionTimerFired()
     m_editionTimer->stop();
     if (!m_askEdition)
         return;
+    // A window the pupil opened while the screens were still being created goes first.
+    if (QApplication::activeModalWidget()) {
+        m_editionTimer->start();
+        return;
+    }
     if (auto *prompt = qobject_cast<QDialog *>(ScreenRegistry::instance(QStringLiteral("EditionDialog"))))
         prompt->exec();
 }

@@ -33,6 +33,10 @@ public:
     QTimer *editionTimer() const { return m_editionTimer; }
     // False skips the edition prompt (start-up probe).
     void setAskEdition(bool ask) { m_askEdition = ask; }
+    // Start-up holds the prompt's timer while it creates the screens after the window shows, so
+    // a message box of that time (a missing question bank) never has the prompt under or over it.
+    void holdEditionPrompt() { m_editionHeld = true; }
+    void releaseEditionPrompt();
 
 public slots:
     void onMovieCommand(const QString &command, const QString &args);
@@ -59,5 +63,6 @@ private:
     QTimer *m_editionTimer = nullptr;
     bool m_askEdition = true;
     bool m_editionAsked = false;
+    bool m_editionHeld = false;
     QString m_menu;
 };

@@ -1,24 +1,24 @@
 #include "SplashScreen.h"
 
 #include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 #include <QProgressBar>
 #include <QScreen>
 
+#include "AppFonts.h"
 #include "AppPaths.h"
 #include "IniFile.h"
-#include "QmlMovie.h"
 
 SplashScreen::SplashScreen(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("SplashScreen"));
     setWindowTitle(QStringLiteral("欢迎使用【Qorivo】"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-
-    m_movie = new QmlMovie(this);
+    // The window paints its own picture: nothing but plain widgets stands between the start and
+    // the first look at the program, and the movie engine starts only with the main window.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_progressBar = new QProgressBar(this);
     m_progressBar->setRange(0, 100);
     m_progressBar->setTextVisible(false);
@@ -37,8 +37,45 @@ SplashScreen::SplashScreen(QWidget *parent)
         resize(whole.width(), work.height());
         move(0, 0);
     }
-    m_movie->loadDataMovie(QStringLiteral("ST.txt"));
-    m_movie->play();
+}
+
+void SplashScreen::paintEvent(QPaintEvent *)
+{
+    // The splash movie's first frame as a picture: the sky, the name and the greeting, on its
+    // 768 x 480 stage scaled into the window with its top 17-pixel strip above the edge.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QLinearGradient sky(0, 0, 0, height());
+    sky.setColorAt(0, QColor(0x6c, 0xc8, 0xff));
+    sky.setColorAt(1, QColor(0xff, 0xf6, 0xd8));
+    p.fillRect(rect(), sky);
+
+    const double scale = qMin(width() / 768.0, (height() + 17) / 480.0);
+    p.translate((width() - 768 * scale) / 2, (height() + 17 - 480 * scale) / 2 - 17);
+    p.scale(scale, scale);
+
+    QFont name(AppFonts::sans());
+    name.setPixelSize(86);
+    name.setBold(true);
+    QPainterPath logo;
+    const QString title = QStringLiteral("Qorivo");
+    const double titleWidth = QFontMetricsF(name).horizontalAdvance(title);
+    logo.addText((768 - titleWidth) / 2, 236, name, title);
+    p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(logo);
+    p.fillPath(logo, QColor(0xff, 0x8a, 0x00));
+
+    QFont line(AppFonts::sans());
+    line.setPixelSize(30);
+    line.setBold(true);
+    p.setFont(line);
+    p.setPen(QColor(0x1e, 0x78, 0xd8));
+    p.drawText(QRectF(0, 258, 768, 44), Qt::AlignCenter, QStringLiteral("小学数学学习伙伴"));
+    line.setPixelSize(20);
+    p.setFont(line);
+    p.setPen(QColor(0x4a, 0x5a, 0x6e));
+    p.drawText(QRectF(0, 314, 768, 32), Qt::AlignCenter, QStringLiteral("正在准备，请稍候……"));
 }
 
 bool SplashScreen::readFullScreen()
@@ -66,8 +103,6 @@ int SplashScreen::progress() const
 void SplashScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The movie covers the window, its top 17-pixel strip hidden above the edge.
-    m_movie->setGeometry(0, -17, width(), height() + 17);
     m_progressBar->setGeometry(0, height() - m_progressBar->height(), width(), m_progressBar->height());
     m_progressBar->raise();
 }

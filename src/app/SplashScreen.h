@@ -3,9 +3,10 @@
 #include <QWidget>
 
 class QProgressBar;
-class QmlMovie;
 
-// The splash window: its movie and a progress bar along its bottom edge while the screens are created.
+// The splash window: a picture painted by the window itself (no movie: it is in view only while the
+// main window is made, and starting the movie engine for it would keep it blank that long) and a
+// progress bar along its bottom edge.
 class SplashScreen : public QWidget
 {
     Q_OBJECT
@@ -14,15 +15,14 @@ public:
     explicit SplashScreen(QWidget *parent = nullptr);
     void setProgress(int value);
     int progress() const;
-    QmlMovie *movie() const { return m_movie; }
 
     // The splash reads bFullScreen itself with default true (the main window's default is false).
     static bool readFullScreen();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    QmlMovie *m_movie;
     QProgressBar *m_progressBar;
 };

@@ -1,5 +1,9 @@
 #include "Startup.h"
 
+#include <QTimer>
+
+#include "ScreenRegistry.h"
+
 namespace Startup {
 const QList<Step> &creationOrder()
 {
@@ -18,5 +22,30 @@ const QList<Step> &creationOrder()
         {QStringLiteral("WorksheetHeaderDialog"), 100},
     };
     return steps;
+}
+}
+
+namespace Startup {
+namespace {
+void createFrom(int index, QObject *context, const std::function<void(int)> &progress, const std::function<void()> &done)
+{
+    const QList<Step> &steps = creationOrder();
+    if (index >= steps.size()) {
+        if (done)
+            done();
+        return;
+    }
+    ScreenRegistry::instance(steps.at(index).screen);
+    if (steps.at(index).progressAfter > 0 && progress)
+        progress(steps.at(index).progressAfter);
+    QTimer::singleShot(0, context, [index, context, progress, done] { createFrom(index + 1, context, progress, done); });
+}
+}
+
+void createScreensInTurn(QObject *context, std::function<void(int mark)> progress, std::function<void()> done)
+{
+    QTimer::singleShot(0, context, [context, progress = std::move(progress), done = std::move(done)] {
+        createFrom(0, context, progress, done);
+    });
 }
 }

@@ -3,6 +3,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 // The long-lived screens in the order start-up creates them, with the splash's progress mark
 // reached after each group. The main window comes first and is created by the program itself.
 namespace Startup {
@@ -12,4 +16,10 @@ struct Step
     int progressAfter;  // 0: no mark after this screen
 };
 const QList<Step> &creationOrder();
+
+// Creates the screens of creationOrder() one per turn of the event loop, so the window in view
+// keeps painting and answering between them; a screen asked for earlier is created on demand
+// and skipped here. `progress` hears each mark, `done` runs after the last screen. Nothing more
+// happens once `context` is gone.
+void createScreensInTurn(QObject *context, std::function<void(int mark)> progress, std::function<void()> done);
 }

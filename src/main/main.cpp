@@ -1,14 +1,17 @@
 // Start-up: the splash, every long-lived screen in its fixed order, then the main window.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 #include "AppFonts.h"
 #include "AppPaths.h"
@@ -28,26 +31,32 @@ QElapsedTimer &startClock()
     return timer;
 }
 
-// `qorivo --startup-probe` prints when the splash and the main window first paint, then the
-// resident memory after the main window has idled for a second, and quits.
-class PaintProbe : public QObject
+// Runs `action` once, at the first paint of the watched widget.
+class FirstPaint : public QObject
 {
 public:
-    PaintProbe(const char *label, QObject *parent) : QObject(parent), m_label(label) {}
+    FirstPaint(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            std::printf("%s %lld\n", m_label, static_cast<long long>(startClock().elapsed()));
-            std::fflush(stdout);
+        if (event->type() == QEvent::Paint && m_action) {
+            const std::function<void()> action = std::move(m_action);
+            m_action = nullptr;
+            action();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    const char *m_label;
-    bool m_done = false;
+    std::function<void()> m_action;
 };
+
+// `qorivo --startup-probe` prints when the splash first paints, when the main window is created and first paints, when the long-lived screens are all created, then the resident memory after the program has idled for a
+// second, and quits.
+void printMark(const char *label)
+{
+    std::printf("%s %lld\n", label, static_cast<long long>(startClock().elapsed()));
+    std::fflush(stdout);
+}
 
 long residentKb()
 {
@@ -99,30 +108,69 @@ int main(int argc, char *argv[])
     AppFonts::install();
     UiMap::startFromEnvironment();
 
+    // The splash is a plain window painting its own picture: it is on the screen before the movie
+    // engine, the screens or the databases exist.
     auto *splash = new SplashScreen;
-    if (probe)
-        splash->installEventFilter(new PaintProbe("splash-painted", splash));
+    QEventLoop exposing;
+    bool splashPainted = false;
+    splash->installEventFilter(new FirstPaint(splash, [&exposing, &splashPainted, probe] {
+        splashPainted = true;
+        if (probe)
+            printMark("splash-painted");
+        exposing.quit();
+    }));
     splash->setProgress(10);
     splash->show();
     splash->repaint();
-    app.processEvents();
+    // The picture is on the screen before anything else is made: a window paints only once the
+    // display has exposed it, which a busy display may take a moment to do.
+    if (!splashPainted) {
+        QTimer::singleShot(500, &exposing, &QEventLoop::quit);
+        exposing.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    splash->setProgress(20);
 
     auto *main = new MainWindow;
     main->setAttribute(Qt::WA_DeleteOnClose);
     if (probe) {
         main->setAskEdition(false);
-        main->movie()->installEventFilter(new PaintProbe("main-painted", main));
+        printMark("main-created");
     }
-    for (const Startup::Step &step : Startup::creationOrder()) {
-        ScreenRegistry::instance(step.screen);
-        if (step.progressAfter > 0) {
-            splash->setProgress(step.progressAfter);
-            app.processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    }
+    splash->setProgress(100);
     splash->close();
     delete splash;
+    // The main window shows first; the long-lived screens (the data module and its databases
+    // among them) are created in their fixed order once it has painted, one per turn of the event
+    // loop. A command that comes earlier creates its screen on demand. The edition prompt waits
+    // until they are all there.
+    main->holdEditionPrompt();
+    QPointer<MainWindow> shown(main);
+    bool creating = false;
+    const auto createScreens = [&creating, shown, probe, &app] {
+        if (creating)
+            return;
+        creating = true;
+        Startup::createScreensInTurn(&app, {}, [shown, probe, &app] {
+            if (shown)
+                shown->releaseEditionPrompt();
+            if (!probe)
+                return;
+            printMark("screens-created");
+            QTimer::singleShot(1000, &app, [] {
+                std::printf("rss-kb %ld\n", residentKb());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        });
+    };
+    main->movie()->installEventFilter(new FirstPaint(main, [probe, &createScreens] {
+        if (probe)
+            printMark("main-painted");
+        createScreens();
+    }));
     main->show();
+    // A window that never paints (minimised at once) still gets its screens.
+    QTimer::singleShot(1000, &app, createScreens);
     // A second start brings this copy forward: the open dialog, else the window shown.
     QObject::connect(&single, &SingleInstance::activationRequested, &app, [] {
         QWidget *front = QApplication::activeModalWidget();
@@ -144,13 +192,6 @@ int main(int argc, char *argv[])
         front->activateWindow();
     });
 
-    if (probe) {
-        QTimer::singleShot(1000, &app, [] {
-            std::printf("rss-kb %ld\n", residentKb());
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        });
-    }
     const int code = app.exec();
     ScreenRegistry::destroyAll();
     // Whatever a closed screen left to free goes now, while the application object still lives.
