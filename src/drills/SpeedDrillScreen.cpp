@@ -89,6 +89,10 @@ SpeedDrillScreen::SpeedDrillScreen(QWidget *parent)
         "QProgressBar { background: white; border: 3px solid #90caf9; border-radius: 14px; }"
         "QProgressBar::chunk { border-radius: 10px;"
         " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #81c784, stop:1 #ffb74d); }"));
+    // The bar is the time limit of the exercise; its caption says so.
+    m_limitCaption = new QLabel(this);
+    m_limitCaption->setAlignment(Qt::AlignVCenter | Qt::AlignRight);
+    m_limitCaption->setStyleSheet(QStringLiteral("QLabel { color: #37474f; background: transparent; }"));
     lblper = new QLabel(QStringLiteral("0%"), this);
     lblper->setAlignment(Qt::AlignCenter);
     lblper->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -251,6 +255,8 @@ void SpeedDrillScreen::btnnextClick()
     ++m_draws;
     tmrnext->stop();
     Timer1->setInterval(speeddrill::progressInterval(range, d));
+    m_limitCaption->setText(QStringLiteral("限时%1秒")
+                                .arg(speeddrill::progressInterval(range, d) * speeddrill::kProgressMaximum / 1000));
 
     txtkey->setReadOnly(false);
     Timer1->stop();
@@ -426,17 +432,13 @@ void SpeedDrillScreen::btninfoClick()
 
 void SpeedDrillScreen::imgoneClick(const QString &caption)
 {
-    // A marked answer stays as it was marked.
-    if (txtkey->isReadOnly())
-        return;
+    // The keypad always acts, also on a marked answer (the keyboard does not: the box is read-only then).
     txtkey->insert(caption);
     txtkey->setFocus();
 }
 
 void SpeedDrillScreen::CnSpeedButton2Click()
 {
-    if (txtkey->isReadOnly())
-        return;
     txtkey->clear();
     txtkey->setFocus();
 }
@@ -555,7 +557,10 @@ void SpeedDrillScreen::FormResize()
     y += pillH + gap;
 
     const int barH = int(36 * s);
-    pbper->setGeometry(left, y, areaW, barH);
+    const int limitW = int(130 * s);
+    m_limitCaption->setFont(sized(int(22 * s), true));
+    m_limitCaption->setGeometry(left, y, limitW - gap / 2, barH);
+    pbper->setGeometry(left + limitW, y, areaW - limitW, barH);
     lblper->setFont(sized(int(22 * s), true));
     lblper->setGeometry(pbper->geometry());
     y += barH + gap;

@@ -160,7 +160,7 @@ void PaperReview::markAndList()
         item->setText(ColText, question.text);
         item->setText(ColAnswer, question.answer);
         item->setText(ColYours, store.answer(j));
-        item->setText(ColMark, right ? QStringLiteral("√") : QStringLiteral("×"));
+        item->setText(ColMark, right ? QStringLiteral("✔") : QStringLiteral("×"));
         item->setText(ColPoints, whole ? QString::number(question.points) : QString());
         for (int o = 0; o < 4; ++o)
             item->setText(ColA + o, question.options.value(o));

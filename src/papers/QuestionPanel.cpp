@@ -223,7 +223,7 @@ QuestionPanel::QuestionPanel(QuestionPresentation::Variant variant, QWidget *par
         r->letterLabel()->hide();
         r->setCentred(true);
     }
-    m_tickRow->setText(QStringLiteral("√"));
+    m_tickRow->setText(QStringLiteral("✔"));
     m_crossRow->setText(QStringLiteral("×"));
     connect(m_tickRow, &OptionRow::chosen, this, [this] { chooseJudge(true); });
     connect(m_crossRow, &OptionRow::chosen, this, [this] { chooseJudge(false); });

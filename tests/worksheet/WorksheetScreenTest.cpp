@@ -294,11 +294,13 @@ TEST_F(WorksheetScreenTest, HandInMarksAndLocksWrongAnswers)
     for (int i = 0; i < 10; ++i) {
         const bool right = i < 2;
         EXPECT_TRUE(sheet->m_markLabels[i]->isVisible()) << i;
-        EXPECT_EQ(sheet->m_markLabels[i]->text(), right ? QStringLiteral("√ ") : QStringLiteral("× ")) << i;
+        // A wrong answer is marked with the right one.
+        EXPECT_EQ(sheet->m_markLabels[i]->text(), right ? QStringLiteral("✔ ") : QStringLiteral("× ") + answer(i)) << i;
         EXPECT_EQ(sheet->m_answerBoxes[i]->isReadOnly(), !right) << i;
         // The mark sits under its box.
         EXPECT_GE(sheet->m_markLabels[i]->y(), sheet->m_answerBoxes[i]->y() + sheet->m_answerBoxes[i]->height() - 1);
     }
+    EXPECT_TRUE(sheet->m_headerLabel->text().contains(QStringLiteral("得分：20分"))) << sheet->m_headerLabel->text().toStdString();
     EXPECT_EQ(recorders.messages.lastTitle(), QStringLiteral("【测试信息】："));
     EXPECT_EQ(recorders.messages.lastText(),
               QStringLiteral("本次测试中，共出题10道,做对2道,做错8道。\n本次出题的答案如下：\n")
