@@ -109,6 +109,9 @@ void OptionRow::setOptionFont(const QFont &font)
     QFont bold = font;
     bold.setBold(true);
     m_letter->setFont(bold);
+    // The letter starts right of the round mark (x 10..32), however large the type.
+    const int letterWidth = QFontMetrics(bold).horizontalAdvance(m_letter->text()) + 4;
+    m_letter->setFixedWidth(qMax(56, 32 - 6 + 4 + letterWidth));
 }
 
 void OptionRow::mousePressEvent(QMouseEvent *event)

@@ -147,7 +147,10 @@ void TestScreen::showEvent(QShowEvent *event)
                                                                 : QStringLiteral("sysbasic.dat"));
     const bool compact = height() < 800;
     m_questionPanel->setCompact(compact);
-    m_questionPanel->setFontSizes(compact ? settings.i_TestFontsize - 2 : settings.i_TestFontsize,
+    // Pupils of grades 1 and 2 (volumes 1..4) read large type: at least 24 pt (32 px).
+    const int volume = state.table.mid(4).toInt();
+    const int smallest = volume >= 1 && volume <= 4 ? 24 : 0;
+    m_questionPanel->setFontSizes(qMax(smallest, compact ? settings.i_TestFontsize - 2 : settings.i_TestFontsize),
                            compact ? 17 : settings.i_TestFontsize);
     placeControls();
     if (m_findBox->count() != state.count)
