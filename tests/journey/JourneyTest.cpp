@@ -392,16 +392,29 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
     ASSERT_TRUE(waitUntil([&] { return main->isVisible() && !isShown("WorksheetScreen"); }));
 
     // 益智训练: the speed drill, find the pattern and fun equations, each opened and left.
-    const struct { const char *command; const char *screen; } drills[] = {
-        {"btn_fkss", "SpeedDrillScreen"}, {"btn_zgl", "PatternScreen"}, {"btn_qwss", "PuzzleScreen"}};
+    const struct { const char *command; const char *screen; const char *shot; } drills[] = {
+        {"btn_fkss", "SpeedDrillScreen", "drill-open"}, {"btn_zgl", "PatternScreen", "pattern-open"},
+        {"btn_qwss", "PuzzleScreen", "puzzle-open"}};
     for (const auto &drill : drills) {
         QTest::mouseClick(toolButton(main, QStringLiteral("益智训练")), Qt::LeftButton);
         clickMovieButton(main, QString::fromLatin1(drill.command));
         QWidget *screen = waitForScreen(drill.screen);
         ASSERT_NE(screen, nullptr) << drill.screen;
-        shot(screen, QString::fromLatin1(drill.screen));
+        shot(screen, QString::fromLatin1(drill.shot));
         ASSERT_TRUE(clickButtonByText(screen, QStringLiteral("退出"))) << drill.screen;
         ASSERT_TRUE(waitUntil([&] { return main->isVisible() && !isShown(drill.screen); })) << drill.screen;
+    }
+
+    // The two settings windows, shown without their modal loop for the pictures.
+    if (!shotFolder().isEmpty()) {
+        for (const char *name : {"SettingsScreen", "WorksheetHeaderDialog"}) {
+            QWidget *dialog = ScreenRegistry::instance(QString::fromLatin1(name));
+            ASSERT_NE(dialog, nullptr) << name;
+            dialog->show();
+            shotDialog(dialog, QString::fromLatin1(name) == QLatin1String("SettingsScreen")
+                                   ? QStringLiteral("settings-centre") : QStringLiteral("worksheet-settings"));
+            dialog->hide();
+        }
     }
 
     // 退 出 ends the run: the main window closes and frees itself.
