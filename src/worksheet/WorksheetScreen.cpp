@@ -81,6 +81,30 @@ WorksheetScreen *WorksheetScreen::current()
     return s_current;
 }
 
+namespace {
+const QString kBlank = QStringLiteral("(      )");
+
+// On screen the blank is as wide as its answer box and a little more, so the box covers the
+// spaces between the brackets and both brackets stay in sight.
+QString withRoomForAnswer(const QString &text, const QFontMetrics &metrics, int fullWidth)
+{
+    const int at = int(text.lastIndexOf(kBlank));
+    if (at < 0)
+        return text;
+    const int space = qMax(1, metrics.horizontalAdvance(QLatin1Char(' ')));
+    const int spaces = qMax(6, (3 * fullWidth + 8 + space - 1) / space);
+    return text.left(at) + QLatin1Char('(') + QString(spaces, QLatin1Char(' ')) + QLatin1Char(')')
+        + text.mid(at + kBlank.size());
+}
+
+// Where the answer box starts: just after the blank's "(".
+int blankOffset(const QString &text, const QFontMetrics &metrics)
+{
+    const int at = int(text.lastIndexOf(QStringLiteral("(      ")));
+    return at < 0 ? 0 : metrics.horizontalAdvance(text.left(at + 1)) + 2;
+}
+}
+
 WorksheetScreen::WorksheetScreen()
     : ScreenWindow(true)
 {
@@ -552,7 +576,9 @@ void WorksheetScreen::onComposeClicked()
     for (int i = 0; i < kRows; ++i) {
         const bool used = i < m_paper.questions.size();
         m_answers[i] = used ? m_paper.questions.at(i).answer : 0;
-        m_questionLabels[i]->setText(used ? m_paper.questions.at(i).labelText : QString());
+        m_questionLabels[i]->setText(used ? withRoomForAnswer(m_paper.questions.at(i).labelText,
+                                                              QFontMetrics(m_measuringLabel->font()), fullWidth())
+                                          : QString());
         m_answerBoxes[i]->clear();
         m_answerBoxes[i]->setReadOnly(false);
         m_markLabels[i]->hide();
@@ -585,7 +611,7 @@ void WorksheetScreen::layoutRows()
     const QFontMetrics metrics(m_measuringLabel->font());
     int widest = 0;
     for (const WorksheetQuestion &q : m_paper.questions)
-        widest = qMax(widest, metrics.horizontalAdvance(q.labelText));
+        widest = qMax(widest, metrics.horizontalAdvance(withRoomForAnswer(q.labelText, metrics, fullWidth())));
     m_columnWidth = oneColumn ? viewport - 10 - kLeft : (viewport - kLeft - kColumnGap - 10) / 2;
     m_columnGap = kColumnGap;
     if (widest + 12 > m_columnWidth) {
@@ -641,7 +667,7 @@ void WorksheetScreen::layoutRows()
 
         // The answer box covers the blank; the mark sits under the box.
         QLineEdit *box = m_answerBoxes[i - 1];
-        box->setGeometry(left + answerBoxOffset(label->text(), m_fullWidth),
+        box->setGeometry(left + blankOffset(label->text(), label->fontMetrics()),
                          top + (kLabelHeight - boxHeight) / 2, boxWidth, boxHeight);
         box->raise();
         m_markLabels[i - 1]->setGeometry(box->x() + 10, box->y() + boxHeight, 50, 32);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -222,7 +224,10 @@ TEST_F(WorksheetScreenTest, TenQuestionsInOneColumnWithTwoSections)
         if (i > 0) {
             EXPECT_GT(label->y(), sheet->m_questionLabels[i - 1]->y() + label->height());
         }
-        const ExpressionCheck check = checkQuestion(label->text().section(QChar(0x3000), 1));
+        // On screen the blank is widened to hold its box; the question is the paper's.
+        QString question = label->text().section(QChar(0x3000), 1);
+        question.replace(QRegularExpression(QStringLiteral("\\( +\\)$")), QStringLiteral("(      )"));
+        const ExpressionCheck check = checkQuestion(question);
         ASSERT_TRUE(check.ok) << qPrintable(label->text());
         EXPECT_EQ(check.value, sheet->answerOf(i));
         EXPECT_LE(sheet->answerOf(i), 20);
@@ -233,6 +238,8 @@ TEST_F(WorksheetScreenTest, TenQuestionsInOneColumnWithTwoSections)
         EXPECT_LE(box->x(), blankStart + W) << i;
         EXPECT_LE(box->x() + box->width(), textEnd) << i;
         EXPECT_EQ(box->width(), 3 * W - 5);
+        // Both brackets of the blank stay in sight.
+        EXPECT_LE(box->x() + box->width(), textEnd - label->fontMetrics().horizontalAdvance(QLatin1Char(')'))) << i;
         EXPECT_GE(box->y(), label->y());
         EXPECT_LE(box->y() + box->height(), label->y() + label->height());
         EXPECT_TRUE(box->isVisible());
@@ -266,7 +273,10 @@ TEST_F(WorksheetScreenTest, HundredQuestionsInTwoColumns)
             EXPECT_EQ(label->y(), sheet->m_questionLabels[i - 1]->y() + 45 + 20);
         }
         EXPECT_EQ(label->text().section(QChar(0x3000), 0, 0), QStringLiteral("(%1)").arg(i + 1));
-        const ExpressionCheck check = checkQuestion(label->text().section(QChar(0x3000), 1));
+        // On screen the blank is widened to hold its box; the question is the paper's.
+        QString question = label->text().section(QChar(0x3000), 1);
+        question.replace(QRegularExpression(QStringLiteral("\\( +\\)$")), QStringLiteral("(      )"));
+        const ExpressionCheck check = checkQuestion(question);
         ASSERT_TRUE(check.ok) << qPrintable(label->text() + check.fault);
         EXPECT_EQ(check.value, sheet->answerOf(i));
         // Columns do not overlap: the right column starts after the left one's text.
