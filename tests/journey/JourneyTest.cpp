@@ -227,7 +227,7 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
     answerer.expect([&](QWidget *modal) {
         if (!modal->inherits("EditionDialog"))
             return false;
-        shotDialog(modal, QStringLiteral("edition-prompt"));
+        shotDialog(modal, QStringLiteral("start-edition-prompt"));
         auto *editions = modal->findChild<QComboBox *>();
         const int pep = editions->findText(QStringLiteral("人民教育出版社"), Qt::MatchContains);
         editions->setCurrentIndex(pep >= 0 ? pep : 0);
