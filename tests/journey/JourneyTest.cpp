@@ -161,7 +161,7 @@ void answerCurrent(QWidget *test, bool right)
         const QString letter = row->letterLabel()->text();
         const QString text = row->text();
         const bool match = kind == Kind::TrueFalse
-                               ? (isTrue ? (text.contains(QChar(0x221A)) || text.contains(QChar(0x2713)))
+                               ? (isTrue ? (text.contains(QChar(0x221A)) || text.contains(QChar(0x2713)) || text.contains(QChar(0x2714)))
                                          : (text.contains(QChar(0x00D7)) || text.contains(QChar(0x2717))))
                                : letter.startsWith(answer.left(1));
         if (match) {
@@ -408,7 +408,7 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
     // The two settings windows, shown without their modal loop for the pictures.
     if (!shotFolder().isEmpty()) {
         for (const char *name : {"SettingsScreen", "WorksheetHeaderDialog"}) {
-            QWidget *dialog = ScreenRegistry::instance(QString::fromLatin1(name));
+            auto *dialog = qobject_cast<QWidget *>(ScreenRegistry::instance(QString::fromLatin1(name)));
             ASSERT_NE(dialog, nullptr) << name;
             dialog->show();
             shotDialog(dialog, QString::fromLatin1(name) == QLatin1String("SettingsScreen")

@@ -45,7 +45,8 @@ bool settled(QQuickItem *item)
     for (QQuickItem *i = item; i; i = i->parentItem()) {
         if (i->opacity() < 0.99)
             return false;
-        if (i->parentItem() && qAbs(i->scale() - 1.0) > 0.01)
+        // The movie's root (right under the scene's content item) is scaled to fit the window.
+        if (i->parentItem() && i->parentItem()->parentItem() && qAbs(i->scale() - 1.0) > 0.01)
             return false;
     }
     return true;
@@ -108,7 +109,8 @@ QQuickItem *waitForMovieButton(QWidget *screen, const QString &command, int ms)
             if (!screen)
                 return false;
             for (QQuickWidget *view : screen->findChildren<QQuickWidget *>()) {
-                if (!view->isVisible() || !view->rootObject())
+                // The movie's root is put under the scene's content item, not set as the view's root object.
+                if (!view->isVisible() || view->quickWindow()->contentItem()->childItems().isEmpty())
                     continue;
                 QList<QQuickItem *> items;
                 // The movie's root is the scene's content item's child.
