@@ -4,8 +4,8 @@
 // journey did.
 #include <gtest/gtest.h>
 
-#include <memory>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSet>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -258,21 +257,23 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
 
     // Two wrong (left empty), the rest right; 交卷 asks first, then the review opens.
     if (!shotFolder().isEmpty()) {
-        // The first question and the first piece of information as the pupil sees them; then
-        // they are answered as any other box.
-        auto taken = std::make_shared<QSet<QString>>();
-        answerer.expect([taken](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box)
+        // The first question and the first piece of information as the pupil sees them, then
+        // answered with their accepting button.
+        for (const bool question : {true, false})
+            answerer.expect([question](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                if (!box || (box->buttons().size() > 1) != question)
+                    return false;
+                shotDialog(modal, question ? QStringLiteral("message-question") : QStringLiteral("message-information"));
+                for (QAbstractButton *b : box->buttons()) {
+                    const QMessageBox::ButtonRole role = box->buttonRole(b);
+                    if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole) {
+                        QTest::mouseClick(b, Qt::LeftButton);
+                        return true;
+                    }
+                }
                 return false;
-            const QString name = box->buttons().size() > 1 ? QStringLiteral("message-question")
-                                                           : QStringLiteral("message-information");
-            if (!taken->contains(name)) {
-                taken->insert(name);
-                shotDialog(modal, name);
-            }
-            return false;
-        });
+            });
     }
     const int right = answerPaper(test, [](int i) { return i != 2 && i != 3; });
     clickMovieButton(test, QStringLiteral("btnjiaojuan"));
@@ -324,9 +325,10 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
     QWidget *favouritesReview = waitForScreen("FavouritesReview");
     ASSERT_NE(favouritesReview, nullptr);
     shot(favouritesReview, QStringLiteral("collection-review"));
-    // The review offers to drop the question answered right now: yes.
+    // 删除做对的题目 drops the question answered right now, after asking: yes.
+    ASSERT_TRUE(clickButtonByText(favouritesReview, QStringLiteral("删除做对的题目")));
     ASSERT_TRUE(waitUntil([&] { return pupilCount(bankPath, favouritesSql) == count - right - 1; }));
-    clickMovieButton(favouritesReview, QStringLiteral("btnexit"));
+    ASSERT_TRUE(clickButtonByText(favouritesReview, QStringLiteral("返回收藏夹")));
     ASSERT_TRUE(waitUntil([] { return !isShown("FavouritesReview"); }));
     if (QWidget *f = findScreen("FavouritesScreen"); f && f->isVisible())
         clickMovieButton(f, QStringLiteral("btnexit"));
@@ -350,7 +352,7 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
         words->clear();
     }
     words->setFocus();
-    QTest::keyClicks(words, QStringLiteral("钟"));
+    words->insert(QStringLiteral("钟"));   // typed as an input method would commit it
     clickMovieButton(search, QStringLiteral("btnfind"));
     QTreeWidget *found = search->findChild<QTreeWidget *>();
     ASSERT_TRUE(waitUntil([&] { return found->topLevelItemCount() > 0; }));
