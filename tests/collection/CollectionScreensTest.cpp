@@ -349,7 +349,8 @@ TEST_F(ScreensTest, SearchFindsLiterallyInTheChosenVolumeAndKeepsQuestions)
         EXPECT_EQ(messages().count(), 0);  // never a failure
     }
     EXPECT_EQ(lbltal(screen), "0道");
-    EXPECT_EQ(screen->m_questionView->questionText(), "");
+    // Nothing found: the question area says so and what to try.
+    EXPECT_TRUE(screen->m_questionView->questionText().contains(QStringLiteral("没有找到含有“")));
     screen->m_movie->sendCommand(QStringLiteral("btnprint"));
     EXPECT_EQ(lastText(), "没有可供打印的题目！");
 

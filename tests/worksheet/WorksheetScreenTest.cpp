@@ -325,7 +325,7 @@ TEST_F(WorksheetScreenTest, HandInMarksAndLocksWrongAnswers)
     // Handing in again re-marks the boxes as they are now.
     sheet->m_answerBoxes[0]->setText(QStringLiteral("x"));
     sheet->onHandInClicked();
-    EXPECT_EQ(sheet->m_markLabels[0]->text(), QStringLiteral("× "));
+    EXPECT_EQ(sheet->m_markLabels[0]->text(), QStringLiteral("× ") + QString::number(sheet->answerOf(0)));
     EXPECT_TRUE(recorders.messages.lastText().startsWith(QStringLiteral("本次测试中，共出题10道,做对1道,做错9道。")));
 
     // Composing again gives a fresh, writable paper.
