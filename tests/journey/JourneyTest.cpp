@@ -265,14 +265,7 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
                 if (!box || (box->buttons().size() > 1) != question)
                     return false;
                 shotDialog(modal, question ? QStringLiteral("message-question") : QStringLiteral("message-information"));
-                for (QAbstractButton *b : box->buttons()) {
-                    const QMessageBox::ButtonRole role = box->buttonRole(b);
-                    if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole) {
-                        QTest::mouseClick(b, Qt::LeftButton);
-                        return true;
-                    }
-                }
-                return false;
+                return clickBoxButton(box, true);
             });
     }
     const int right = answerPaper(test, [](int i) { return i != 2 && i != 3; });
