@@ -1,6 +1,8 @@
 #include "EditionDialog.h"
+#include "Look.h"
 
 #include <QComboBox>
+#include <QListView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,6 +18,7 @@ EditionDialog::EditionDialog(QWidget *parent)
     setObjectName(QStringLiteral("EditionDialog"));
     setWindowTitle(QStringLiteral("教材设置——设置好后，请点击开始学习"));
     setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(520, 330);
     setStyleSheet(QStringLiteral(
         "QDialog#EditionDialog { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4fbff, stop:1 #dcefff); }"
@@ -24,7 +27,7 @@ EditionDialog::EditionDialog(QWidget *parent)
         " border-radius: 10px; padding: 8px; }"
         "QLabel { font-size: 17px; color: #17406b; }"
         "QLabel#note { font-size: 14px; color: #7a4a00; background: #fff5d6; border-radius: 8px; padding: 8px; }"
-        "QComboBox { font-size: 20px; padding: 6px 10px; border: 2px solid #6cb8f5; border-radius: 8px; background: white; }"
+        ) + Look::comboStyle(20, QStringLiteral("#6cb8f5")) + QStringLiteral(
         "QPushButton { font-size: 22px; font-weight: bold; color: white; padding: 10px 28px; border-radius: 12px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffb347, stop:1 #ff8a00); }"
         "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffc56b, stop:1 #ff9d24); }"));
@@ -37,6 +40,7 @@ EditionDialog::EditionDialog(QWidget *parent)
     layout->addWidget(header);
     layout->addWidget(new QLabel(QStringLiteral("请选择教材版本："), this));
     m_editionBox = new QComboBox(this);
+    m_editionBox->setView(new QListView(m_editionBox));
     m_editionBox->setObjectName(QStringLiteral("cmbtype"));
     for (const EditionProfile &e : EditionProfile::all())
         m_editionBox->addItem(e.name);

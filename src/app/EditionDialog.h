@@ -25,6 +25,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The prompt is left only by choosing an edition: Escape and closing the window do nothing.
+    void reject() override {}
 
 private:
     QComboBox *m_editionBox;

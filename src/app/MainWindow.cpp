@@ -145,19 +145,27 @@ void MainWindow::buildToolbar()
     m_toolbar->setObjectName(QStringLiteral("TB_Tool"));
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
-    m_toolbar->setFixedHeight(81);
+    m_toolbar->setFixedHeight(90);
     m_toolbar->setIconSize(QSize(96, 56));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_toolbar->setStyleSheet(QStringLiteral(
         "QToolBar#TB_Tool { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfefe, stop:1 #dbeefe);"
         " border-bottom: 1px solid #9cc9ee; spacing: 2px; }"
-        "QToolButton { font-size: 13px; color: #17406b; border-radius: 8px; padding: 0px; }"
+        "QToolButton { font-size: 17px; font-weight: bold; color: #17406b; border-radius: 8px; padding: 0px; }"
         "QToolButton:hover { background: rgba(79,179,255,60); }"
         "QToolButton:checked { background: rgba(30,120,216,70); border: 1px solid #5aa6e8; }"));
     addToolBar(Qt::TopToolBarArea, m_toolbar);
 
     auto *group = new QActionGroup(this);
     group->setExclusive(true);
+    // Spacers on both sides keep the buttons in the middle of a wide window.
+    const auto addSpacer = [this] {
+        auto *spacer = new QWidget(m_toolbar);
+        spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        spacer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_toolbar->addWidget(spacer);
+    };
+    addSpacer();
     QScreen *screen = QGuiApplication::primaryScreen();
     const QStringList order = toolbarOrder(screen ? screen->geometry().width() : 1024);
     for (const QString &name : order) {
@@ -191,9 +199,10 @@ void MainWindow::buildToolbar()
         }
         if (QWidget *w = m_toolbar->widgetForAction(action)) {
             w->setObjectName(name);
-            w->setFixedSize(135, 79);
+            w->setFixedSize(135, 88);
         }
     }
+    addSpacer();
 }
 
 QToolButton *MainWindow::toolButton(const QString &name) const

@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include <QTextDocumentFragment>
+
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>
 #include <QPageSize>
@@ -237,7 +239,9 @@ public:
         printer.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         printer.setDocName(report.name);
         QPrintPreviewDialog dialog(&printer, parent);
-        dialog.setWindowTitle(report.name.isEmpty() ? QStringLiteral("打印预览") : report.name + QStringLiteral(" — 打印预览"));
+        // The window is titled by what is printed (the report's title), not by its inner name.
+        const QString title = QTextDocumentFragment::fromHtml(report.titleHtml).toPlainText().trimmed();
+        dialog.setWindowTitle(title.isEmpty() ? QStringLiteral("打印预览") : title + QStringLiteral(" — 打印预览"));
         dialog.resize(900, 800);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                          [&report](QPrinter *p) { report.paint(p); });

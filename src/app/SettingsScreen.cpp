@@ -1,7 +1,9 @@
 #include "SettingsScreen.h"
+#include "Look.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,8 +31,7 @@ SettingsScreen::SettingsScreen(QWidget *parent)
         " border-radius: 10px; margin-top: 14px; padding: 10px; background: rgba(255,255,255,180); }"
         "QGroupBox::title { subcontrol-origin: margin; left: 14px; padding: 0 6px; }"
         "QCheckBox, QLabel { font-size: 15px; color: #17406b; }"
-        "QComboBox { font-size: 15px; padding: 4px 8px; border: 1px solid #7dbbea; border-radius: 6px; background: white; }"
-        "QComboBox:disabled { color: #9aa7b4; background: #eef2f5; }"
+        ) + Look::comboStyle(16, QStringLiteral("#7dbbea")) + QStringLiteral(
         "QLabel#tips { font-size: 14px; color: #6a4a00; background: #fff6d8; border-radius: 8px; padding: 10px; }"
         "QPushButton { font-size: 17px; font-weight: bold; color: white; padding: 8px 24px; border-radius: 10px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5cb6ff, stop:1 #2a83e0); }"
@@ -55,11 +56,13 @@ SettingsScreen::SettingsScreen(QWidget *parent)
     m_rememberCoursewareBox = new QCheckBox(QStringLiteral("记录同步课件所选年级"), content);
     m_rememberCoursewareBox->setObjectName(QStringLiteral("cb_kejian"));
     m_coursewareVolumeBox = new QComboBox(content);
+    m_coursewareVolumeBox->setView(new QListView(m_coursewareVolumeBox));
     m_coursewareVolumeBox->setObjectName(QStringLiteral("cmb_kejian"));
     m_coursewareVolumeBox->addItems(GradeTerm::longNames());
     m_rememberTestBox = new QCheckBox(QStringLiteral("记录综合测试所选年级"), content);
     m_rememberTestBox->setObjectName(QStringLiteral("cb_ceshi"));
     m_testVolumeBox = new QComboBox(content);
+    m_testVolumeBox->setView(new QListView(m_testVolumeBox));
     m_testVolumeBox->setObjectName(QStringLiteral("cmb_ceshi"));
     m_testVolumeBox->addItems(GradeTerm::longNames());
     grid->addWidget(m_rememberCoursewareBox, 0, 0);
@@ -74,6 +77,7 @@ SettingsScreen::SettingsScreen(QWidget *parent)
     auto *f = new QHBoxLayout(font);
     f->addWidget(new QLabel(QStringLiteral("【同步测试】和【综合测试】，题目字体大小设置为："), font));
     m_fontSizeBox = new QComboBox(font);
+    m_fontSizeBox->setView(new QListView(m_fontSizeBox));
     m_fontSizeBox->setObjectName(QStringLiteral("cmb_TestFontSize"));
     m_fontSizeBox->addItems({QStringLiteral("小号"), QStringLiteral("较小"), QStringLiteral("默认"),
                          QStringLiteral("较大"), QStringLiteral("大号")});

@@ -15,8 +15,8 @@ class Random;
 // has 收藏 = "1"; the favourites of a volume are the rows of its table so marked.
 namespace FavouriteQueries {
 
-inline const QString allUnits = QStringLiteral("**全部单元**");
-inline const QString allSections = QStringLiteral("**全部小节**");
+inline const QString allUnits = QStringLiteral("全部单元");
+inline const QString allSections = QStringLiteral("全部小节");
 inline const QString emptyText = QStringLiteral("\n\n当前选择的内容中，没有收藏相应的题目噢！");
 // More than this many listed questions cannot be tested at once.
 constexpr int testLimit = 100;
@@ -30,9 +30,9 @@ struct Filter
     int section = 0;
 };
 
-// The unit list: "**全部单元**" then the unit names.
+// The unit list: "全部单元" then the unit names.
 QStringList unitEntries(const QStringList &unitNames);
-// The section list: with every unit chosen only "**全部小节**"; for one unit "**全部小节**" first
+// The section list: with every unit chosen only "全部小节"; for one unit "全部小节" first
 // when it has more than one section, then its section names.
 QStringList sectionEntries(bool everyUnit, const QStringList &sectionNames);
 // The section filter number of the entry at `index` of the section list: index 0 is no filter

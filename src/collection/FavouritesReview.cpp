@@ -205,7 +205,8 @@ void FavouritesReview::showHandIn()
     QList<QTreeWidgetItem *> items;
     for (const FavouriteReview::Row &row : std::as_const(m_rows)) {
         auto *item = new QTreeWidgetItem(QStringList{QString::number(row.number), row.text, AnswerMarking::displayAnswer(row.text, row.answer), row.typed,
-                                                     row.mark, QString()}
+                                                     row.mark == QStringLiteral("√") ? QStringLiteral("✔") : row.mark,
+                                                     QString()}
                                          + row.options + QStringList{row.type});
         for (int c : {ColNumber, ColAnswer, ColTyped, ColMark})
             item->setTextAlignment(c, Qt::AlignCenter);

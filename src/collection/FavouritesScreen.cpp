@@ -57,8 +57,8 @@ FavouritesScreen::FavouritesScreen(QWidget *parent)
                QStringLiteral("题目D"), QStringLiteral("题目类型")},
               4, ColText, ColAnswer);
     m_questionList->setColumnWidth(ColNumber, 90);
-    m_questionList->setColumnWidth(ColUnit, 60);
-    m_questionList->setColumnWidth(ColSection, 60);
+    m_questionList->setColumnWidth(ColUnit, 150);
+    m_questionList->setColumnWidth(ColSection, 150);
 
     m_gradeBox->setObjectName(QStringLiteral("cmbgrade"));
     m_unitBox->setObjectName(QStringLiteral("cmbchapter"));
@@ -198,6 +198,27 @@ void FavouritesScreen::setProgress(int value, const QString &text)
     m_progressLabel->setText(text);
 }
 
+// The list shows the unit and section by name; a number without a name in the catalogue stays a number.
+void FavouritesScreen::showUnitAndSectionNames(QStringList &texts) const
+{
+    if (texts.size() < 2)
+        return;
+    bool unitOk = false, sectionOk = false;
+    const int unit = texts[0].trimmed().toInt(&unitOk);
+    const int section = texts[1].trimmed().toInt(&sectionOk);
+    if (!unitOk)
+        return;
+    const QString banBen = SettingsStore::values().BanBen;
+    const QStringList units = TextbookCatalogue::instance().units(banBen, m_filter.volume);
+    if (unit >= 1 && unit <= units.size())
+        texts[0] = units[unit - 1];
+    if (sectionOk) {
+        const QStringList sections = TextbookCatalogue::instance().sections(banBen, m_filter.volume, unit);
+        if (section >= 1 && section <= sections.size())
+            texts[1] = sections[section - 1];
+    }
+}
+
 void FavouritesScreen::loadFavouritesList()
 {
     // A pending event of the load below must not start a second load inside it.
@@ -222,8 +243,9 @@ void FavouritesScreen::loadFavouritesList()
         int shownPercent = -1;
         for (int i = 1; i <= total; ++i) {
             q->setRecNo(i);
-            pending.append(addRow(QStringLiteral("第") + QString::number(i) + QStringLiteral("题"),
-                                  FavouriteQueries::rowTexts(*q)));
+            QStringList texts = FavouriteQueries::rowTexts(*q);
+            showUnitAndSectionNames(texts);
+            pending.append(addRow(QStringLiteral("第") + QString::number(i) + QStringLiteral("题"), texts));
             const int percent = i * 100 / total;
             if (percent != shownPercent || i == total) {
                 shownPercent = percent;

@@ -31,6 +31,7 @@ public:
     void onUnitChanged();
     void onSectionChanged();
     void loadFavouritesList();
+    void showUnitAndSectionNames(QStringList &texts) const;
 
     // The pop-up menu's entries.
     void onDeleteTriggered();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QListView>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include "AppFonts.h"
 #include "Dataset.h"
 #include "FavouriteQueries.h"
+#include "Look.h"
 #include "Messages.h"
 #include "QmlMovie.h"
 #include "QuestionView.h"
@@ -132,6 +134,10 @@ void QuestionListScreen::placeControls()
 
 void QuestionListScreen::placeCombo(QComboBox *combo, const QRect &stage)
 {
+    if (!qobject_cast<QListView *>(combo->view())) {
+        combo->setView(new QListView(combo));
+        combo->setStyleSheet(Look::comboStyle(0));
+    }
     QFont f = combo->font();
     f.setPointSize(comboPointSize(height()));
     combo->setFont(f);

@@ -196,8 +196,12 @@ void QuestionView::placePicture()
         return;
     }
     const QPixmap pixmap = QPixmap::fromImage(m_picture);
-    if (m_stretch && m_pictureLabel->height() > 0)
-        m_pictureLabel->setPixmap(pixmap.scaled(m_boxWidth, m_pictureLabel->height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const int height = m_pictureLabel->height();
+    if (m_stretch && height > 0)
+        m_pictureLabel->setPixmap(pixmap.scaled(m_boxWidth, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    else if (height > 0 && pixmap.height() > height)
+        // The open answer bar leaves less room: the whole picture shrinks rather than being cut.
+        m_pictureLabel->setPixmap(pixmap.scaled(m_boxWidth, height, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
         m_pictureLabel->setPixmap(pixmap);
 }
@@ -226,8 +230,7 @@ bool QuestionView::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == m_picturePopup && event->type() == QEvent::Leave) {
         m_picturePopup->hide();
     } else if (watched == m_pictureLabel && event->type() == QEvent::Resize) {
-        if (m_stretch)
-            placePicture();
+        placePicture();
     }
     return QWidget::eventFilter(watched, event);
 }

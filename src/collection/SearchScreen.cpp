@@ -42,7 +42,7 @@ SearchScreen::SearchScreen(QWidget *parent)
     m_searchBox->setInsertPolicy(QComboBox::NoInsert);
     m_searchBox->addItems(QuestionSearch::readyMadeEntries());
     m_searchBox->setToolTip(QStringLiteral("输入要搜索的题目或答案，按回车键也可直接搜索"));
-    m_searchBox->lineEdit()->setPlaceholderText(QStringLiteral("输入要搜索的题目或答案"));
+    m_searchBox->lineEdit()->setPlaceholderText(QStringLiteral("题目或答案"));
     connect(m_searchBox->lineEdit(), &QLineEdit::returnPressed, this, &SearchScreen::onSearchEntered);
 
     m_favouriteAction = m_listMenu->addAction(QStringLiteral("收藏本题(&I)"), this, &SearchScreen::onFavouriteTriggered);
@@ -150,6 +150,10 @@ void SearchScreen::search()
     m_questionList->addTopLevelItems(rows);
     if (!rows.isEmpty())
         selectRow(0);
+    else
+        m_questionView->setQuestionText(QStringLiteral("\n\n没有找到含有“") + m_search
+                                        + QStringLiteral("”的题目。\n\n试试换一个更短的词（例如只输入一个字），"
+                                                         "或者换一个年级再找一找！"));
     setCount(int(rows.size()));
 }
 

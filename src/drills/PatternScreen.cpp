@@ -648,7 +648,7 @@ void PatternScreen::onHintClicked()
 {
     if (level() == PatternLevel::Normal) {
         Messages::information(this, QStringLiteral("找规律提示说明！"),
-                              QStringLiteral("［一般］题目没有提示，只有［稍难］题目可以显示题示！"));
+                              QStringLiteral("［一般］题目没有提示，只有［稍难］题目可以显示提示！"));
         return;
     }
     QStringList lines;

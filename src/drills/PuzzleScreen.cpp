@@ -429,9 +429,26 @@ void PuzzleScreen::onJudgeClicked()
     }
 }
 
+namespace {
+QString puzzleHint(const QString &kind)
+{
+    if (kind == QLatin1String("symbolSystems") || kind == QLatin1String("twoSymbolSystems"))
+        return QStringLiteral("想一想：先找只含一个图形的算式，算出这个图形代表几，再把它代入别的算式。");
+    if (kind == QLatin1String("letterPuzzles"))
+        return QStringLiteral("想一想：从个位算起，看看哪个数字加（乘）起来末尾正好对得上，别忘了进位。");
+    if (kind == QLatin1String("tablePuzzle"))
+        return QStringLiteral("想一想：先看填好的几行，找出每行的数是按什么规律算出来的，再用到空着的格子里。");
+    if (kind == QLatin1String("newOperation"))
+        return QStringLiteral("想一想：先从例子里看出新符号是怎样用加、减、乘、除算的，再照着算这道题。");
+    return QStringLiteral("想一想：把你的答案代回算式里算一算，看看两边是不是相等。");
+}
+}
+
 void PuzzleScreen::onHintClicked()
 {
-    Messages::information(this, QStringLiteral("提示！"), QStringLiteral("请在答题区填入答案后，点击“确定”按钮！"));
+    // After how to answer comes a hint on how to think about this kind of puzzle.
+    Messages::information(this, QStringLiteral("提示！"),
+                          QStringLiteral("请在答题区填入答案后，点击“确定”按钮！\n\n") + puzzleHint(m_puzzle.kind));
 }
 
 void PuzzleScreen::onKeyClicked(const QString &caption)

@@ -89,6 +89,10 @@ SpeedDrillScreen::SpeedDrillScreen(QWidget *parent)
         "QProgressBar { background: white; border: 3px solid #90caf9; border-radius: 14px; }"
         "QProgressBar::chunk { border-radius: 10px;"
         " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #81c784, stop:1 #ffb74d); }"));
+    // The bar is the time limit of the exercise; its caption says so.
+    m_limitCaption = new QLabel(this);
+    m_limitCaption->setAlignment(Qt::AlignVCenter | Qt::AlignRight);
+    m_limitCaption->setStyleSheet(QStringLiteral("QLabel { color: #37474f; background: transparent; }"));
     m_progressLabel = new QLabel(QStringLiteral("0%"), this);
     m_progressLabel->setAlignment(Qt::AlignCenter);
     m_progressLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -251,6 +255,8 @@ void SpeedDrillScreen::onNextClicked()
     ++m_draws;
     m_nextTimer->stop();
     m_progressTimer->setInterval(speeddrill::progressInterval(range, d));
+    m_limitCaption->setText(QStringLiteral("限时%1秒")
+                                .arg(speeddrill::progressInterval(range, d) * speeddrill::kProgressMaximum / 1000));
 
     m_answerBox->setReadOnly(false);
     m_progressTimer->stop();
@@ -426,17 +432,13 @@ void SpeedDrillScreen::onHintClicked()
 
 void SpeedDrillScreen::onKeyClicked(const QString &caption)
 {
-    // A marked answer stays as it was marked.
-    if (m_answerBox->isReadOnly())
-        return;
+    // The m_keypad always acts, also on a marked answer (the keyboard does not: the box is read-only then).
     m_answerBox->insert(caption);
     m_answerBox->setFocus();
 }
 
 void SpeedDrillScreen::onClearClicked()
 {
-    if (m_answerBox->isReadOnly())
-        return;
     m_answerBox->clear();
     m_answerBox->setFocus();
 }
@@ -555,7 +557,10 @@ void SpeedDrillScreen::resizeControls()
     y += pillH + gap;
 
     const int barH = int(36 * s);
-    m_progressBar->setGeometry(left, y, areaW, barH);
+    const int limitW = int(130 * s);
+    m_limitCaption->setFont(sized(int(22 * s), true));
+    m_limitCaption->setGeometry(left, y, limitW - gap / 2, barH);
+    m_progressBar->setGeometry(left + limitW, y, areaW - limitW, barH);
     m_progressLabel->setFont(sized(int(22 * s), true));
     m_progressLabel->setGeometry(m_progressBar->geometry());
     y += barH + gap;

@@ -101,6 +101,7 @@ private:
     QLabel *m_rangeCaption;
     QLabel *m_levelCaption;
     QLabel *m_countCaption;
+    QLabel *m_limitCaption;
     QLabel *m_rightCaption;
     QLabel *m_wrongCaption;
     QWidget *m_choicePanel;

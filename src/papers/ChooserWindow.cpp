@@ -37,6 +37,7 @@ QComboBox *ChooserWindow::makeList(int top, const QString &name)
         "QComboBox { background: white; color: #2d3a4a; border: 3px solid #3d9bff; border-radius: 12px; padding: 2px 12px; }"
         "QComboBox:hover { border-color: #ffa63d; }"
         "QComboBox::drop-down { width: 34px; border: none; }"
+        "QComboBox::down-arrow { image: url(:/look/arrow-down.png); width: 24px; height: 24px; }"
         "QComboBox QAbstractItemView { background: white; color: #2d3a4a; selection-background-color: #ffd23f;"
         " selection-color: #2d3a4a; outline: none; }"));
     return list;

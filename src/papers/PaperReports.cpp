@@ -25,11 +25,26 @@ void eachQuestion(Dataset &rows, F &&f)
         rows.setRecNo(keep);
 }
 
+// The number column is as wide as its number, so "第10题." stays on one line.
 QString numbered(const QString &number, const QString &body)
 {
+    const int width = qMax(52, 18 * int(number.size()) + 12);
     return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
-                          "<td width=\"52\" valign=\"top\"><b>")
+                          "<td width=\"%1\" valign=\"top\" style=\"white-space: nowrap;\"><b>").arg(width)
         + number + QStringLiteral("</b></td><td valign=\"top\">") + body + QStringLiteral("</td></tr></table>");
+}
+
+// A question on paper keeps its blanks wide enough to write in: spaces stay spaces and an
+// empty pair of brackets opens up.
+QString withRoomToWrite(const QString &escaped)
+{
+    QString text = escaped;
+    text.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    const QString room = QStringLiteral("&nbsp;").repeated(10);
+    text.replace(QStringLiteral("（）"), QStringLiteral("（") + room + QStringLiteral("）"));
+    text.replace(QStringLiteral("（&nbsp;）"), QStringLiteral("（") + room + QStringLiteral("）"));
+    text.replace(QStringLiteral("()"), QStringLiteral("(") + room + QStringLiteral(")"));
+    return text;
 }
 }
 
@@ -45,7 +60,7 @@ BandedReport fr_ceshi(Dataset &questions, const QString &title)
     report.name = QStringLiteral("fr_ceshi");
     report.titleHtml = titleHtml(title);
     eachQuestion(questions, [&](int line) {
-        QStringList lines{BandedReport::escape(questions.text(QStringLiteral("题目")))};
+        QStringList lines{withRoomToWrite(BandedReport::escape(questions.text(QStringLiteral("题目"))))};
         for (const char *field : kOptionFields) {
             const QString option = questions.text(QString::fromUtf8(field));
             if (!option.trimmed().isEmpty())

@@ -162,7 +162,7 @@ void PaperReview::markAndList()
         item->setText(ColAnswer, AnswerMarking::displayAnswer(question.text, question.answer));
         item->setData(ColAnswer, Qt::UserRole, question.answer);
         item->setText(ColYours, store.answer(j));
-        item->setText(ColMark, right ? QStringLiteral("√") : QStringLiteral("×"));
+        item->setText(ColMark, right ? QStringLiteral("✔") : QStringLiteral("×"));
         item->setText(ColPoints, whole ? QString::number(question.points) : QString());
         for (int o = 0; o < 4; ++o)
             item->setText(ColA + o, question.options.value(o));

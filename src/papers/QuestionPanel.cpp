@@ -112,6 +112,9 @@ void OptionRow::setOptionFont(const QFont &font)
     QFont bold = font;
     bold.setBold(true);
     m_letter->setFont(bold);
+    // The letter starts right of the round mark (x 10..32), however large the type.
+    const int letterWidth = QFontMetrics(bold).horizontalAdvance(m_letter->text()) + 4;
+    m_letter->setFixedWidth(qMax(56, 32 - 6 + 4 + letterWidth));
 }
 
 void OptionRow::mousePressEvent(QMouseEvent *event)
@@ -226,7 +229,7 @@ QuestionPanel::QuestionPanel(QuestionPresentation::Variant variant, QWidget *par
         r->letterLabel()->hide();
         r->setCentred(true);
     }
-    m_tickRow->setText(QStringLiteral("√"));
+    m_tickRow->setText(QStringLiteral("✔"));
     m_crossRow->setText(QStringLiteral("×"));
     connect(m_tickRow, &OptionRow::chosen, this, [this] { chooseJudge(true); });
     connect(m_crossRow, &OptionRow::chosen, this, [this] { chooseJudge(false); });

@@ -12,6 +12,7 @@
 #include <QValueAxis>
 
 #include "AppFonts.h"
+#include "Look.h"
 #include "Dataset.h"
 #include "GradeTerm.h"
 #include "Messages.h"
@@ -48,8 +49,7 @@ ScoreChart::ScoreChart(QWidget *parent)
     connect(m_movie, &QmlMovie::fsCommand, this, &ScoreChart::onMovieCommand);
 
     m_viewPanel = new QFrame(this);
-    m_viewPanel->setStyleSheet(QStringLiteral(
-        "QComboBox { background: white; border: 2px solid #3d9bff; border-radius: 8px; padding: 2px 6px; color: #2d3a4a; }"));
+    m_viewPanel->setStyleSheet(Look::comboStyle(16));
     m_viewBox = new QComboBox(m_viewPanel);
     m_viewBox->addItems(viewNames());
     m_viewBox->setMaxVisibleItems(14);

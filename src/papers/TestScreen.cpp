@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QToolButton>
 
 #include "AppFonts.h"
+#include "Look.h"
 #include "AppPaths.h"
 #include "Dataset.h"
 #include "Messages.h"
@@ -46,7 +48,8 @@ TestScreen::TestScreen(QWidget *parent)
     m_findPanel->setObjectName(QStringLiteral("pnl_find"));
     m_findPanel->setStyleSheet(QStringLiteral(
         "#pnl_find { background: #3d9bff; border-radius: 12px; }"
-        "QLabel { color: white; } QComboBox { background: white; border-radius: 6px; padding: 2px 8px; }"
+        "QLabel { color: white; }")
+        + Look::comboStyle(17, QStringLiteral("#ffffff")) + QStringLiteral(
         "QPushButton { background: #ffa63d; color: white; border-radius: 8px; padding: 4px 10px; font-weight: bold; }"
         "QPushButton:hover { background: #ff7a6b; }"));
     QFont findFont(AppFonts::sans());
@@ -57,6 +60,7 @@ TestScreen::TestScreen(QWidget *parent)
     m_findBox = new QComboBox(m_findPanel);
     m_findBox->setGeometry(12, 44, 110, 34);
     m_findBox->setMaxVisibleItems(12);
+    m_findBox->setView(new QListView(m_findBox));
     m_startFindButton = new QPushButton(QStringLiteral("开始查找"), m_findPanel);
     m_startFindButton->setGeometry(132, 44, 100, 34);
     m_startFindButton->setCursor(Qt::PointingHandCursor);
@@ -143,7 +147,10 @@ void TestScreen::showEvent(QShowEvent *event)
                                                                 : QStringLiteral("sysbasic.dat"));
     const bool compact = height() < 800;
     m_questionPanel->setCompact(compact);
-    m_questionPanel->setFontSizes(compact ? settings.i_TestFontsize - 2 : settings.i_TestFontsize,
+    // Pupils of grades 1 and 2 (volumes 1..4) read large type: at least 24 pt (32 px).
+    const int volume = state.table.mid(4).toInt();
+    const int smallest = volume >= 1 && volume <= 4 ? 24 : 0;
+    m_questionPanel->setFontSizes(qMax(smallest, compact ? settings.i_TestFontsize - 2 : settings.i_TestFontsize),
                            compact ? 17 : settings.i_TestFontsize);
     placeControls();
     if (m_findBox->count() != state.count)

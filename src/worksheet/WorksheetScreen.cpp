@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include "AppFonts.h"
+#include "Look.h"
 #include "Messages.h"
 #include "Random.h"
 #include "Report.h"
@@ -80,6 +81,30 @@ WorksheetScreen *WorksheetScreen::current()
     return s_current;
 }
 
+namespace {
+const QString kBlank = QStringLiteral("(      )");
+
+// On screen the blank is as wide as its answer box and a little more, so the box covers the
+// spaces between the brackets and both brackets stay in sight.
+QString withRoomForAnswer(const QString &text, const QFontMetrics &metrics, int fullWidth)
+{
+    const int at = int(text.lastIndexOf(kBlank));
+    if (at < 0)
+        return text;
+    const int space = qMax(1, metrics.horizontalAdvance(QLatin1Char(' ')));
+    const int spaces = qMax(6, (3 * fullWidth + 8 + space - 1) / space);
+    return text.left(at) + QLatin1Char('(') + QString(spaces, QLatin1Char(' ')) + QLatin1Char(')')
+        + text.mid(at + kBlank.size());
+}
+
+// Where the answer box starts: just after the blank's "(".
+int blankOffset(const QString &text, const QFontMetrics &metrics)
+{
+    const int at = int(text.lastIndexOf(QStringLiteral("(      ")));
+    return at < 0 ? 0 : metrics.horizontalAdvance(text.left(at + 1)) + 2;
+}
+}
+
 WorksheetScreen::WorksheetScreen()
     : ScreenWindow(true)
 {
@@ -87,19 +112,22 @@ WorksheetScreen::WorksheetScreen()
     setWindowTitle(QStringLiteral("智能出题"));
     setAttribute(Qt::WA_DeleteOnClose);
     setStyleSheet(QStringLiteral("WorksheetScreen { background: #eaf7ff; }"));
+    // Each opening starts on the default paper colour.
+    WorksheetState::instance().paperColor = WorksheetState::defaultColor();
     m_chooseSaveFile = [](QWidget *parent) {
-        QString selected = QStringLiteral("Word文档(*.doc)");
+        // The sheet is written as rich text, so a name without an extension gets ".rtf".
+        QString selected = QStringLiteral("写字板文档(*.rtf)");
         const QString name = QFileDialog::getSaveFileName(
             parent, QStringLiteral("请输入要保存的文件名！"), QString(),
             QStringLiteral("Word文档(*.doc);;写字板文档(*.rtf);;文本文件(*.txt)"), &selected);
         if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
             return name;
         // The default extension follows the chosen filter.
-        if (selected.contains(QStringLiteral("*.rtf")))
-            return name + QStringLiteral(".rtf");
+        if (selected.contains(QStringLiteral("*.doc")))
+            return name + QStringLiteral(".doc");
         if (selected.contains(QStringLiteral("*.txt")))
             return name + QStringLiteral(".txt");
-        return name + QStringLiteral(".doc");
+        return name + QStringLiteral(".rtf");
     };
 
     auto *layout = new QHBoxLayout(this);
@@ -115,9 +143,8 @@ WorksheetScreen::WorksheetScreen()
         "QCheckBox { font-size: 14pt; color: #2d3a4a; spacing: 6px; }"
         "QCheckBox::indicator { width: 22px; height: 22px; }"
         "QCheckBox:disabled { color: #8797a8; }"
-        "QLabel { color: #2d3a4a; }"
-        "QComboBox { font-size: 13pt; min-height: 30px; }"
-        "QComboBox QAbstractItemView { font-size: 14pt; }"));
+        "QLabel { color: #2d3a4a; }")
+        + Look::comboStyle(17));
     buildToolPanel(m_toolPanel);
     layout->addWidget(m_toolPanel);
 
@@ -131,7 +158,9 @@ WorksheetScreen::WorksheetScreen()
     m_welcome->setAlignment(Qt::AlignCenter);
     m_welcome->setWordWrap(true);
     m_welcome->setText(QStringLiteral("<div style='font-size:34pt; color:#3d9bff; font-weight:bold;'>智能出题</div>"
-                                      "<div style='font-size:17pt; color:#5b6b7d; margin-top:18px;'>"
+                                      "<div style='font-size:20pt; color:#2d3a4a; margin-top:18px;'>"
+                                      "请选择相应的试卷类型，然后点击“出题”</div>"
+                                      "<div style='font-size:16pt; color:#5b6b7d; margin-top:14px;'>"
                                       "在左边选好运算、范围和题量，<br>再点“出　题”，试卷就出来啦！</div>"));
     rightLayout->addWidget(m_welcome, 1);
 
@@ -307,7 +336,6 @@ void WorksheetScreen::buildPaper()
         box->setFont(questionFont);
         box->setAlignment(Qt::AlignCenter);
         box->setFrame(false);
-        box->setMaxLength(12);
         box->hide();
         connect(box, &QLineEdit::returnPressed, this, [this, i] { focusNextAnswer(i); });
 
@@ -548,7 +576,9 @@ void WorksheetScreen::onComposeClicked()
     for (int i = 0; i < kRows; ++i) {
         const bool used = i < m_paper.questions.size();
         m_answers[i] = used ? m_paper.questions.at(i).answer : 0;
-        m_questionLabels[i]->setText(used ? m_paper.questions.at(i).labelText : QString());
+        m_questionLabels[i]->setText(used ? withRoomForAnswer(m_paper.questions.at(i).labelText,
+                                                              QFontMetrics(m_measuringLabel->font()), fullWidth())
+                                          : QString());
         m_answerBoxes[i]->clear();
         m_answerBoxes[i]->setReadOnly(false);
         m_markLabels[i]->hide();
@@ -581,7 +611,7 @@ void WorksheetScreen::layoutRows()
     const QFontMetrics metrics(m_measuringLabel->font());
     int widest = 0;
     for (const WorksheetQuestion &q : m_paper.questions)
-        widest = qMax(widest, metrics.horizontalAdvance(q.labelText));
+        widest = qMax(widest, metrics.horizontalAdvance(withRoomForAnswer(q.labelText, metrics, fullWidth())));
     m_columnWidth = oneColumn ? viewport - 10 - kLeft : (viewport - kLeft - kColumnGap - 10) / 2;
     m_columnGap = kColumnGap;
     if (widest + 12 > m_columnWidth) {
@@ -637,7 +667,7 @@ void WorksheetScreen::layoutRows()
 
         // The answer box covers the blank; the mark sits under the box.
         QLineEdit *box = m_answerBoxes[i - 1];
-        box->setGeometry(left + answerBoxOffset(label->text(), m_fullWidth),
+        box->setGeometry(left + blankOffset(label->text(), label->fontMetrics()),
                          top + (kLabelHeight - boxHeight) / 2, boxWidth, boxHeight);
         box->raise();
         m_markLabels[i - 1]->setGeometry(box->x() + 10, box->y() + boxHeight, 50, 32);
@@ -688,14 +718,21 @@ void WorksheetScreen::onHandInClicked()
     for (int i = 0; i < N; ++i) {
         const bool correct = m_answerBoxes[i]->text().trimmed() == QString::number(m_answers.at(i));
         if (correct) {
-            m_markLabels[i]->setText(QStringLiteral("√ "));
+            m_markLabels[i]->setText(QStringLiteral("✔ "));
             ++right;
         } else {
-            m_markLabels[i]->setText(QStringLiteral("× "));
+            // The right answer stands beside the cross, so the pupil sees it on the sheet.
+            m_markLabels[i]->setText(QStringLiteral("× ") + QString::number(m_answers.at(i)));
             m_answerBoxes[i]->setReadOnly(true);
         }
+        m_markLabels[i]->adjustSize();
         m_markLabels[i]->show();
     }
+    // The score (out of 100) fills the header's 得分 blank.
+    const int score = N > 0 ? qRound(100.0 * right / N) : 0;
+    QString header = m_headerLabel->text();
+    header.replace(QStringLiteral("得分：____"), QStringLiteral("得分：%1分").arg(score));
+    m_headerLabel->setText(header);
     Messages::information(this, QStringLiteral("【测试信息】："),
                           QStringLiteral("本次测试中，共出题") + QString::number(N) + QStringLiteral("道,做对")
                               + QString::number(right) + QStringLiteral("道,做错") + QString::number(N - right)

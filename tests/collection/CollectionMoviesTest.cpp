@@ -2,6 +2,8 @@
 // commands their screens handle.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QSet>
@@ -42,6 +44,8 @@ TEST(CollectionMovies, LoadAndSendTheirScreensCommands)
         QSignalSpy spy(&movie, &QmlMovie::fsCommand);
         for (QQuickItem *button : std::as_const(buttons))
             QMetaObject::invokeMethod(button, "clicked");
+        // Commands reach the host queued, after the QML handler returned.
+        QCoreApplication::processEvents();
         QSet<QString> sent;
         for (const QList<QVariant> &call : std::as_const(spy))
             sent.insert(call.at(0).toString());

@@ -46,7 +46,7 @@ TEST(FavouriteRules, SectionListHasAllEntryOnlyForSeveralSectionsOrEveryUnit)
     EXPECT_EQ(FavouriteQueries::sectionFilterOf(0), 0);
     EXPECT_EQ(FavouriteQueries::sectionFilterOf(2), 2);
     EXPECT_EQ(FavouriteQueries::unitEntries({"一", "二"}), (QStringList{FavouriteQueries::allUnits, "一", "二"}));
-    EXPECT_EQ(FavouriteQueries::favouritesTitle("一年级上", "**全部单元**"), "《一年级上___**全部单元**》收藏夹题目");
+    EXPECT_EQ(FavouriteQueries::favouritesTitle("一年级上", "全部单元"), "《一年级上___全部单元》收藏夹题目");
 }
 
 TEST(FavouriteRules, ChoiceQuestionShowsOptionsCAndDOnlyWhenLongerThanOneCharacter)

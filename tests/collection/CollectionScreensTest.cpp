@@ -103,14 +103,14 @@ TEST_F(ScreensTest, FavouritesFollowTheCatalogueDownToASingleSectionUnit)
     add({.unit = 3, .section = 2, .text = "u3s2"});
     FavouritesScreen *fav = openFavourites();
 
-    EXPECT_EQ(items(fav->m_unitBox), (QStringList{"**全部单元**", "数一数", "位置", "认识图形"}));
-    EXPECT_EQ(items(fav->m_sectionBox), QStringList{"**全部小节**"});
+    EXPECT_EQ(items(fav->m_unitBox), (QStringList{"全部单元", "数一数", "位置", "认识图形"}));
+    EXPECT_EQ(items(fav->m_sectionBox), QStringList{"全部小节"});
     EXPECT_EQ(fav->m_questionList->topLevelItemCount(), 4);
     EXPECT_EQ(countCaption(fav), "4道");
     EXPECT_EQ(fav->selectedQuestion(), 1);
     EXPECT_EQ(fav->m_questionView->questionText(), "u1s1");
     EXPECT_EQ(fav->m_questionList->topLevelItem(3)->text(0), "第4题");
-    EXPECT_EQ(fav->favouritesTitle(), "《一年级上___**全部单元**》收藏夹题目");
+    EXPECT_EQ(fav->favouritesTitle(), "《一年级上___全部单元》收藏夹题目");
 
     // A unit of one section: no "all" entry, and that section loads without a section filter.
     fav->m_unitBox->setCurrentIndex(2);
@@ -121,7 +121,7 @@ TEST_F(ScreensTest, FavouritesFollowTheCatalogueDownToASingleSectionUnit)
     EXPECT_EQ(fav->favouritesTitle(), "《一年级上___位置》收藏夹题目");
 
     fav->m_unitBox->setCurrentIndex(1);
-    EXPECT_EQ(items(fav->m_sectionBox), (QStringList{"**全部小节**", "数一数", "比一比", "分一分"}));
+    EXPECT_EQ(items(fav->m_sectionBox), (QStringList{"全部小节", "数一数", "比一比", "分一分"}));
     fav->m_sectionBox->setCurrentIndex(2);
     EXPECT_EQ(fav->filter().section, 2);
     ASSERT_EQ(fav->m_questionList->topLevelItemCount(), 1);
@@ -220,7 +220,7 @@ TEST_F(ScreensTest, AnswerHintAndPrintingOfTheFavourites)
     fav->onPrintAnswersTriggered();
     ASSERT_EQ(reports.shown.size(), 2);
     EXPECT_EQ(reports.shown[0].name, "fr_ceshi");
-    EXPECT_TRUE(reports.shown[0].pageTexts().join('\n').contains("《一年级上___**全部单元**》收藏夹题目"));
+    EXPECT_TRUE(reports.shown[0].pageTexts().join('\n').contains("《一年级上___全部单元》收藏夹题目"));
     EXPECT_TRUE(reports.shown[0].pageTexts().join('\n').contains("7＋8＝"));
     EXPECT_EQ(reports.shown[1].name, "fr_ceshikey");
     EXPECT_TRUE(reports.shown[1].pageTexts().join('\n').contains("收藏夹题目题目答案"));
@@ -349,7 +349,8 @@ TEST_F(ScreensTest, SearchFindsLiterallyInTheChosenVolumeAndKeepsQuestions)
         EXPECT_EQ(messages().count(), 0);  // never a failure
     }
     EXPECT_EQ(countCaption(screen), "0道");
-    EXPECT_EQ(screen->m_questionView->questionText(), "");
+    // Nothing found: the question area says so and what to try.
+    EXPECT_TRUE(screen->m_questionView->questionText().contains(QStringLiteral("没有找到含有“")));
     screen->m_movie->sendCommand(QStringLiteral("btnprint"));
     EXPECT_EQ(lastText(), "没有可供打印的题目！");
 
@@ -399,7 +400,7 @@ TEST_F(ScreensTest, ReviewWithNoRightAnswerKeepsEveryFavourite)
     handIn.records = {0, 1, 2};
     auto *review = ScreenRegistry::instanceAs<FavouritesReview>(QStringLiteral("FavouritesReview"));
     review->show();
-    EXPECT_EQ(review->m_resultsLabel->text(), "《一年级上___**全部单元**》收藏夹题目：共测试2道，做对0道，做错2道，用时：0 分 9 秒");
+    EXPECT_EQ(review->m_resultsLabel->text(), "《一年级上___全部单元》收藏夹题目：共测试2道，做对0道，做错2道，用时：0 分 9 秒");
     EXPECT_EQ(review->m_reviewList->topLevelItem(0)->text(4), "×");
     EXPECT_EQ(review->m_reviewList->topLevelItem(0)->background(1).color(), QColor(118, 175, 222));
 
@@ -479,7 +480,7 @@ TEST_F(ScreensTest, KeepWrongQuestionsRetestAndRemoveTheRightOnes)
     EXPECT_TRUE(Shell::backdropVisible());
     auto *review = ScreenRegistry::instanceAs<FavouritesReview>(QStringLiteral("FavouritesReview"));
     ASSERT_TRUE(review->isVisible());
-    EXPECT_EQ(review->resultsLine(), "《一年级上___**全部单元**》收藏夹题目：共测试3道，做对2道，做错1道，用时：1 分 5 秒");
+    EXPECT_EQ(review->resultsLine(), "《一年级上___全部单元》收藏夹题目：共测试3道，做对2道，做错1道，用时：1 分 5 秒");
     EXPECT_EQ(review->selectedQuestion(), 1);
 
     messages().answers = {Messages::Answer::Yes};

@@ -184,7 +184,7 @@ TEST_F(PatternScreenTest, HintsOnlyAtTheHarderLevel)
     choose(PatternRange::Within20, PatternLevel::Normal);
     screen->onHintClicked();
     EXPECT_EQ(recorders.messages.lastTitle(), QStringLiteral("找规律提示说明！"));
-    EXPECT_EQ(recorders.messages.lastText(), QStringLiteral("［一般］题目没有提示，只有［稍难］题目可以显示题示！"));
+    EXPECT_EQ(recorders.messages.lastText(), QStringLiteral("［一般］题目没有提示，只有［稍难］题目可以显示提示！"));
 }
 
 TEST_F(PatternScreenTest, RangeAndLevelChooseTheRowsAndThePace)

@@ -176,7 +176,7 @@ TEST_F(PuzzleScreenTest, HintMessage)
     screen->onHintClicked();
     ASSERT_EQ(recorders.messages.count(), 1);
     EXPECT_EQ(recorders.messages.lastTitle(), QStringLiteral("提示！"));
-    EXPECT_EQ(recorders.messages.lastText(), QStringLiteral("请在答题区填入答案后，点击“确定”按钮！"));
+    EXPECT_TRUE(recorders.messages.lastText().startsWith(QStringLiteral("请在答题区填入答案后，点击“确定”按钮！\n\n想一想：")));
     EXPECT_EQ(recorders.messages.shown.last().icon, Messages::Icon::Information);
 }
 

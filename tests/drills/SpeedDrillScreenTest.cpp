@@ -144,9 +144,14 @@ TEST_F(SpeedDrillScreenTest, WrongAnswerStaysAndJudgeShowsTheAnswerWithoutCounti
     EXPECT_EQ(rec.messages.count(), 2);
     EXPECT_EQ(counters(), "1/0/1");
 
-    // The keypad leaves a marked answer alone.
+    // The m_keypad and 清空 act on a marked answer too, so the box can be cleared before 下一题;
+    // the mark and the counters stay.
+    screen->m_clearButton->click();
+    EXPECT_EQ(screen->m_answerBox->text().toStdString(), "");
     screen->m_keypad.first()->click();
-    EXPECT_EQ(screen->m_answerBox->text().toStdString(), "8,0");
+    EXPECT_EQ(screen->m_answerBox->text(), screen->m_keypad.first()->text());
+    EXPECT_TRUE(screen->marked());
+    EXPECT_EQ(counters(), "1/0/1");
 }
 
 TEST_F(SpeedDrillScreenTest, EnterOnAnOpenExerciseJudgesIt)

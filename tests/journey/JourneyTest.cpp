@@ -4,6 +4,8 @@
 // journey did.
 #include <gtest/gtest.h>
 
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -65,6 +68,46 @@ private:
     QTemporaryDir m_dir;
     QString m_previous;
 };
+
+// With QORIVO_SCREENSHOTS set to a folder, the journey leaves pictures of what the pupil sees
+// there: each screen at 1024 x 768 (name.png) and 1920 x 1080 (name-1920.png), a dialog at its
+// own size. Without it nothing is taken and nothing waits.
+QString shotFolder()
+{
+    return qEnvironmentVariable("QORIVO_SCREENSHOTS");
+}
+
+void settle()
+{
+    // The movies fade their buttons in; give them their time.
+    for (int i = 0; i < 12; ++i)
+        QTest::qWait(60);
+}
+
+void shotDialog(QWidget *dialog, const QString &name)
+{
+    if (shotFolder().isEmpty() || !dialog)
+        return;
+    settle();
+    dialog->grab().save(shotFolder() + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void shot(QWidget *screen, const QString &name)
+{
+    if (shotFolder().isEmpty() || !screen)
+        return;
+    QWidget *window = screen->window();
+    const QSize before = window->size();
+    const QList<std::pair<QSize, QString>> sizes = {{QSize(1024, 768), QString()},
+                                                    {QSize(1920, 1080), QStringLiteral("-1920")}};
+    for (const auto &[size, suffix] : sizes) {
+        window->resize(size);
+        settle();
+        window->grab().save(shotFolder() + QLatin1Char('/') + name + suffix + QStringLiteral(".png"));
+    }
+    window->resize(before);
+    settle();
+}
 
 QToolButton *toolButton(QWidget *main, const QString &caption)
 {
@@ -133,7 +176,7 @@ void answerCurrent(QWidget *test, bool right)
         const QString letter = row->letterLabel()->text();
         const QString text = row->text();
         const bool match = kind == Kind::TrueFalse
-                               ? (isTrue ? (text.contains(QChar(0x221A)) || text.contains(QChar(0x2713)))
+                               ? (isTrue ? (text.contains(QChar(0x221A)) || text.contains(QChar(0x2713)) || text.contains(QChar(0x2714)))
                                          : (text.contains(QChar(0x00D7)) || text.contains(QChar(0x2717))))
                                : letter.startsWith(answer.left(1));
         if (match) {
@@ -199,6 +242,7 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
     answerer.expect([&](QWidget *modal) {
         if (!modal->inherits("EditionDialog"))
             return false;
+        shotDialog(modal, QStringLiteral("start-edition-prompt"));
         auto *editions = modal->findChild<QComboBox *>();
         const int pep = editions->findText(QStringLiteral("人民教育出版社"), Qt::MatchContains);
         editions->setCurrentIndex(pep >= 0 ? pep : 0);
@@ -217,18 +261,34 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
     clickMovieButton(main, QStringLiteral("btn_tbcs"));
     QWidget *chooser = waitForScreen("SectionChooser");
     ASSERT_NE(chooser, nullptr);
+    shot(main, QStringLiteral("main-window"));
+    shotDialog(chooser, QStringLiteral("papers-chooser"));
     clickMovieButton(chooser, QStringLiteral("btnok"));
     QWidget *test = waitForScreen("TestScreen");
     ASSERT_NE(test, nullptr);
     const QString table = TestState::shared().table;
     const int count = TestState::shared().count;
     ASSERT_GE(count, 3);
+    shot(test, QStringLiteral("papers-test"));
 
     // Two wrong (left empty), the rest right; 交卷 asks first, then the review opens.
+    if (!shotFolder().isEmpty()) {
+        // The first question and the first piece of information as the pupil sees them, then
+        // answered with their accepting button.
+        for (const bool question : {true, false})
+            answerer.expect([question](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                if (!box || (box->buttons().size() > 1) != question)
+                    return false;
+                shotDialog(modal, question ? QStringLiteral("message-question") : QStringLiteral("message-information"));
+                return clickBoxButton(box, true);
+            });
+    }
     const int right = answerPaper(test, [](int i) { return i != 2 && i != 3; });
     clickMovieButton(test, QStringLiteral("btnjiaojuan"));
     QWidget *review = waitForScreen("PaperReview");
     ASSERT_NE(review, nullptr);
+    shot(review, QStringLiteral("papers-review"));
     EXPECT_TRUE(answerer.sawBox(QStringLiteral("我要交卷")));
     EXPECT_FALSE(isShown("TestScreen"));
     EXPECT_EQ(pupilCount(pupilDb, QStringLiteral("select count(*) from ceshi")), 1);
@@ -244,6 +304,7 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
     clickMovieButton(review, QStringLiteral("btncjqx"));
     QWidget *chart = waitForScreen("ScoreChart");
     ASSERT_NE(chart, nullptr);
+    shot(chart, QStringLiteral("papers-chart"));
     clickMovieButton(chart, QStringLiteral("btnexit"));
     ASSERT_TRUE(waitUntil([] { return !isShown("ScoreChart"); }));
     if (isShown("PaperReview"))
@@ -264,6 +325,7 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
             list->setCurrentIndex(volume);
     QTreeWidget *favouriteList = favourites->findChild<QTreeWidget *>();
     ASSERT_TRUE(waitUntil([&] { return favouriteList->topLevelItemCount() == count - right; }));
+    shot(favourites, QStringLiteral("collection-favourites"));
     clickMovieButton(favourites, QStringLiteral("btnczct"));
     QWidget *retest = waitForScreen("TestScreen");
     ASSERT_NE(retest, nullptr);
@@ -296,6 +358,7 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
     clickMovieButton(search, QStringLiteral("btnfind"));
     QTreeWidget *found = search->findChild<QTreeWidget *>();
     ASSERT_TRUE(waitUntil([&] { return found->topLevelItemCount() > 0; }));
+    shot(search, QStringLiteral("collection-search"));
     clickMovieButton(search, QStringLiteral("btnexit"));
     ASSERT_TRUE(waitUntil([&] { return main->isVisible() && !isShown("SearchScreen"); }));
 
@@ -319,26 +382,43 @@ TEST(Journey, APupilsWholePathThroughTheRealProgram)
     QTest::mouseClick(toolButton(main, QStringLiteral("智能出题")), Qt::LeftButton);
     QWidget *worksheet = waitForScreen("WorksheetScreen");
     ASSERT_NE(worksheet, nullptr);
+    shot(worksheet, QStringLiteral("worksheet-start"));
     for (QCheckBox *box : worksheet->findChildren<QCheckBox *>())
         if (box->text().remove(QChar(0x3000)) == QStringLiteral("加法") && !box->isChecked())
             QTest::mouseClick(box, Qt::LeftButton);
     const int boxesBefore = int(answerer.seen.size());
     ASSERT_TRUE(clickButtonByText(worksheet, QStringLiteral("出题")));
+    shot(worksheet, QStringLiteral("worksheet-composed"));
     ASSERT_TRUE(clickButtonByText(worksheet, QStringLiteral("交卷")));
     ASSERT_TRUE(waitUntil([&] { return answerer.seen.size() > boxesBefore; }));
+    shot(worksheet, QStringLiteral("worksheet-marked"));
     ASSERT_TRUE(clickButtonByText(worksheet, QStringLiteral("退出")));
     ASSERT_TRUE(waitUntil([&] { return main->isVisible() && !isShown("WorksheetScreen"); }));
 
     // 益智训练: the speed drill, find the pattern and fun equations, each opened and left.
-    const struct { const char *command; const char *screen; } drills[] = {
-        {"btn_fkss", "SpeedDrillScreen"}, {"btn_zgl", "PatternScreen"}, {"btn_qwss", "PuzzleScreen"}};
+    const struct { const char *command; const char *screen; const char *shot; } drills[] = {
+        {"btn_fkss", "SpeedDrillScreen", "drill-open"}, {"btn_zgl", "PatternScreen", "pattern-open"},
+        {"btn_qwss", "PuzzleScreen", "puzzle-open"}};
     for (const auto &drill : drills) {
         QTest::mouseClick(toolButton(main, QStringLiteral("益智训练")), Qt::LeftButton);
         clickMovieButton(main, QString::fromLatin1(drill.command));
         QWidget *screen = waitForScreen(drill.screen);
         ASSERT_NE(screen, nullptr) << drill.screen;
+        shot(screen, QString::fromLatin1(drill.shot));
         ASSERT_TRUE(clickButtonByText(screen, QStringLiteral("退出"))) << drill.screen;
         ASSERT_TRUE(waitUntil([&] { return main->isVisible() && !isShown(drill.screen); })) << drill.screen;
+    }
+
+    // The two settings windows, shown without their modal loop for the pictures.
+    if (!shotFolder().isEmpty()) {
+        for (const char *name : {"SettingsScreen", "WorksheetHeaderDialog"}) {
+            auto *dialog = qobject_cast<QWidget *>(ScreenRegistry::instance(QString::fromLatin1(name)));
+            ASSERT_NE(dialog, nullptr) << name;
+            dialog->show();
+            shotDialog(dialog, QString::fromLatin1(name) == QLatin1String("SettingsScreen")
+                                   ? QStringLiteral("settings-centre") : QStringLiteral("worksheet-settings"));
+            dialog->hide();
+        }
     }
 
     // 退 出 ends the run: the main window closes and frees itself.

@@ -155,6 +155,20 @@ bool clickButtonByText(QWidget *window, const QString &text)
     return false;
 }
 
+bool clickBoxButton(QMessageBox *box, bool accepting)
+{
+    for (QAbstractButton *b : box->buttons()) {
+        const QMessageBox::ButtonRole role = box->buttonRole(b);
+        const bool match = accepting ? (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole)
+                                     : (role == QMessageBox::RejectRole || role == QMessageBox::NoRole);
+        if (match) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
+}
+
 ModalAnswerer::ModalAnswerer(QObject *parent) : QObject(parent)
 {
     m_timer.setInterval(40);
@@ -173,16 +187,7 @@ void ModalAnswerer::rejectNextBox()
 {
     expect([](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box)
-            return false;
-        for (QAbstractButton *b : box->buttons()) {
-            const QMessageBox::ButtonRole role = box->buttonRole(b);
-            if (role == QMessageBox::RejectRole || role == QMessageBox::NoRole) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return true;
-            }
-        }
-        return false;
+        return box && clickBoxButton(box, false);
     });
 }
 
@@ -212,14 +217,9 @@ void ModalAnswerer::poll()
         }
     }
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        for (QAbstractButton *b : box->buttons()) {
-            const QMessageBox::ButtonRole role = box->buttonRole(b);
-            if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole) {
-                m_lastHandled = modal;
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-        }
+        m_lastHandled = modal;
+        if (!clickBoxButton(box, true))
+            m_lastHandled = nullptr;
     }
 }
 

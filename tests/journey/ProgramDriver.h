@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QMessageBox;
+
 class QQuickItem;
 class QQuickWidget;
 class QWidget;
@@ -62,5 +64,8 @@ private:
 
 // Clicks a push button of a modal window by its text (spaces ignored); false when absent.
 bool clickButtonByText(QWidget *window, const QString &text);
+// Clicks the accepting (OK/Yes) or the rejecting (Cancel/No) button of a message box; false when
+// the box has none.
+bool clickBoxButton(QMessageBox *box, bool accepting);
 
 }

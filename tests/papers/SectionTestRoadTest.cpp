@@ -240,7 +240,7 @@ TEST(SectionTestRoad, ChooseTakeHandInReviewAndStore)
     QTreeWidgetItem *third = r->m_reviewList->topLevelItem(2);
     EXPECT_EQ(third->text(PaperReview::ColMark), QStringLiteral("×"));
     EXPECT_EQ(third->background(0).color(), PaperReview::wrongRowColour());
-    EXPECT_EQ(r->m_reviewList->topLevelItem(0)->text(PaperReview::ColMark), QStringLiteral("√"));
+    EXPECT_EQ(r->m_reviewList->topLevelItem(0)->text(PaperReview::ColMark), QStringLiteral("✔"));
     EXPECT_EQ(r->m_reviewList->topLevelItem(0)->text(PaperReview::ColPoints), QString());
     EXPECT_EQ(r->selectedNumber(), 1);
     EXPECT_EQ(r->m_movie->variable(QStringLiteral("txtscore")), QStringLiteral("80"));

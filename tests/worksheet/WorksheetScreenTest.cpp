@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -222,7 +224,10 @@ TEST_F(WorksheetScreenTest, TenQuestionsInOneColumnWithTwoSections)
         if (i > 0) {
             EXPECT_GT(label->y(), sheet->m_questionLabels[i - 1]->y() + label->height());
         }
-        const ExpressionCheck check = checkQuestion(label->text().section(QChar(0x3000), 1));
+        // On screen the blank is widened to hold its box; the question is the paper's.
+        QString question = label->text().section(QChar(0x3000), 1);
+        question.replace(QRegularExpression(QStringLiteral("\\( +\\)$")), QStringLiteral("(      )"));
+        const ExpressionCheck check = checkQuestion(question);
         ASSERT_TRUE(check.ok) << qPrintable(label->text());
         EXPECT_EQ(check.value, sheet->answerOf(i));
         EXPECT_LE(sheet->answerOf(i), 20);
@@ -233,6 +238,8 @@ TEST_F(WorksheetScreenTest, TenQuestionsInOneColumnWithTwoSections)
         EXPECT_LE(box->x(), blankStart + W) << i;
         EXPECT_LE(box->x() + box->width(), textEnd) << i;
         EXPECT_EQ(box->width(), 3 * W - 5);
+        // Both brackets of the blank stay in sight.
+        EXPECT_LE(box->x() + box->width(), textEnd - label->fontMetrics().horizontalAdvance(QLatin1Char(')'))) << i;
         EXPECT_GE(box->y(), label->y());
         EXPECT_LE(box->y() + box->height(), label->y() + label->height());
         EXPECT_TRUE(box->isVisible());
@@ -266,7 +273,10 @@ TEST_F(WorksheetScreenTest, HundredQuestionsInTwoColumns)
             EXPECT_EQ(label->y(), sheet->m_questionLabels[i - 1]->y() + 45 + 20);
         }
         EXPECT_EQ(label->text().section(QChar(0x3000), 0, 0), QStringLiteral("(%1)").arg(i + 1));
-        const ExpressionCheck check = checkQuestion(label->text().section(QChar(0x3000), 1));
+        // On screen the blank is widened to hold its box; the question is the paper's.
+        QString question = label->text().section(QChar(0x3000), 1);
+        question.replace(QRegularExpression(QStringLiteral("\\( +\\)$")), QStringLiteral("(      )"));
+        const ExpressionCheck check = checkQuestion(question);
         ASSERT_TRUE(check.ok) << qPrintable(label->text() + check.fault);
         EXPECT_EQ(check.value, sheet->answerOf(i));
         // Columns do not overlap: the right column starts after the left one's text.
@@ -294,11 +304,13 @@ TEST_F(WorksheetScreenTest, HandInMarksAndLocksWrongAnswers)
     for (int i = 0; i < 10; ++i) {
         const bool right = i < 2;
         EXPECT_TRUE(sheet->m_markLabels[i]->isVisible()) << i;
-        EXPECT_EQ(sheet->m_markLabels[i]->text(), right ? QStringLiteral("√ ") : QStringLiteral("× ")) << i;
+        // A wrong answer is marked with the right one.
+        EXPECT_EQ(sheet->m_markLabels[i]->text(), right ? QStringLiteral("✔ ") : QStringLiteral("× ") + answer(i)) << i;
         EXPECT_EQ(sheet->m_answerBoxes[i]->isReadOnly(), !right) << i;
         // The mark sits under its box.
         EXPECT_GE(sheet->m_markLabels[i]->y(), sheet->m_answerBoxes[i]->y() + sheet->m_answerBoxes[i]->height() - 1);
     }
+    EXPECT_TRUE(sheet->m_headerLabel->text().contains(QStringLiteral("得分：20分"))) << sheet->m_headerLabel->text().toStdString();
     EXPECT_EQ(recorders.messages.lastTitle(), QStringLiteral("【测试信息】："));
     EXPECT_EQ(recorders.messages.lastText(),
               QStringLiteral("本次测试中，共出题10道,做对2道,做错8道。\n本次出题的答案如下：\n")
@@ -313,7 +325,7 @@ TEST_F(WorksheetScreenTest, HandInMarksAndLocksWrongAnswers)
     // Handing in again re-marks the boxes as they are now.
     sheet->m_answerBoxes[0]->setText(QStringLiteral("x"));
     sheet->onHandInClicked();
-    EXPECT_EQ(sheet->m_markLabels[0]->text(), QStringLiteral("× "));
+    EXPECT_EQ(sheet->m_markLabels[0]->text(), QStringLiteral("× ") + QString::number(sheet->answerOf(0)));
     EXPECT_TRUE(recorders.messages.lastText().startsWith(QStringLiteral("本次测试中，共出题10道,做对1道,做错9道。")));
 
     // Composing again gives a fresh, writable paper.
