@@ -279,7 +279,7 @@ TEST(CoursewareScreen, RealPathFromTheMainWindowForEachEdition)
         main.setAskEdition(false);
         main.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-        clickItem(main.FlashMain(), commandItem(main.FlashMain()->rootItem(), QStringLiteral("btn_tbkj")));
+        clickItem(main.movie(), commandItem(main.movie()->rootItem(), QStringLiteral("btn_tbkj")));
         settle();
         auto *s = qobject_cast<CoursewareScreen *>(ScreenRegistry::existing(QStringLiteral("CoursewareScreen")));
         ASSERT_NE(s, nullptr);

@@ -23,7 +23,7 @@ TEST(GamesFromMainWindow, MenuCommandsOpenEachGameAndClosingBringsTheMainWindowB
         {"btn_sxyx", "NumberGamesScreen"}, {"btn_sys", "CountingScreen"}, {"btn_cjpx", "SortingScreen"}};
     for (const auto &g : games) {
         SCOPED_TRACE(g.screen);
-        main.FlashMainFSCommand(QString::fromLatin1(g.command), QString());
+        main.onMovieCommand(QString::fromLatin1(g.command), QString());
         auto *screen = qobject_cast<QWidget *>(ScreenRegistry::existing(QString::fromLatin1(g.screen)));
         ASSERT_NE(screen, nullptr);
         EXPECT_TRUE(screen->isVisible());
@@ -38,7 +38,7 @@ TEST(GamesFromMainWindow, MenuCommandsOpenEachGameAndClosingBringsTheMainWindowB
         EXPECT_TRUE(main.isVisible());
     }
     // Shown again, the number games start over at game 0.
-    main.FlashMainFSCommand(QStringLiteral("btn_sxyx"), QString());
+    main.onMovieCommand(QStringLiteral("btn_sxyx"), QString());
     auto *numbers = ScreenRegistry::instanceAs<NumberGamesScreen>(QStringLiteral("NumberGamesScreen"));
     ASSERT_NE(numbers, nullptr);
     EXPECT_EQ(numbers->gameMode(), 0);

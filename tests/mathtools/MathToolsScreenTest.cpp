@@ -285,7 +285,7 @@ TEST(MathToolsRoad, FromTheMainWindowWithRealClicksAndBoxes)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     main.toolButton(QStringLiteral("tb_wordStudy"))->click();
     ASSERT_EQ(main.currentMenu(), QStringLiteral("xxyd.dat"));
-    ASSERT_TRUE(testsupport::clickMovieCommand(main.FlashMain(), QStringLiteral("btn_sxgj")));
+    ASSERT_TRUE(testsupport::clickMovieCommand(main.movie(), QStringLiteral("btn_sxgj")));
     ASSERT_TRUE(QTest::qWaitFor([] { return ScreenRegistry::existing(QStringLiteral("MathToolsScreen")) != nullptr; }, 2000));
     auto *screen = qobject_cast<MathToolsScreen *>(ScreenRegistry::existing(QStringLiteral("MathToolsScreen")));
     ASSERT_NE(screen, nullptr);

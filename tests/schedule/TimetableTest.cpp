@@ -271,7 +271,7 @@ TEST_F(TimetableTest, FromTheMainWindowWithRealClicksAndBoxes)
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     ASSERT_EQ(main.currentMenu(), QStringLiteral("kczx.dat"));
-    ASSERT_TRUE(testsupport::clickMovieCommand(main.FlashMain(), QStringLiteral("btn_kcb")));
+    ASSERT_TRUE(testsupport::clickMovieCommand(main.movie(), QStringLiteral("btn_kcb")));
     QPointer<TimetableScreen> s;
     ASSERT_TRUE(QTest::qWaitFor([&s] {
         for (QWidget *w : QApplication::topLevelWidgets())

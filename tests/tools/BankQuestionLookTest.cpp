@@ -101,7 +101,7 @@ TEST(BankQuestionLook, ChartAndCubeQuestionsShowTheirPictures)
         EXPECT_LE(picture.width(), 700) << s.name;
         EXPECT_TRUE(q.text.contains(QString::fromUtf16(s.stemWord))) << s.name << q.text.toStdString();
         w.panel->showQuestion(q, picture, QString());
-        EXPECT_TRUE(w.panel->dbimg->isVisible()) << s.name;
+        EXPECT_TRUE(w.panel->m_pictureLabel->isVisible()) << s.name;
         w.shoot(QString::fromLatin1(s.name));
     }
 }
@@ -119,19 +119,19 @@ TEST(BankQuestionLook, AFractionAnswerIsTypedAndShownAsAFraction)
         QuestionWindow w(QuestionPresentation::Variant::Test, size);
         w.panel->showQuestion(q, QImage(), QString());
         ASSERT_TRUE(w.panel->isFractionAnswer());
-        ASSERT_TRUE(w.panel->btnfraction->isVisible());
-        QTest::mouseClick(w.panel->btnfraction, Qt::LeftButton);
-        ASSERT_TRUE(w.panel->pnlfraction->isVisible());
-        QTest::keyClicks(w.panel->txtnumerator, QStringLiteral("5"));
+        ASSERT_TRUE(w.panel->m_fractionButton->isVisible());
+        QTest::mouseClick(w.panel->m_fractionButton, Qt::LeftButton);
+        ASSERT_TRUE(w.panel->m_fractionPanel->isVisible());
+        QTest::keyClicks(w.panel->m_numeratorEdit, QStringLiteral("5"));
         // 填入 without a denominator writes nothing.
         EXPECT_FALSE(w.panel->insertFraction());
-        EXPECT_TRUE(w.panel->txtkey->toPlainText().isEmpty());
-        QTest::keyClicks(w.panel->txtdenominator, QStringLiteral("7"));
+        EXPECT_TRUE(w.panel->m_answerBox->toPlainText().isEmpty());
+        QTest::keyClicks(w.panel->m_denominatorEdit, QStringLiteral("7"));
         const QString suffix = size.width() > 1024 ? QStringLiteral("-1920") : QString();
         w.shoot(QStringLiteral("papers-fraction-entry") + suffix);
-        QTest::mouseClick(w.panel->btnfractionok, Qt::LeftButton);
-        EXPECT_FALSE(w.panel->pnlfraction->isVisible());
-        EXPECT_EQ(w.panel->txtkey->toPlainText(), QStringLiteral("5/7"));
+        QTest::mouseClick(w.panel->m_fractionOkButton, Qt::LeftButton);
+        EXPECT_FALSE(w.panel->m_fractionPanel->isVisible());
+        EXPECT_EQ(w.panel->m_answerBox->toPlainText(), QStringLiteral("5/7"));
         const QString captured = w.panel->captureAnswer().value_or(QString());
         EXPECT_EQ(captured, QStringLiteral("5÷7"));
         EXPECT_TRUE(AnswerMarking::isAccepted(captured, q.answer));
@@ -140,9 +140,9 @@ TEST(BankQuestionLook, AFractionAnswerIsTypedAndShownAsAFraction)
 
     QuestionWindow review(QuestionPresentation::Variant::Review, QSize(1024, 768));
     review.panel->showReview(q, QImage());
-    EXPECT_TRUE(review.panel->answerView->isVisible());
-    EXPECT_FALSE(review.panel->txtkey->isVisible());
-    const QList<FractionView::Piece> pieces = FractionView::pieces(review.panel->answerView->text());
+    EXPECT_TRUE(review.panel->m_answerView->isVisible());
+    EXPECT_FALSE(review.panel->m_answerBox->isVisible());
+    const QList<FractionView::Piece> pieces = FractionView::pieces(review.panel->m_answerView->text());
     ASSERT_EQ(pieces.size(), 1);
     EXPECT_EQ(pieces[0].numerator, QStringLiteral("5"));
     EXPECT_EQ(pieces[0].denominator, QStringLiteral("7"));
@@ -153,9 +153,9 @@ TEST(BankQuestionLook, AFractionAnswerIsTypedAndShownAsAFraction)
     q.answer = QStringLiteral("7÷2");
     mixed.panel->showQuestion(q, QImage(), QString());
     mixed.panel->showFractionEntry(true);
-    mixed.panel->txtwhole->setText(QStringLiteral("3"));
-    mixed.panel->txtnumerator->setText(QStringLiteral("1"));
-    mixed.panel->txtdenominator->setText(QStringLiteral("2"));
+    mixed.panel->m_wholeEdit->setText(QStringLiteral("3"));
+    mixed.panel->m_numeratorEdit->setText(QStringLiteral("1"));
+    mixed.panel->m_denominatorEdit->setText(QStringLiteral("2"));
     ASSERT_TRUE(mixed.panel->insertFraction());
     EXPECT_EQ(mixed.panel->captureAnswer().value_or(QString()), QStringLiteral("3又1÷2"));
     EXPECT_TRUE(AnswerMarking::isAccepted(QStringLiteral("3又1÷2"), q.answer, QStringLiteral("3.5\n3又1÷2")));
