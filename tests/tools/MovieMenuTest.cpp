@@ -40,6 +40,8 @@ Sent pressEverything(QmlMovie &movie)
     collectCommandItems(movie.rootItem(), items);
     for (QQuickItem *item : items)
         QMetaObject::invokeMethod(item, "clicked");
+    // Commands reach the host after the QML handlers have returned.
+    QCoreApplication::processEvents();
     Sent sent;
     for (const QList<QVariant> &args : spy)
         sent.append({args.at(0).toString(), args.at(1).toString()});
@@ -187,7 +189,7 @@ TEST(Movies, ALeftClickOnATileSendsItsCommandAndARightClickNothing)
     QTest::mouseClick(view, Qt::RightButton, {}, centre);
     EXPECT_EQ(spy.count(), 0);
     QTest::mouseClick(view, Qt::LeftButton, {}, centre);
-    ASSERT_EQ(spy.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 2000));
     EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("btn_tbcs"));
     EXPECT_EQ(spy.at(0).at(1).toString(), QString());
 }
@@ -259,6 +261,7 @@ Item {
     QTest::mouseClick(view, Qt::LeftButton, {}, centreOf(close, {close->width() / 2, close->height() / 2}));
     QTest::mouseClick(view, Qt::LeftButton, {}, centreOf(pad, {20, 20}));
     QTest::mouseClick(view, Qt::LeftButton, {}, centreOf(pad, {pad->width() - 20, pad->height() - 20}));
+    QCoreApplication::processEvents();
     QStringList sent;
     for (const QList<QVariant> &args : spy)
         sent.append(args.at(0).toString() + QLatin1Char(':') + args.at(1).toString());
