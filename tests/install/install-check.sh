@@ -36,5 +36,6 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6core6 libqt6quick6 fonts-noto-cjk qml6-module-qtquick; do
   echo "$depends" | grep -q "$needed" || { echo "install-check: the package does not depend on $needed: $depends" >&2; exit 1; }
 done
-dpkg-deb -c "$deb" | grep -q './usr/bin/qorivo$'
+listing=$(dpkg-deb -c "$deb")
+grep -q './usr/bin/qorivo$' <<<"$listing" || { echo "install-check: the package has no /usr/bin/qorivo" >&2; exit 1; }
 echo "install-check: installed, started, validated and packaged ($(basename "$deb"))"
