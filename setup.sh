@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Qorivo set-up on Debian 12.
 #   ./setup.sh run    install what is missing, build Qorivo and its Data folder, start Qorivo
-#   ./setup.sh test   install what is missing, build everything, run every test headless
+#   ./setup.sh test   install what is missing, build everything, run every test headless (and the
+#                     journey under valgrind memcheck)
+#   ./setup.sh sanitize   every test again in a build with AddressSanitizer and UBSan
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -20,8 +22,8 @@ PACKAGES=(
 
 mode=${1:-}
 case "$mode" in
-  run|test) ;;
-  *) echo "usage: ./setup.sh run|test" >&2; exit 2 ;;
+  run|test|sanitize) ;;
+  *) echo "usage: ./setup.sh run|test|sanitize" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -44,6 +46,25 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
+
+if [ "$mode" = sanitize ]; then
+  export QT_QPA_PLATFORM=offscreen
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+  fi
+  export CCACHE_BASEDIR="$PWD"
+  # Every test again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+  echo "== The tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+    -DQORIVO_SANITIZE=ON -DQORIVO_BUILD_BENCH=OFF
+  cmake --build build-asan -j "$jobs"
+  # Leak reports are off: Qt keeps process-wide caches until exit by design.
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 1200
+  exit 0
+fi
 # Cached objects are shared between checkouts in different folders.
 export CCACHE_BASEDIR="$PWD"
 # ccache keeps repeated builds of the same sources short (CI and the sanitizer build share it).
@@ -64,22 +85,13 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR=$(mktemp -d)
   export XDG_RUNTIME_DIR
 fi
-ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
-
 # The journey under valgrind's memcheck: no invalid read or write, no use of freed memory.
-# Qt's JavaScript engine runs interpreted there (its JIT writes code valgrind cannot follow).
+# Qt's JavaScript engine and its regular expressions run interpreted there (a JIT writes code
+# valgrind cannot follow).
 echo "== The journey under memcheck"
-(cd build/bin && QV4_FORCE_INTERPRETER=1 QT_QUICK_BACKEND=software \
+(cd build/bin && QV4_FORCE_INTERPRETER=1 QT_ENABLE_REGEXP_JIT=0 QT_QUICK_BACKEND=software \
   valgrind --tool=memcheck --error-exitcode=99 --track-origins=no --num-callers=30 \
     --suppressions="$OLDPWD/tests/valgrind/qt.supp" \
     ../tests/test_journey --gtest_brief=1)
 
-# Every test again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
-echo "== The tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
-  -DQORIVO_SANITIZE=ON -DQORIVO_BUILD_BENCH=OFF
-cmake --build build-asan -j "$jobs"
-# Leak reports are off: Qt keeps process-wide caches until exit by design.
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 1200
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600

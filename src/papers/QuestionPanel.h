@@ -55,8 +55,8 @@ private:
     void fitText();
 
     QFont m_font;
-    QLabel *m_letter;
-    QLabel *m_option;
+    QLabel *m_letter = nullptr;
+    QLabel *m_option = nullptr;
     bool m_checked = false;
     bool m_enabled = true;
     bool m_hot = false;
@@ -111,39 +111,39 @@ public:
     void layoutAnswerArea();
 
     // Controls (names as the screens know them).
-    QScrollArea *m_textArea;
-    QLabel *m_questionText;
-    QLabel *m_scoreLine;
-    QFrame *m_pictureSplitter;
-    QLabel *m_pictureLabel;
-    QLabel *m_magnifier;  // review form: the picture at natural size while the mouse is over a shrunk box
-    QWidget *m_answerArea;
-    OptionRow *m_optionA;
-    OptionRow *m_optionB;
-    OptionRow *m_optionC;
-    OptionRow *m_optionD;
-    QFrame *m_trueFalsePanel;
-    OptionRow *m_tickRow;
-    OptionRow *m_crossRow;
-    QFrame *m_fillInPanel;
-    QLabel *m_fillInLabel;
-    QPlainTextEdit *m_answerBox;
-    QToolButton *m_clearButton;
-    QToolButton *m_infoButton;
-    QTableWidget *m_characterGrid;
-    QToolButton *m_handwritingButton;
+    QScrollArea *m_textArea = nullptr;
+    QLabel *m_questionText = nullptr;
+    QLabel *m_scoreLine = nullptr;
+    QFrame *m_pictureSplitter = nullptr;
+    QLabel *m_pictureLabel = nullptr;
+    QLabel *m_magnifier = nullptr;  // review form: the picture at natural size while the mouse is over a shrunk box
+    QWidget *m_answerArea = nullptr;
+    OptionRow *m_optionA = nullptr;
+    OptionRow *m_optionB = nullptr;
+    OptionRow *m_optionC = nullptr;
+    OptionRow *m_optionD = nullptr;
+    QFrame *m_trueFalsePanel = nullptr;
+    OptionRow *m_tickRow = nullptr;
+    OptionRow *m_crossRow = nullptr;
+    QFrame *m_fillInPanel = nullptr;
+    QLabel *m_fillInLabel = nullptr;
+    QPlainTextEdit *m_answerBox = nullptr;
+    QToolButton *m_clearButton = nullptr;
+    QToolButton *m_infoButton = nullptr;
+    QTableWidget *m_characterGrid = nullptr;
+    QToolButton *m_handwritingButton = nullptr;
     // Test form, fraction answers: 分数 opens the fraction entry over the character grid, where
     // the pupil writes an optional whole number, the numerator over the denominator, and 填入
     // writes it into the text box ("9/28", "3又1/2").
-    QToolButton *m_fractionButton;
-    QFrame *m_fractionPanel;
-    QLineEdit *m_wholeEdit;
-    QLineEdit *m_numeratorEdit;
-    QLineEdit *m_denominatorEdit;
-    QToolButton *m_fractionOkButton;
-    QToolButton *m_fractionCloseButton;
+    QToolButton *m_fractionButton = nullptr;
+    QFrame *m_fractionPanel = nullptr;
+    QLineEdit *m_wholeEdit = nullptr;
+    QLineEdit *m_numeratorEdit = nullptr;
+    QLineEdit *m_denominatorEdit = nullptr;
+    QToolButton *m_fractionOkButton = nullptr;
+    QToolButton *m_fractionCloseButton = nullptr;
     // Review form: a fraction answer drawn as a fraction in place of the text box.
-    FractionView *m_answerView;
+    FractionView *m_answerView = nullptr;
 
     bool isFractionAnswer() const { return m_fractionAnswer; }
     void showFractionEntry(bool shown);
@@ -178,7 +178,7 @@ private:
     void layoutFillInPanel();
     QSize fillInSize() const;
 
-    QuestionPresentation::Variant m_variant;
+    QuestionPresentation::Variant m_variant = QuestionPresentation::Variant::Test;
     Kind m_kind = Kind::None;
     int m_optionCount = 0;
     QImage m_picture;
