@@ -18,9 +18,9 @@ QString clean(QString text)
     return text;
 }
 
-// A movie button has settled when nothing above it is faded or scaled (its pop-in has ended);
-// the movie's root is scaled to the window and does not count.
-bool settled(const QQuickItem *item)
+}  // namespace
+
+bool UiMap::settled(const QQuickItem *item)
 {
     for (const QQuickItem *i = item; i; i = i->parentItem()) {
         if (!i->isVisible() || !i->isEnabled() || i->opacity() < 0.99)
@@ -31,12 +31,14 @@ bool settled(const QQuickItem *item)
     return true;
 }
 
+namespace {
+
 void listMovieButtons(const QString &window, const QQuickWidget *view, QQuickItem *item, QStringList &lines)
 {
     if (!item || !item->isVisible())
         return;
     const QString command = item->property("command").toString();
-    if (!command.isEmpty() && item->width() > 0 && settled(item)) {
+    if (!command.isEmpty() && item->width() > 0 && UiMap::settled(item)) {
         const QPointF scene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         const QPoint global = view->mapToGlobal(scene.toPoint());
         lines << QStringLiteral("movie\t%1\t%2\t%3\t%4").arg(command).arg(global.x()).arg(global.y()).arg(window);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QQuickItem;
+
 // For scripted runs of the real program (the smoke test drives it with xdotool): when the
 // environment names a file in QORIVO_UI_MAP, the program rewrites that file four times a second
 // with what a pupil could click now, one line each, in screen pixels:
@@ -15,4 +17,8 @@ namespace UiMap {
 void startFromEnvironment();
 // The map as it would be written now (for tests).
 QString snapshot();
+// True when a movie button can be clicked where it stands: it and everything above it are
+// visible, enabled, not faded and not scaled (its pop-in has ended); the movie's root is scaled
+// to the window and does not count.
+bool settled(const QQuickItem *item);
 }

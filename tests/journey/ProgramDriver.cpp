@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "UiMap.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -36,19 +38,6 @@ void collectButtons(QQuickItem *item, const QString &command, QList<QQuickItem *
         out.append(item);
     for (QQuickItem *child : item->childItems())
         collectButtons(child, command, out);
-}
-
-// A button has finished popping in when neither it nor anything above it is scaled down or
-// faded out (the movie's root is scaled to the window and does not count).
-bool settled(QQuickItem *item)
-{
-    for (QQuickItem *i = item; i; i = i->parentItem()) {
-        if (i->opacity() < 0.99)
-            return false;
-        if (i->parentItem() && i->parentItem()->parentItem() && qAbs(i->scale() - 1.0) > 0.01)
-            return false;
-    }
-    return true;
 }
 
 QString plain(QString text)
@@ -115,7 +104,7 @@ QQuickItem *waitForMovieButton(QWidget *screen, const QString &command, int ms)
                 for (QQuickItem *top : view->quickWindow()->contentItem()->childItems())
                     collectButtons(top, command, items);
                 for (QQuickItem *item : items)
-                    if (settled(item) && item->width() > 0 && item->height() > 0) {
+                    if (UiMap::settled(item) && item->width() > 0 && item->height() > 0) {
                         found = item;
                         return true;
                     }
