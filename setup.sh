@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Qorivo set-up on Debian 12.
 #   ./setup.sh run    install what is missing, build Qorivo and its Data folder, start Qorivo
-#   ./setup.sh test   install what is missing, build everything, run every test headless (and the
-#                     journey under valgrind memcheck)
-#   ./setup.sh sanitize   every test again in a build with AddressSanitizer and UBSan
+#   ./setup.sh test   install what is missing, build everything, run every test headless, the
+#                     journey under valgrind memcheck, and every test again in a second build with
+#                     AddressSanitizer and UBSan (build-asan)
+#   ./setup.sh sanitize   only the sanitizer build and its tests
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -47,22 +48,29 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-if [ "$mode" = sanitize ]; then
-  export QT_QPA_PLATFORM=offscreen
-  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    export XDG_RUNTIME_DIR
-  fi
-  export CCACHE_BASEDIR="$PWD"
-  # Every test again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test again in a second build with AddressSanitizer and UndefinedBehaviorSanitizer; the
+# tests carry the sanitizers' options themselves (tests/CMakeLists.txt).
+sanitizer_run() {
   echo "== The tests under AddressSanitizer and UndefinedBehaviorSanitizer"
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
     -DQORIVO_SANITIZE=ON -DQORIVO_BUILD_BENCH=OFF
   cmake --build build-asan -j "$jobs"
-  # Leak reports are off: Qt keeps process-wide caches until exit by design.
-  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 1200
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 1200
+}
+
+headless() {
+  export QT_QPA_PLATFORM=offscreen
+  # Headless sessions often lack a runtime folder; give the tests a private one.
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+  fi
+}
+
+if [ "$mode" = sanitize ]; then
+  headless
+  export CCACHE_BASEDIR="$PWD"
+  sanitizer_run
   exit 0
 fi
 # Cached objects are shared between checkouts in different folders.
@@ -79,12 +87,7 @@ if [ "$mode" = run ]; then
   exec build/bin/qorivo
 fi
 
-export QT_QPA_PLATFORM=offscreen
-# Headless sessions often lack a runtime folder; give the tests a private one.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$(mktemp -d)
-  export XDG_RUNTIME_DIR
-fi
+headless
 # The journey under valgrind's memcheck: no invalid read or write, no use of freed memory.
 # Qt's JavaScript engine and its regular expressions run interpreted there (a JIT writes code
 # valgrind cannot follow).
@@ -95,3 +98,5 @@ echo "== The journey under memcheck"
     ../tests/test_journey --gtest_brief=1)
 
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
+
+sanitizer_run

@@ -65,7 +65,8 @@ TEST(MessageBox, ShowsTheTextInLargeTypeWithOurPictureAndAnswersByCaption)
         {Messages::Buttons::YesNo, QStringLiteral("否"), Messages::Answer::No, {QStringLiteral("是"), QStringLiteral("否")}},
     };
     for (const Case &c : cases) {
-        BoxAnswer answer{c.press};
+        BoxAnswer answer;
+        answer.caption = c.press;
         answer.arm();
         const Messages::Answer got = Messages::question(nullptr, QStringLiteral("清空测试？"),
                                                         QStringLiteral("第一行\r\r第二行"), c.buttons,
