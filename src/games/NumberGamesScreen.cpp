@@ -117,7 +117,8 @@ NumberGamesScreen::NumberGamesScreen(QWidget *parent)
         m_digitButtons.append(key);
     }
     auto panelButton = [this](const QString &name, const QString &text, auto handler) {
-        auto *b = new QPushButton(text, pnl_csz);
+        // The captions' leading pad made room for a glyph these buttons do not draw.
+        auto *b = new QPushButton(text.trimmed(), pnl_csz);
         b->setObjectName(name);
         b->setFocusPolicy(Qt::NoFocus);
         b->setCursor(Qt::PointingHandCursor);
