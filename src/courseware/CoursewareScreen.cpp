@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -163,6 +164,7 @@ void CoursewareScreen::FormShow()
     }
     writeVolume();
     loadList();
+    placePlayer();
     flashbg->callFrame();
 }
 
@@ -197,6 +199,9 @@ void CoursewareScreen::loadList()
 
 QRect CoursewareScreen::lessonStageRect() const
 {
+    // The movie lays its view out lazily; the stage is measured on the view's size of now.
+    if (QLayout *layout = flashbg->layout())
+        layout->activate();
     return flashbg->stageToWidget(kLessonStage).toAlignedRect().translated(flashbg->pos());
 }
 

@@ -67,7 +67,8 @@ NumberGamesScreen::NumberGamesScreen(QWidget *parent)
     chk_csz->setChecked(true);
     chk_csz->setFocusPolicy(Qt::NoFocus);
     chk_csz->setStyleSheet(QStringLiteral("QCheckBox { color: #2d3a4a; font-weight: bold; background: rgba(255,255,255,200);"
-                                          " border-radius: 8px; padding: 4px; }"));
+                                          " border-radius: 8px; padding: 4px; }"
+                                          "QCheckBox::indicator { width: 20px; height: 20px; }"));
     chk_csz->hide();
 
     cmbshow = new QListWidget(this);
