@@ -43,7 +43,13 @@ button "开始游戏" NumberGamesScreen
 # The digit keys are listed after the boxes, so the last "1" of the map is the key.
 for digit in 1 2 3 4; do button "$digit" NumberGamesScreen; done
 button "确定" NumberGamesScreen; dismiss_boxes
-movie btnqc NumberGamesScreen; answer_box "是"; dismiss_boxes
+# Showing the answer asks first while the game runs; a guess that was right ended it already.
+movie btnqc NumberGamesScreen
+wait_for '$1=="modal" && $2=="QMessageBox"' "the answer's question"
+if awk -F'\t' '$1=="button" && $2=="是" && $5=="QMessageBox" {f=1} END {exit !f}' "$map"; then
+  answer_box "是"
+fi
+dismiss_boxes
 movie btnback NumberGamesScreen; gone NumberGamesScreen
 
 # 数学工具: calculating with nothing entered is answered with a warning; the unit page; out.
