@@ -41,7 +41,11 @@ void listMovieButtons(const QString &window, const QQuickWidget *view, QQuickIte
     if (!command.isEmpty() && item->width() > 0 && UiMap::settled(item)) {
         const QPointF scene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         const QPoint global = view->mapToGlobal(scene.toPoint());
-        lines << QStringLiteral("movie\t%1\t%2\t%3\t%4").arg(command).arg(global.x()).arg(global.y()).arg(window);
+        lines << QStringLiteral("movie\t%1\t%2\t%3\t%4\t%5")
+                     .arg(command)
+                     .arg(global.x())
+                     .arg(global.y())
+                     .arg(window, clean(item->property("args").toString()));
     }
     for (QQuickItem *child : item->childItems())
         listMovieButtons(window, view, child, lines);

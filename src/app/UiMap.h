@@ -8,7 +8,8 @@ class QQuickItem;
 // environment names a file in QORIVO_UI_MAP, the program rewrites that file four times a second
 // with what a pupil could click now, one line each, in screen pixels:
 //     window <TAB> <class> <TAB> <title>
-//     movie  <TAB> <command> <TAB> <x> <TAB> <y> <TAB> <window class>   a settled movie button's centre
+//     movie  <TAB> <command> <TAB> <x> <TAB> <y> <TAB> <window class> <TAB> <args>
+//                                          a settled movie button's centre and the args it sends
 //     button <TAB> <text> <TAB> <x> <TAB> <y> <TAB> <window class>      a button's centre, spaces removed
 //     modal  <TAB> <class> <TAB> <title> <TAB> <text>  the modal window in front, if any
 // Nothing is written, and no timer runs, when the variable is unset.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -145,6 +146,7 @@ void CoursewareScreen::FormShow()
     flashbg->loadDataMovie(QStringLiteral("autokj.dat"));
     placeList();
     m_listOpened = false;
+    pnl_title->show();
 
     const Settings &s = SettingsStore::values();
     if (s.bRemkejian) {
@@ -162,6 +164,7 @@ void CoursewareScreen::FormShow()
     }
     writeVolume();
     loadList();
+    placePlayer();
     flashbg->callFrame();
 }
 
@@ -186,14 +189,19 @@ void CoursewareScreen::loadList()
         m_player->deleteLater();
         m_player = nullptr;
     }
+    // Nothing of the former list stays named as playing.
+    flashbg->setVariable(QStringLiteral("str_biaoti"), QString());
     flashbg->setFocus();
     lbList->setItemIndex(1);
     playEntry(1);
-    pnl_title->raise();
+    raiseTitle();
 }
 
 QRect CoursewareScreen::lessonStageRect() const
 {
+    // The movie lays its view out lazily; the stage is measured on the view's size of now.
+    if (QLayout *layout = flashbg->layout())
+        layout->activate();
     return flashbg->stageToWidget(kLessonStage).toAlignedRect().translated(flashbg->pos());
 }
 
@@ -208,6 +216,7 @@ void CoursewareScreen::playEntry(int index)
     m_player->setObjectName(QStringLiteral("lessonPlayer"));
     connect(m_player, &QmlMovie::fsCommand, this, &CoursewareScreen::FlashbgFSCommand, Qt::QueuedConnection);
     m_player->show();
+    pnl_title->show();
     lbList->raise();
     placePlayer();
     m_player->setFocus();
@@ -216,13 +225,15 @@ void CoursewareScreen::playEntry(int index)
     m_index = index;
     lbList->setActiveItem(index);
     flashbg->setVariable(QStringLiteral("str_biaoti"), text);
-    pnl_title->raise();
+    raiseTitle();
 }
 
 void CoursewareScreen::placePlayer()
 {
-    if (!m_player)
+    if (!m_player) {
+        placeTitle();
         return;
+    }
     if (lessonMaximised()) {
         m_player->setGeometry(0, 0, width(), height());
         btnnotfull->move(width() - btnnotfull->width() - 5, 5);
@@ -240,7 +251,15 @@ void CoursewareScreen::placeTitle()
         pnl_title->move(m_player->pos());
     else
         pnl_title->move(lessonStageRect().topLeft());
+    raiseTitle();
+}
+
+void CoursewareScreen::raiseTitle()
+{
+    // The tab stands over the lesson, never over an open list.
     pnl_title->raise();
+    if (lbList->isVisible())
+        lbList->raise();
 }
 
 void CoursewareScreen::lbListItemClick(int index)
@@ -299,6 +318,7 @@ void CoursewareScreen::choiceBook(const QString &args)
     lbList->show();
     if (m_player)
         m_player->show();
+    pnl_title->show();
     loadList();
     writeVolume();
     flashbg->callFrame();
@@ -332,6 +352,8 @@ void CoursewareScreen::FlashbgFSCommand(const QString &command, const QString &a
         m_listOpened = false;
         if (m_player)
             m_player->hide();
+        // The volume's tab belongs to the lesson: it goes while the books are chosen.
+        pnl_title->hide();
     } else if (command == QLatin1String("btnmulu")) {
         m_listOpened = true;
         showList(true);
@@ -351,7 +373,7 @@ void CoursewareScreen::maximiseLesson()
     btnnotfull->raise();
     m_player->setFocus();
     pnl_title->move(m_player->pos());
-    pnl_title->raise();
+    raiseTitle();
     m_player->setFocus();
 }
 
@@ -361,7 +383,7 @@ void CoursewareScreen::btnnotfullClick()
     if (m_player) {
         m_player->setGeometry(m_savedBounds);
         pnl_title->move(m_player->pos());
-        pnl_title->raise();
+        raiseTitle();
         m_player->setFocus();
     }
 }

@@ -59,6 +59,7 @@ private:
     void writeVolume();
     void placePlayer();
     void placeTitle();
+    void raiseTitle();
     void showList(bool focus);
     void placeList();
     bool isOver(QObject *watched, QWidget *control) const;

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "Look.h"
 #include "QmlMovie.h"
 
 namespace gamelook {
@@ -27,9 +28,9 @@ QString cellStyle(const QColor &colour)
 
 QString comboStyle()
 {
-    return QStringLiteral("QComboBox { background: white; color: #2d3a4a; border: 3px solid #ffc857; border-radius: 10px;"
-                          " padding: 2px 10px; font-weight: bold; }"
-                          "QComboBox QAbstractItemView { background: white; color: #2d3a4a; selection-background-color: #ffd23f; }");
+    // The shared list look brings the clear arrow; the games draw it bold in their yellow frame.
+    return Look::comboStyle(0, QStringLiteral("#ffc857"))
+        + QStringLiteral("QComboBox { border-width: 3px; border-radius: 10px; font-weight: bold; }");
 }
 
 QmlMovie *createMovie(QWidget *screen, const QString &name)

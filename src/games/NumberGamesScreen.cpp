@@ -67,7 +67,8 @@ NumberGamesScreen::NumberGamesScreen(QWidget *parent)
     chk_csz->setChecked(true);
     chk_csz->setFocusPolicy(Qt::NoFocus);
     chk_csz->setStyleSheet(QStringLiteral("QCheckBox { color: #2d3a4a; font-weight: bold; background: rgba(255,255,255,200);"
-                                          " border-radius: 8px; padding: 4px; }"));
+                                          " border-radius: 8px; padding: 4px; }"
+                                          "QCheckBox::indicator { width: 20px; height: 20px; }"));
     chk_csz->hide();
 
     cmbshow = new QListWidget(this);
@@ -117,7 +118,8 @@ NumberGamesScreen::NumberGamesScreen(QWidget *parent)
         m_digitButtons.append(key);
     }
     auto panelButton = [this](const QString &name, const QString &text, auto handler) {
-        auto *b = new QPushButton(text, pnl_csz);
+        // The captions' leading pad made room for a glyph these buttons do not draw.
+        auto *b = new QPushButton(text.trimmed(), pnl_csz);
         b->setObjectName(name);
         b->setFocusPolicy(Qt::NoFocus);
         b->setCursor(Qt::PointingHandCursor);

@@ -171,8 +171,11 @@ const QString &screenStyle()
         " border: 2px solid #9ccfa9; border-radius: 8px; padding: 0 6px; }"
         "QLineEdit:focus { border-color: rgb(36, 153, 113); background: #fffdf2; }"
         "QLineEdit[readOnly=\"true\"] { background: #f3fbf6; }"
-        "QComboBox { font-size: 21px; min-height: 40px; padding: 0 10px; background: white;"
+        "QComboBox { font-size: 21px; min-height: 40px; min-width: 110px; padding: 0 10px; background: white;"
         " border: 2px solid #9ccfa9; border-radius: 8px; color: #1a3d7c; }"
+        "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 32px;"
+        " border: none; }"
+        "QComboBox::down-arrow { image: url(:/look/arrow-down.png); width: 22px; height: 22px; }"
         "QComboBox QAbstractItemView { font-size: 21px; }"
         "QPlainTextEdit { font-size: 22px; color: #1a3d7c; background: white; border: 2px solid #9ccfa9;"
         " border-radius: 8px; }"
@@ -255,7 +258,8 @@ void MathToolsScreen::FormCreate()
     bottom->setSpacing(18);
     bottom->addStretch(1);
     auto bottomButton = [this, bottom](const QString &caption, const char *name) {
-        auto *b = new QPushButton(caption, this);
+        // The captions' leading pad made room for a glyph these buttons do not draw.
+        auto *b = new QPushButton(caption.trimmed(), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setProperty("bottom", true);
         b->setCursor(Qt::PointingHandCursor);

@@ -72,7 +72,8 @@ TimetableScreen::TimetableScreen(QWidget *parent)
         }
 
     auto button = [this](const QString &caption, const char *name, const char *colour) {
-        auto *b = new QPushButton(caption, this);
+        // The captions' leading pad made room for a glyph these buttons do not draw.
+        auto *b = new QPushButton(caption.trimmed(), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("QPushButton { color: white; font-size: 20px; font-weight: bold; border: none;"

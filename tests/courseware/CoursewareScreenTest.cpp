@@ -165,6 +165,40 @@ TEST(CoursewareScreen, ChoosingVolumeSevenWithRememberOffLeavesTheRememberedVolu
     EXPECT_EQ(SettingsStore::readInt(QStringLiteral("TongbuSet"), QStringLiteral("ikejian_book")), 11);
 }
 
+TEST(CoursewareScreen, AnotherBookNamesNoLessonOfTheFormerOneAndItsListStaysAboveTheTab)
+{
+    CoursewareFixture f(false, 1);
+    CoursewareScreen *s = f.open();
+    s->FlashbgFSCommand(QStringLiteral("btnnext"), {});
+    ASSERT_NE(s->lessonPlayer(), nullptr);
+    EXPECT_EQ(s->flashbg->movieProperty(QStringLiteral("str_biaoti")), s->lbList->items().at(2));
+
+    // While the books are chosen the lesson and its volume tab are out of the way.
+    s->FlashbgFSCommand(QStringLiteral("btnmulu"), {});
+    s->FlashbgFSCommand(QStringLiteral("btn_book"), {});
+    EXPECT_FALSE(s->lbList->isVisible());
+    EXPECT_FALSE(s->pnl_title->isVisible());
+
+    // Volume 7 opens on a unit heading: nothing plays, so nothing of volume 1 is named.
+    s->FlashbgFSCommand(QStringLiteral("choicebook"), QStringLiteral("7"));
+    ASSERT_TRUE(LessonList::isGroupHeading(s->lbList->items().at(1)));
+    EXPECT_EQ(s->flashbg->movieProperty(QStringLiteral("str_biaoti")), QString());
+    EXPECT_TRUE(s->pnl_title->isVisible());
+    EXPECT_EQ(s->pnl_title->text(), QStringLiteral("四年级上册"));
+    const auto listAboveTab = [s] {
+        const QObjectList &stack = s->children();
+        return stack.indexOf(s->lbList) > stack.indexOf(s->pnl_title);
+    };
+    ASSERT_TRUE(s->lbList->isVisible());
+    EXPECT_TRUE(listAboveTab());
+    s->FlashbgFSCommand(QStringLiteral("btnnext"), {});
+    EXPECT_EQ(lessonName(s), QStringLiteral("rj7_3.less"));
+    EXPECT_EQ(s->flashbg->movieProperty(QStringLiteral("str_biaoti")), s->lbList->items().at(2));
+    EXPECT_EQ(s->pnl_title->pos(), s->lessonPlayer()->pos());
+    ASSERT_TRUE(s->lbList->isVisible());
+    EXPECT_TRUE(listAboveTab());
+}
+
 TEST(CoursewareScreen, PriorAndNextStopAtTheEndsWithAWarning)
 {
     CoursewareFixture f(false, 1);

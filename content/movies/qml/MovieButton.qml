@@ -78,6 +78,7 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: button.text
+                    horizontalAlignment: Text.AlignHCenter
                     color: button.textColor
                     font.family: Theme.fontFamily
                     font.pixelSize: button.fontSize
