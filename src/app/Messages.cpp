@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -124,6 +125,8 @@ public:
             const QMessageBox::ButtonRole role = box.buttonRole(button);
             button->setProperty("secondary", role == QMessageBox::RejectRole || role == QMessageBox::NoRole);
             button->setCursor(Qt::PointingHandCursor);
+            // The style's small stock icons look foreign on our coloured buttons.
+            button->setIcon(QIcon());
         }
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         switch (box.exec()) {
