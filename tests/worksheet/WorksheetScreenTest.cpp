@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -356,6 +357,58 @@ TEST_F(WorksheetScreenTest, KeypadTypesIntoTheFocusedBox)
     EXPECT_FALSE(sheet->m_keypad->isVisible());
     sheet->onKeypadClicked();
     EXPECT_TRUE(sheet->m_keypad->isVisible());
+}
+
+// The keypad stands in a strip of its own beside the paper: at the common window sizes it
+// covers no question, whichever way the paper is scrolled, and the paper takes the strip back
+// when the keypad is closed.
+TEST_F(WorksheetScreenTest, KeypadCoversNoQuestion)
+{
+    auto covered = [this] {
+        QStringList hidden;
+        const QRect keypad = sheet->m_keypad->geometry();
+        const QRect view(sheet->m_paperScroll->viewport()->mapTo(sheet, QPoint(0, 0)), sheet->m_paperScroll->viewport()->size());
+        for (int i = 0; i < visibleRows(); ++i) {
+            for (QWidget *w : {static_cast<QWidget *>(sheet->m_questionLabels[i]), static_cast<QWidget *>(sheet->m_answerBoxes[i])}) {
+                const int textWidth = w == sheet->m_questionLabels[i]
+                    ? sheet->m_questionLabels[i]->fontMetrics().horizontalAdvance(sheet->m_questionLabels[i]->text())
+                    : w->width();
+                const QRect shown = QRect(w->mapTo(sheet, QPoint(0, 0)), QSize(textWidth, w->height())) & view;
+                if (!shown.isEmpty() && shown.intersects(keypad))
+                    hidden << QString::number(i + 1);
+            }
+        }
+        return hidden;
+    };
+    const struct { QSize size; int range; } cases[] = {
+        {QSize(1024, 768), 0}, {QSize(1920, 1080), 0}, {QSize(1024, 768), 2}, {QSize(1920, 1080), 3},
+    };
+    for (const auto &c : cases) {
+        sheet->resize(c.size);
+        choose("+-", false, c.range, 3);
+        sheet->onComposeClicked();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(sheet->m_keypad->isVisible());
+        const QString where = QStringLiteral("%1x%2 range %3").arg(c.size.width()).arg(c.size.height()).arg(c.range);
+        for (int step = 0; step <= 4; ++step) {
+            QScrollBar *bar = sheet->m_paperScroll->verticalScrollBar();
+            bar->setValue(bar->maximum() * step / 4);
+            EXPECT_EQ(covered(), QStringList()) << qPrintable(where) << " scrolled " << step;
+        }
+        // The keypad stays inside the window, at the paper's lower right.
+        EXPECT_TRUE(sheet->rect().contains(sheet->m_keypad->geometry())) << qPrintable(where);
+        EXPECT_GT(sheet->m_keypad->x(), sheet->m_paperScroll->mapTo(sheet, QPoint(0, 0)).x() + sheet->m_paperScroll->width() / 2);
+
+        const int narrow = sheet->m_paperScroll->width();
+        sheet->onKeypadClicked();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(sheet->m_keypad->isVisible());
+        EXPECT_GT(sheet->m_paperScroll->width(), narrow) << qPrintable(where);
+        sheet->onKeypadClicked();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sheet->m_paperScroll->width(), narrow) << qPrintable(where);
+        EXPECT_EQ(covered(), QStringList()) << qPrintable(where);
+    }
 }
 
 TEST_F(WorksheetScreenTest, ClockWrapsAfterAnHour)
