@@ -147,11 +147,12 @@ void TestScreen::showEvent(QShowEvent *event)
                                                                 : QStringLiteral("sysbasic.dat"));
     const bool compact = height() < 800;
     m_questionPanel->setCompact(compact);
-    // Pupils of grades 1 and 2 (volumes 1..4) read large type: at least 24 pt (32 px).
+    // Pupils of grades 1 and 2 (volumes 1..4) read large type: questions at least 24 pt (32 px),
+    // options at least 20 pt.
     const int volume = state.table.mid(4).toInt();
-    const int smallest = volume >= 1 && volume <= 4 ? 24 : 0;
-    m_questionPanel->setFontSizes(qMax(smallest, compact ? settings.i_TestFontsize - 2 : settings.i_TestFontsize),
-                           compact ? 17 : settings.i_TestFontsize);
+    const bool young = volume >= 1 && volume <= 4;
+    m_questionPanel->setFontSizes(qMax(young ? 24 : 0, compact ? settings.i_TestFontsize - 2 : settings.i_TestFontsize),
+                                  qMax(young ? 20 : 0, compact ? 17 : settings.i_TestFontsize));
     placeControls();
     if (m_findBox->count() != state.count)
         fillJumpList(state.count);
@@ -181,7 +182,10 @@ void TestScreen::placeControls()
 {
     // The movie's top 17-pixel strip stays out of view.
     m_movie->setGeometry(0, -17, width(), height() + 17);
-    const QRect area = QuestionPresentation::testQuestionArea(m_movie->size());
+    QRect area = QuestionPresentation::testQuestionArea(m_movie->size());
+    // Under the stage's question frame the window shows only bare ground: the panel reaches down
+    // into it, so that the question and its options get the room (options at least 48 pixels).
+    area.setBottom(qMax(area.bottom(), height() - 21));
     m_questionPanel->setGeometry(area);
     m_questionPanel->setAnswerAreaHeight(area.height() / 2 - 40);
     m_findPanel->move(qMax(0, m_questionPanel->width() - m_findPanel->width() - 10),
