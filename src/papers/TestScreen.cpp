@@ -136,7 +136,6 @@ void TestScreen::showEvent(QShowEvent *event)
     ScreenWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    const Settings &settings = SettingsStore::values();
     TestState &state = TestState::shared();
     m_hint = kStarted;
     m_questionPanel->m_answerBox->clear();
@@ -147,12 +146,7 @@ void TestScreen::showEvent(QShowEvent *event)
                                                                 : QStringLiteral("sysbasic.dat"));
     const bool compact = height() < 800;
     m_questionPanel->setCompact(compact);
-    // Pupils of grades 1 and 2 (volumes 1..4) read large type: questions at least 24 pt (32 px),
-    // options at least 20 pt.
-    const int volume = state.table.mid(4).toInt();
-    const bool young = volume >= 1 && volume <= 4;
-    m_questionPanel->setFontSizes(qMax(young ? 24 : 0, compact ? settings.i_TestFontsize - 2 : settings.i_TestFontsize),
-                                  qMax(young ? 20 : 0, compact ? 17 : settings.i_TestFontsize));
+    applyFontSizes();
     placeControls();
     if (m_findBox->count() != state.count)
         fillJumpList(state.count);
@@ -175,7 +169,23 @@ void TestScreen::showEvent(QShowEvent *event)
 void TestScreen::resizeEvent(QResizeEvent *event)
 {
     ScreenWindow::resizeEvent(event);
+    applyFontSizes();
     placeControls();
+}
+
+void TestScreen::applyFontSizes()
+{
+    const Settings &settings = SettingsStore::values();
+    const bool compact = m_questionPanel->isCompact();
+    // Pupils of grades 1 and 2 (volumes 1..4) read large type: questions at least 24 pt (32 px)
+    // and options at least 20 pt at 768 pixels, growing with a taller window.
+    const int volume = TestState::shared().table.mid(4).toInt();
+    const bool young = volume >= 1 && volume <= 4;
+    const int grow = qBound(768, height(), 1080);
+    const int question = young ? 24 * grow / 768 : 0;
+    const int option = young ? 20 * grow / 768 : 0;
+    m_questionPanel->setFontSizes(qMax(question, compact ? settings.i_TestFontsize - 2 : settings.i_TestFontsize),
+                                  qMax(option, compact ? 17 : settings.i_TestFontsize));
 }
 
 void TestScreen::placeControls()

@@ -683,7 +683,9 @@ void WorksheetScreen::layoutRows()
         box->setGeometry(left + blankOffset(label->text(), label->fontMetrics()),
                          top + (kLabelHeight - boxHeight) / 2, boxWidth, boxHeight);
         box->raise();
-        m_markLabels[i - 1]->setGeometry(box->x() + 10, box->y() + boxHeight, 50, 32);
+        // A mark keeps the width of its text ("× 17") when the rows are laid out again.
+        QLabel *mark = m_markLabels[i - 1];
+        mark->setGeometry(box->x() + 10, box->y() + boxHeight, qMax(50, mark->sizeHint().width()), qMax(32, mark->sizeHint().height()));
         m_markLabels[i - 1]->raise();
         bottom = top + kLabelHeight;
     }

@@ -329,6 +329,15 @@ TEST_F(WorksheetScreenTest, HandInMarksAndLocksWrongAnswers)
     EXPECT_EQ(sheet->m_markLabels[0]->text(), QStringLiteral("× ") + QString::number(sheet->answerOf(0)));
     EXPECT_TRUE(recorders.messages.lastText().startsWith(QStringLiteral("本次测试中，共出题10道,做对1道,做错9道。")));
 
+    // A larger window lays the rows out again; the marks keep their whole text.
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+        sheet->resize(size);
+        for (int i = 0; i < 10; ++i) {
+            QLabel *mark = sheet->m_markLabels[i];
+            EXPECT_GE(mark->width(), mark->fontMetrics().horizontalAdvance(mark->text())) << i << " " << size.width();
+        }
+    }
+
     // Composing again gives a fresh, writable paper.
     sheet->onComposeClicked();
     EXPECT_FALSE(sheet->m_answerBoxes[2]->isReadOnly());
@@ -496,6 +505,26 @@ TEST_F(WorksheetScreenTest, PrintsThroughTheReportPreview)
         EXPECT_TRUE(all.contains(q.labelText)) << qPrintable(q.labelText);
     EXPECT_TRUE(pages.first().endsWith(QStringLiteral("第1页")));
     EXPECT_TRUE(pages.last().endsWith(QStringLiteral("第%1页").arg(pages.size())));
+    // Later pages carry the title at their head.
+    for (int p = 1; p < pages.size(); ++p)
+        EXPECT_TRUE(pages.at(p).startsWith(sheet->paper().title + QLatin1Char('\n'))) << p;
+
+    // A section title always stands on the page of its first questions, at every paper size.
+    for (int countIndex = 1; countIndex <= 5; ++countIndex) {
+        reports.shown.clear();
+        ReportPreview::install(&reports);
+        choose("+", false, 0, countIndex);
+        sheet->onComposeClicked();
+        sheet->onPrintClicked();
+        ReportPreview::install(previous);
+        ASSERT_EQ(reports.shown.size(), 1);
+        for (const QString &page : reports.shown.first().pageTexts()) {
+            const qsizetype at = page.indexOf(QStringLiteral("二、连加运算"));
+            if (at >= 0) {
+                EXPECT_TRUE(page.mid(at).contains(QStringLiteral("(1)"))) << countIndex;
+            }
+        }
+    }
 }
 
 TEST_F(WorksheetScreenTest, HeaderSettingsApplyAndRestore)
