@@ -418,7 +418,9 @@ void WorksheetScreen::buildKeypad()
     keys << m_pointKey << m_deleteKey << m_nextKey;
     for (QPushButton *key : keys) {
         key->setFocusPolicy(Qt::NoFocus);     // the answer box keeps the focus
-        key->setMinimumSize(58, 46);
+        // Keys 48 pixels tall for small fingers, narrow enough that the keypad's strip leaves a
+        // 1024-pixel window two columns of questions without sideways scrolling.
+        key->setMinimumSize(52, 48);
         key->setCursor(Qt::PointingHandCursor);
         connect(key, &QPushButton::clicked, this, [this, key] { onKeyClicked(key); });
     }
@@ -693,7 +695,7 @@ void WorksheetScreen::layoutRows()
 }
 
 namespace {
-constexpr int kKeypadMargin = 12;
+constexpr int kKeypadMargin = 8;
 }
 
 int WorksheetScreen::keypadDockWidth() const

@@ -389,20 +389,25 @@ TEST_F(WorksheetScreenTest, KeypadCoversNoQuestion)
         }
         return hidden;
     };
-    const struct { QSize size; int range; } cases[] = {
-        {QSize(1024, 768), 0}, {QSize(1920, 1080), 0}, {QSize(1024, 768), 2}, {QSize(1920, 1080), 3},
+    // `flat`: two columns of these questions fit beside the strip without sideways scrolling.
+    const struct { QSize size; const char *ops; int range; bool flat; } cases[] = {
+        {QSize(1024, 768), "+", 0, true}, {QSize(1024, 768), "+-", 0, false}, {QSize(1920, 1080), "+-", 0, true},
+        {QSize(1024, 768), "+-", 2, false}, {QSize(1920, 1080), "+-", 3, true},
     };
     for (const auto &c : cases) {
         sheet->resize(c.size);
-        choose("+-", false, c.range, 3);
+        choose(c.ops, false, c.range, 3);
         sheet->onComposeClicked();
         QCoreApplication::processEvents();
         ASSERT_TRUE(sheet->m_keypad->isVisible());
-        const QString where = QStringLiteral("%1x%2 range %3").arg(c.size.width()).arg(c.size.height()).arg(c.range);
+        const QString where = QStringLiteral("%1x%2 %3 range %4").arg(c.size.width()).arg(c.size.height()).arg(QLatin1String(c.ops)).arg(c.range);
         for (int step = 0; step <= 4; ++step) {
             QScrollBar *bar = sheet->m_paperScroll->verticalScrollBar();
             bar->setValue(bar->maximum() * step / 4);
             EXPECT_EQ(covered(), QStringList()) << qPrintable(where) << " scrolled " << step;
+        }
+        if (c.flat) {
+            EXPECT_EQ(sheet->m_paperScroll->horizontalScrollBar()->maximum(), 0) << qPrintable(where);
         }
         // The keypad stays inside the window, at the paper's lower right.
         EXPECT_TRUE(sheet->rect().contains(sheet->m_keypad->geometry())) << qPrintable(where);
