@@ -19,6 +19,7 @@ namespace {
 constexpr double kUnitsPerMm = 96.0 / 25.4;
 const QSizeF kA4Units(210 * kUnitsPerMm, 297 * kUnitsPerMm);
 constexpr double kFooterHeight = 24;
+constexpr double kPageHeaderHeight = 30;
 
 std::unique_ptr<QTextDocument> makeDocument(const QString &html, const QFont &font, double width)
 {
@@ -30,15 +31,20 @@ std::unique_ptr<QTextDocument> makeDocument(const QString &html, const QFont &fo
     return doc;
 }
 
-QSizeF imageSize(const QImage &image, double width)
+QSizeF imageSize(const QImage &image, double width, double maxHeight)
 {
     if (image.isNull())
         return {};
-    // Pictures are drawn at 96 dpi, shrunk to the column when wider.
+    // Pictures are drawn at 96 dpi, shrunk to the column when wider and to the height limit when
+    // taller, so that a page still holds several questions.
     double w = image.width(), h = image.height();
     if (w > width) {
         h = h * width / w;
         w = width;
+    }
+    if (maxHeight > 0 && h > maxHeight) {
+        w = w * maxHeight / h;
+        h = maxHeight;
     }
     return {w, h};
 }
@@ -78,23 +84,33 @@ BandedReport::Layout BandedReport::layout() const
     if (!titleHtml.isEmpty())
         out.titleHeight = makeDocument(titleHtml, font, width)->size().height() + bandSpacing;
 
+    const double laterTop = top + pageHeaderHeight();
+    QList<double> heights;
+    heights.reserve(bands.size());
+    for (const ReportBand &b : bands)
+        heights.append(bandGeometry(b, colWidth).height);
+
     int page = 0, column = 0;
     double pageTop = top + out.titleHeight;
     double y = pageTop;
     for (int i = 0; i < bands.size(); ++i) {
-        const double h = bandGeometry(bands.at(i), colWidth).height;
+        const double h = heights.at(i);
         if (bands.at(i).pageBreakBefore && (column > 0 || y > pageTop + 0.5)) {
             column = 0;
             ++page;
-            pageTop = top;
+            pageTop = laterTop;
             y = pageTop;
         }
+        // A band kept with the next needs room for the whole run up to the first band that is not.
+        double needed = h;
+        for (int j = i; j + 1 < bands.size() && bands.at(j).keepWithNext && !bands.at(j + 1).pageBreakBefore; ++j)
+            needed += bandSpacing + heights.at(j + 1);
         const bool fresh = y <= pageTop + 0.5;
-        if (y + h > bodyBottom && !fresh) {
+        if (!fresh && (y + h > bodyBottom || (needed > h && y + needed > bodyBottom && pageTop + needed <= bodyBottom))) {
             if (++column >= cols) {
                 column = 0;
                 ++page;
-                pageTop = top;
+                pageTop = laterTop;
             }
             y = pageTop;
         }
@@ -111,7 +127,7 @@ BandedReport::BandGeometry BandedReport::bandGeometry(const ReportBand &b, doubl
     BandGeometry g;
     g.textWidth = width;
     if (b.imageBeside && !b.image.isNull()) {
-        g.image = imageSize(b.image, width / 2);
+        g.image = imageSize(b.image, width / 2, maxPictureHeight);
         g.textWidth = width - g.image.width() - 8;
         g.imageAt = QPointF(width - g.image.width(), 0);
         const double text = b.html.isEmpty() ? 0 : makeDocument(b.html, font, g.textWidth)->size().height();
@@ -119,10 +135,27 @@ BandedReport::BandGeometry BandedReport::bandGeometry(const ReportBand &b, doubl
         return g;
     }
     const double text = b.html.isEmpty() ? 0 : makeDocument(b.html, font, width)->size().height();
-    g.image = imageSize(b.image, width);
+    g.image = imageSize(b.image, width, maxPictureHeight);
     g.imageAt = QPointF(0, text);
     g.height = text + g.image.height();
     return g;
+}
+
+QString BandedReport::pageHeaderText() const
+{
+    // The title's first line: the name and score fields under it belong to the first page.
+    QTextDocument d;
+    d.setHtml(titleHtml);
+    const QStringList lines = d.toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        if (!line.trimmed().isEmpty())
+            return line.simplified();
+    return {};
+}
+
+double BandedReport::pageHeaderHeight() const
+{
+    return repeatTitle && !titleHtml.isEmpty() ? kPageHeaderHeight : 0;
 }
 
 int BandedReport::pageCount() const
@@ -139,6 +172,9 @@ QStringList BandedReport::pageTexts() const
         d.setHtml(titleHtml);
         pages[0] += d.toPlainText() + QLatin1Char('\n');
     }
+    if (pageHeaderHeight() > 0)
+        for (int i = 1; i < pages.size(); ++i)
+            pages[i] += pageHeaderText() + QLatin1Char('\n');
     for (const Placed &p : l.placed) {
         QTextDocument d;
         d.setHtml(bands.at(p.band).html);
@@ -188,12 +224,30 @@ void BandedReport::paint(QPagedPaintDevice *device) const
         doc->drawContents(&painter);
         painter.restore();
     }
+    // Later pages start with the title in one small line over a thin rule.
+    const QString header = pageHeaderText();
+    auto drawHeader = [&] {
+        if (pageHeaderHeight() <= 0)
+            return;
+        QFont f = font;
+        f.setPixelSize(qMax(10, qRound(font.pointSizeF() * 0.85 * 96.0 / 72.0)));
+        painter.setFont(f);
+        painter.setPen(QColor(0x55, 0x55, 0x55));
+        const QRectF r(left, top, width, kPageHeaderHeight - 8);
+        painter.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter,
+                         painter.fontMetrics().elidedText(header, Qt::ElideRight, int(width)));
+        painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 1));
+        painter.drawLine(QPointF(left, top + kPageHeaderHeight - 6), QPointF(left + width, top + kPageHeaderHeight - 6));
+    };
+    auto nextPage = [&] {
+        drawFooter(current);
+        device->newPage();
+        ++current;
+        drawHeader();
+    };
     for (const Placed &p : l.placed) {
-        while (current < p.page) {
-            drawFooter(current);
-            device->newPage();
-            ++current;
-        }
+        while (current < p.page)
+            nextPage();
         const ReportBand &b = bands.at(p.band);
         const double x = left + p.column * (colWidth + 12);
         painter.save();
@@ -210,11 +264,8 @@ void BandedReport::paint(QPagedPaintDevice *device) const
         }
         painter.restore();
     }
-    while (current < l.pages - 1) {
-        drawFooter(current);
-        device->newPage();
-        ++current;
-    }
+    while (current < l.pages - 1)
+        nextPage();
     drawFooter(current);
 }
 
@@ -237,10 +288,11 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        printer.setDocName(report.name);
-        QPrintPreviewDialog dialog(&printer, parent);
-        // The window is titled by what is printed (the report's title), not by its inner name.
+        // The window and the document are named by what is printed (the report's title), not by
+        // the report's inner name.
         const QString title = QTextDocumentFragment::fromHtml(report.titleHtml).toPlainText().trimmed();
+        printer.setDocName(title.isEmpty() ? report.name : title);
+        QPrintPreviewDialog dialog(&printer, parent);
         dialog.setWindowTitle(title.isEmpty() ? QStringLiteral("打印预览") : title + QStringLiteral(" — 打印预览"));
         dialog.resize(900, 800);
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,

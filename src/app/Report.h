@@ -18,11 +18,13 @@ struct ReportBand
     QImage image;
     bool imageBeside = false;
     bool pageBreakBefore = false;  // starts a new page (in its first column), e.g. an answer key
+    bool keepWithNext = false;     // never the last band of a column: a heading moves on with its first line
 };
 
-// A small banded report: A4 portrait (or landscape), margins in millimetres, a title band on the first page,
-// one band per record (never split across pages unless taller than a page), and a page footer
-// whose "[PAGE#]" becomes the page number. Layout is in 1/96-inch units and scaled to the device.
+// A small banded report: A4 portrait (or landscape), margins in millimetres, a title band on the first page
+// and a one-line page header repeating the title on every later page, one band per record (never
+// split across pages unless taller than a page), and a page footer whose "[PAGE#]" becomes the page
+// number. Layout is in 1/96-inch units and scaled to the device.
 class BandedReport
 {
 public:
@@ -34,6 +36,8 @@ public:
     int columns = 1;                                // bands flow down column 1, then column 2
     double bandSpacing = 6;                         // between bands, in 1/96 inch
     bool landscape = false;                         // A4 on its long side
+    bool repeatTitle = true;                        // pages after the first start with the title in one small line
+    double maxPictureHeight = 200;                  // a taller picture is shrunk to this (1/96 inch); 0: no limit
     QList<ReportBand> bands;
 
     BandedReport();
@@ -46,6 +50,9 @@ public:
     void paint(QPagedPaintDevice *device) const;
     bool writePdf(const QString &path) const;
 
+    // The title as one line of plain text: the header of the pages after the first.
+    QString pageHeaderText() const;
+
     // The report text escaped for use inside a band's HTML.
     static QString escape(const QString &text);
 
@@ -53,6 +60,7 @@ private:
     QSizeF pageUnits() const;  // the paper in 1/96-inch units
     struct Placed { int band; int page; int column; double y; double height; };
     struct Layout { QList<Placed> placed; double titleHeight = 0; int pages = 1; };
+    double pageHeaderHeight() const;
     Layout layout() const;
     // The band's text width, its picture's size and place, and its height in a column of `width`.
     struct BandGeometry { double textWidth = 0; QSizeF image; QPointF imageAt; double height = 0; };

@@ -99,12 +99,12 @@ void QuestionView::reset()
 
 void QuestionView::setQuestionText(const QString &text)
 {
-    m_questionText->setPlainText(text);
+    m_questionText->setPlainText(QuestionPresentation::keepBlanksWhole(text));
 }
 
 QString QuestionView::questionText() const
 {
-    return m_questionText->toPlainText();
+    return QuestionPresentation::withoutJoiners(m_questionText->toPlainText());
 }
 
 void QuestionView::setPicture(const QImage &picture)

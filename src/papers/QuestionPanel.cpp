@@ -26,6 +26,7 @@ const QColor kHot(0x1e, 0x6f, 0xe8);
 const QColor kChecked(0xff, 0xf4, 0xc2);
 const QColor kCheckedBorder(0xff, 0xa6, 0x3d);
 constexpr int kMargin = 8;
+constexpr int kGridRowHeight = 48;
 
 QString colourName(const QColor &c)
 {
@@ -238,6 +239,12 @@ QuestionPanel::QuestionPanel(QuestionPresentation::Variant variant, QWidget *par
     m_fillInPanel->setObjectName(QStringLiteral("pnltiankong"));
     m_fillInLabel = new QLabel(QStringLiteral("请在下方直接写出最终的结果："), m_fillInPanel);
     m_fillInLabel->setStyleSheet(QStringLiteral("color: #2d3a4a;"));
+    // Two or more blanks share the one box: the pupil is told how to keep the answers apart
+    // (the marking takes "，", "、", "；" or spaces between them).
+    m_blankHint = new QLabel(QStringLiteral("两个空的答案之间用逗号或空格隔开"), m_fillInPanel);
+    m_blankHint->setObjectName(QStringLiteral("blankHint"));
+    m_blankHint->setStyleSheet(QStringLiteral("color: #e0672b; font-weight: bold;"));
+    m_blankHint->hide();
     m_answerBox = new QPlainTextEdit(m_fillInPanel);
     m_answerBox->setObjectName(QStringLiteral("txtkey"));
     m_answerBox->setStyleSheet(QStringLiteral(
@@ -285,8 +292,9 @@ QuestionPanel::QuestionPanel(QuestionPresentation::Variant variant, QWidget *par
     }
     for (int c = 0; c < 16; ++c)
         m_characterGrid->setColumnWidth(c, 35);
+    // Rows a child's finger (or a shaky mouse) can hit: 48 pixels tall.
     for (int r = 0; r < 2; ++r)
-        m_characterGrid->setRowHeight(r, 35);
+        m_characterGrid->setRowHeight(r, kGridRowHeight);
     connect(m_characterGrid, &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (QTableWidgetItem *item = m_characterGrid->item(row, column))
             insertGridText(item->text());
@@ -433,6 +441,7 @@ void QuestionPanel::setFontSizes(int questionSize, int optionSize)
     small.setPointSize(13);
     m_scoreLine->setFont(small);
     m_fillInLabel->setFont(small);
+    m_blankHint->setFont(small);
     QFont box(AppFonts::sans());
     box.setPointSize(20);
     m_answerBox->setFont(box);
@@ -516,11 +525,15 @@ QStringList QuestionPanel::beginQuestion(const Question &question, const QImage 
     reset();
     m_picture = picture;
     m_box = QuestionPresentation::pictureBox(picture);
-    m_questionText->setText(question.text);
+    m_questionText->setText(QuestionPresentation::keepBlanksWhole(question.text));
     m_scoreLine->setText(QStringLiteral("本题分数：") + QString::number(question.points) + QStringLiteral("分"));
     const QStringList cleaned = QuestionPresentation::cleanOptions(question.options);
     m_kind = QuestionPresentation::kindOf(question.type, cleaned);
     m_fractionAnswer = m_kind == Kind::FillIn && AnswerMarking::isFractionAnswer(question.text, question.answer);
+    const bool severalBlanks = m_kind == Kind::FillIn && m_variant == QuestionPresentation::Variant::Test
+        && QuestionPresentation::blankCount(question.text) >= 2;
+    m_blankHint->setVisible(severalBlanks);
+    m_answerBox->setPlaceholderText(severalBlanks ? QStringLiteral("例如：3，5") : QString());
     return cleaned;
 }
 
@@ -676,8 +689,10 @@ void QuestionPanel::layoutFillInPanel()
     // Text box with its two buttons, then the character grid with the handwriting button.
     const int boxHeight = m_compact ? 54 : 64;
     const int labelHeight = 26;
-    const int gridWidth = 16 * 35 + 2, gridHeight = 2 * 35 + 2;
+    const int gridWidth = 16 * 35 + 2, gridHeight = 2 * kGridRowHeight + 2;
+    const int labelWidth = m_fillInLabel->fontMetrics().horizontalAdvance(m_fillInLabel->text()) + 8;
     m_fillInLabel->setGeometry(10, 4, gridWidth, labelHeight);
+    m_blankHint->setGeometry(10 + labelWidth, 4, qMax(0, gridWidth + 8 + 64 - labelWidth), labelHeight);
     // Fraction answers add the 分数 button beside the box.
     const int tools = m_fractionAnswer ? 3 : 2;
     m_fractionButton->setVisible(m_fractionAnswer);

@@ -127,6 +127,7 @@ public:
     OptionRow *m_crossRow = nullptr;
     QFrame *m_fillInPanel = nullptr;
     QLabel *m_fillInLabel = nullptr;
+    QLabel *m_blankHint = nullptr;   // shown under a question with two or more blanks
     QPlainTextEdit *m_answerBox = nullptr;
     QToolButton *m_clearButton = nullptr;
     QToolButton *m_infoButton = nullptr;

@@ -1,5 +1,7 @@
 #include "QuestionPresentation.h"
 
+#include <QRegularExpression>
+
 #include "AnswerMarking.h"
 #include "Dataset.h"
 
@@ -169,6 +171,62 @@ QRect reviewQuestionArea(QSize movie)
 {
     const StageScale s = scaleStage(movie, QSize(768, 480));
     return QRect(s.marginX + s(57), s.marginY + s(81) - 17, s(563), s(377));
+}
+
+namespace {
+const QChar kJoiner(0x2060);
+const QChar kIdeographicSpace(0x3000);
+const QChar kFigureSpace(0x2007);
+const QChar kNoBreakSpace(0x00A0);
+
+const QRegularExpression &blankPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("[（(][ \\x{3000}\\x{00A0}\\x{2007}]*[）)]"));
+    return pattern;
+}
+}
+
+int blankCount(const QString &text)
+{
+    int n = 0;
+    for (auto it = blankPattern().globalMatch(text); it.hasNext(); it.next())
+        ++n;
+    return n;
+}
+
+QString keepBlanksWhole(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 16);
+    qsizetype at = 0;
+    for (auto it = blankPattern().globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).sliced(at, m.capturedStart() - at);
+        // The line breaker breaks after an ideographic space even beside a joiner: inside a
+        // blank it becomes two figure spaces (about as wide, never broken), a space a no-break
+        // space.
+        for (QChar c : m.captured()) {
+            if (c == kIdeographicSpace)
+                out += QString(2, kFigureSpace);
+            else if (c == QLatin1Char(' '))
+                out += kNoBreakSpace;
+            else
+                out += c;
+        }
+        at = m.capturedEnd();
+        // A unit of up to two letters after the blank ("分", "厘米", "cm") stays on its line.
+        for (int i = 0; i < 2 && at < text.size() && text.at(at).isLetter(); ++i) {
+            out += kJoiner;
+            out += text.at(at++);
+        }
+    }
+    out += QStringView(text).sliced(at);
+    return out;
+}
+
+QString withoutJoiners(QString text)
+{
+    return text.remove(kJoiner).replace(QString(2, kFigureSpace), QString(kIdeographicSpace)).replace(kNoBreakSpace, QLatin1Char(' '));
 }
 
 }

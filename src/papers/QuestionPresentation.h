@@ -72,6 +72,15 @@ struct PictureBox
 // 700 for a picture 700 pixels wide or more, else its width + 2; stretched when 336 or taller.
 PictureBox pictureBox(const QImage &picture);
 
+// How many blanks to fill the question has: "（　　）", "(  )" or "（）", spaces inside only.
+int blankCount(const QString &text);
+// The text as a screen shows it: no line break falls inside a blank or between a blank and a
+// unit of up to two letters right after it ("（　　）分", "（　　）厘米" stay whole). The blank's
+// spaces become spaces that never break, the unit is bound by word joiners (U+2060).
+QString keepBlanksWhole(const QString &text);
+// The question text back from what keepBlanksWhole made of it.
+QString withoutJoiners(QString text);
+
 // The test screen's stage (768 x 497) scaled into a movie of `movie` size, aspect kept and centred:
 // the question area at stage (42, 79), 550 x 341 units, 19 pixels lower.
 QRect testQuestionArea(QSize movie);

@@ -136,7 +136,6 @@ void TestScreen::showEvent(QShowEvent *event)
     ScreenWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    const Settings &settings = SettingsStore::values();
     TestState &state = TestState::shared();
     m_hint = kStarted;
     m_questionPanel->m_answerBox->clear();
@@ -147,11 +146,7 @@ void TestScreen::showEvent(QShowEvent *event)
                                                                 : QStringLiteral("sysbasic.dat"));
     const bool compact = height() < 800;
     m_questionPanel->setCompact(compact);
-    // Pupils of grades 1 and 2 (volumes 1..4) read large type: at least 24 pt (32 px).
-    const int volume = state.table.mid(4).toInt();
-    const int smallest = volume >= 1 && volume <= 4 ? 24 : 0;
-    m_questionPanel->setFontSizes(qMax(smallest, compact ? settings.i_TestFontsize - 2 : settings.i_TestFontsize),
-                           compact ? 17 : settings.i_TestFontsize);
+    applyFontSizes();
     placeControls();
     if (m_findBox->count() != state.count)
         fillJumpList(state.count);
@@ -174,14 +169,33 @@ void TestScreen::showEvent(QShowEvent *event)
 void TestScreen::resizeEvent(QResizeEvent *event)
 {
     ScreenWindow::resizeEvent(event);
+    applyFontSizes();
     placeControls();
+}
+
+void TestScreen::applyFontSizes()
+{
+    const Settings &settings = SettingsStore::values();
+    const bool compact = m_questionPanel->isCompact();
+    // Pupils of grades 1 and 2 (volumes 1..4) read large type: questions at least 24 pt (32 px)
+    // and options at least 20 pt at 768 pixels, growing with a taller window.
+    const int volume = TestState::shared().table.mid(4).toInt();
+    const bool young = volume >= 1 && volume <= 4;
+    const int grow = qBound(768, height(), 1080);
+    const int question = young ? 24 * grow / 768 : 0;
+    const int option = young ? 20 * grow / 768 : 0;
+    m_questionPanel->setFontSizes(qMax(question, compact ? settings.i_TestFontsize - 2 : settings.i_TestFontsize),
+                                  qMax(option, compact ? 17 : settings.i_TestFontsize));
 }
 
 void TestScreen::placeControls()
 {
     // The movie's top 17-pixel strip stays out of view.
     m_movie->setGeometry(0, -17, width(), height() + 17);
-    const QRect area = QuestionPresentation::testQuestionArea(m_movie->size());
+    QRect area = QuestionPresentation::testQuestionArea(m_movie->size());
+    // Under the stage's question frame the window shows only bare ground: the panel reaches down
+    // into it, so that the question and its options get the room (options at least 48 pixels).
+    area.setBottom(qMax(area.bottom(), height() - 21));
     m_questionPanel->setGeometry(area);
     m_questionPanel->setAnswerAreaHeight(area.height() / 2 - 40);
     m_findPanel->move(qMax(0, m_questionPanel->width() - m_findPanel->width() - 10),

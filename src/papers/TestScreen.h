@@ -72,6 +72,9 @@ private:
     Dataset *questions() const;
     QString boxTitle() const;
     void placeControls();
+    // The question and option sizes: the setting, with a floor for young pupils that grows with
+    // the window.
+    void applyFontSizes();
     void captureCurrent();
     // Positions the query on question `number` and shows it; a failure hides the picture.
     void showCurrent();

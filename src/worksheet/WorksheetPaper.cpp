@@ -1,5 +1,6 @@
 #include "WorksheetPaper.h"
 
+#include "SheetQuestionRules.h"
 #include "WorksheetQuestions.h"
 
 namespace worksheet {
@@ -215,7 +216,7 @@ WorksheetPaper composePaper(Random &random, const WorksheetChoices &choices, boo
         q.type = (i <= S || singleStep) ? 0 : 1;
         q.section = (paper.twoSections && i > S) ? 2 : 1;
         q.numberInSection = q.section == 2 ? i - S : i;
-        const MathQuestion made = MakeQuestion(random, paper.family, paper.range, paper.limit, q.type);
+        const MathQuestion made = MakeSheetQuestion(random, paper.family, paper.range, paper.limit, q.type);
         q.question = made.text;
         q.answer = made.answer;
         q.labelText = showNumbers

@@ -65,10 +65,15 @@ BandedReport worksheetReport(const QString &title, const QString &header, const 
     report.font = QFont(questionFontFamily(), questionPoints(range));
     report.bandSpacing = 4;
     report.titleHtml = titleBand(title, header);
+    bool afterTitle = false;
     for (const QStringList &row : rows) {
         const bool sectionTitle = row.size() == 1 && (row.first().startsWith(QStringLiteral("一、"))
                                                       || row.first().startsWith(QStringLiteral("二、")));
         report.addBand(sectionTitle ? sectionBand(row.first()) : rowBand(row));
+        // A section title and the empty line under it go to the next page with the first questions.
+        const bool spacer = row.size() == 1 && row.first().isEmpty();
+        report.bands.last().keepWithNext = sectionTitle || (afterTitle && spacer);
+        afterTitle = sectionTitle;
     }
     return report;
 }
@@ -84,14 +89,17 @@ BandedReport sheetReport(const WorksheetPaper &paper)
     report.titleHtml = titleBand(paper.title, paper.header);
 
     for (const WorksheetQuestion &q : paper.questions) {
-        if (paper.twoSections && (q.number == 1 || q.number == paper.firstSection + 1))
+        if (paper.twoSections && (q.number == 1 || q.number == paper.firstSection + 1)) {
             report.addBand(sectionBand(paper.sections.at(q.section - 1)));
+            report.bands.last().keepWithNext = true;
+        }
         report.addBand(QStringLiteral("<div>%1</div>").arg(cellHtml(q.labelText)));
     }
 
     // The answer key starts on a page of its own.
     report.addBand(sectionBand(QStringLiteral("参考答案")));
     report.bands.last().pageBreakBefore = true;
+    report.bands.last().keepWithNext = true;
     constexpr int perRow = 3;
     int section = 0;
     QStringList row;
@@ -110,6 +118,7 @@ BandedReport sheetReport(const WorksheetPaper &paper)
             section = q.section;
             report.addBand(QStringLiteral("<div style=\"font-weight:bold;\">%1</div>")
                                .arg(BandedReport::escape(paper.sections.at(section - 1))));
+            report.bands.last().keepWithNext = true;
         }
         row << QStringLiteral("(%1)&nbsp;%2").arg(q.numberInSection).arg(q.answer);
         if (row.size() == perRow)

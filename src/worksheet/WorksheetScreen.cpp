@@ -168,7 +168,16 @@ WorksheetScreen::WorksheetScreen()
     m_paperScroll->setObjectName(QStringLiteral("sbox"));
     m_paperScroll->setFrameShape(QFrame::NoFrame);
     m_paperScroll->setWidgetResizable(false);
-    rightLayout->addWidget(m_paperScroll, 1);
+    m_keypadDock = new QWidget(right);
+    m_keypadDock->setObjectName(QStringLiteral("keypadDock"));
+    m_keypadDock->setAttribute(Qt::WA_StyledBackground);
+    m_keypadDock->hide();
+    auto *paperRow = new QHBoxLayout;
+    paperRow->setContentsMargins(0, 0, 0, 0);
+    paperRow->setSpacing(0);
+    paperRow->addWidget(m_paperScroll, 1);
+    paperRow->addWidget(m_keypadDock);
+    rightLayout->addLayout(paperRow, 1);
     buildPaper();
 
     // Progress while composing, over the paper's place.
@@ -409,7 +418,9 @@ void WorksheetScreen::buildKeypad()
     keys << m_pointKey << m_deleteKey << m_nextKey;
     for (QPushButton *key : keys) {
         key->setFocusPolicy(Qt::NoFocus);     // the answer box keeps the focus
-        key->setMinimumSize(58, 46);
+        // Keys 48 pixels tall for small fingers, narrow enough that the keypad's strip leaves a
+        // 1024-pixel window two columns of questions without sideways scrolling.
+        key->setMinimumSize(52, 48);
         key->setCursor(Qt::PointingHandCursor);
         connect(key, &QPushButton::clicked, this, [this, key] { onKeyClicked(key); });
     }
@@ -452,7 +463,7 @@ void WorksheetScreen::prepareForShow()
     m_progressLabel->hide();
     m_paperScroll->hide();
     m_welcome->show();
-    m_keypad->hide();
+    setKeypadShown(false);
     m_paperShown = false;
     if (m_rangeBox->currentIndex() != 0)
         m_rangeBox->setCurrentIndex(0);   // refills the result-range list
@@ -482,7 +493,12 @@ void WorksheetScreen::closeEvent(QCloseEvent *event)
 void WorksheetScreen::resizeEvent(QResizeEvent *event)
 {
     ScreenWindow::resizeEvent(event);
-    if (m_keypad->isVisible()) {
+    // The columns follow the window's width.
+    if (m_paperShown)
+        layoutRows();
+    if (m_keypad->isVisible() && !m_keypadDock->isHidden() && !m_keypadMoved) {
+        placeKeypad();
+    } else if (m_keypad->isVisible()) {
         // Keep the keypad inside the window.
         QRect r = m_keypad->geometry();
         r.moveRight(qMin(r.right(), width() - 1));
@@ -541,7 +557,7 @@ void WorksheetScreen::showProgress(int i, int count)
 
 void WorksheetScreen::onComposeClicked()
 {
-    m_keypad->hide();
+    setKeypadShown(false);
     const WorksheetChoices c = choices();
     if (familyCode(c) == 0) {
         Messages::information(this, QStringLiteral("【出题】提示！"),
@@ -595,16 +611,15 @@ void WorksheetScreen::onComposeClicked()
     m_clockTimer->start();
     if (!m_paper.questions.isEmpty())
         m_answerBoxes.first()->setFocus();
-    placeKeypad();
-    m_keypad->show();
-    m_keypad->raise();
+    setKeypadShown(true);
 }
 
 void WorksheetScreen::layoutRows()
 {
     // The paper's width inside its scrolling area, the vertical scroll bar taken off; the area
     // itself is hidden while the paper is composed.
-    const int area = m_paperScroll->parentWidget()->width() > 100 ? m_paperScroll->parentWidget()->width() : width() - kToolPanelWidth;
+    const int right = m_paperScroll->parentWidget()->width() > 100 ? m_paperScroll->parentWidget()->width() : width() - kToolPanelWidth;
+    const int area = right - (m_keypadDock->isHidden() ? 0 : keypadDockWidth());
     const int viewport = qMax(400, area - m_paperScroll->verticalScrollBar()->sizeHint().width() - 2);
     const int count = m_paper.questions.size();
     const bool oneColumn = count == 10;
@@ -670,21 +685,51 @@ void WorksheetScreen::layoutRows()
         box->setGeometry(left + blankOffset(label->text(), label->fontMetrics()),
                          top + (kLabelHeight - boxHeight) / 2, boxWidth, boxHeight);
         box->raise();
-        m_markLabels[i - 1]->setGeometry(box->x() + 10, box->y() + boxHeight, 50, 32);
+        // A mark keeps the width of its text ("× 17") when the rows are laid out again.
+        QLabel *mark = m_markLabels[i - 1];
+        mark->setGeometry(box->x() + 10, box->y() + boxHeight, qMax(50, mark->sizeHint().width()), qMax(32, mark->sizeHint().height()));
         m_markLabels[i - 1]->raise();
         bottom = top + kLabelHeight;
     }
     m_paperArea->resize(paperWidth, bottom + 60);
 }
 
+namespace {
+constexpr int kKeypadMargin = 8;
+}
+
+int WorksheetScreen::keypadDockWidth() const
+{
+    return m_keypad->sizeHint().width() + 2 * kKeypadMargin;
+}
+
 void WorksheetScreen::placeKeypad()
 {
     m_keypad->adjustSize();
-    const QRect area = m_paperScroll->isVisible() ? QRect(m_paperScroll->mapTo(this, QPoint(0, 0)), m_paperScroll->size())
-                                         : QRect(kToolPanelWidth, 0, width() - kToolPanelWidth, height());
-    const int margin = 24;
-    m_keypad->move(qMax(0, area.right() - m_keypad->width() - margin),
-                   qMax(0, area.bottom() - m_keypad->height() - margin));
+    // At the bottom of its strip at the right of the paper (the strip may not be laid out yet).
+    QWidget *right = m_paperScroll->parentWidget();
+    const QRect area(right->mapTo(this, QPoint(0, 0)), right->size());
+    m_keypad->move(qMax(0, area.right() + 1 - m_keypad->width() - kKeypadMargin),
+                   qMax(0, area.bottom() + 1 - m_keypad->height() - kKeypadMargin));
+}
+
+void WorksheetScreen::setKeypadShown(bool shown)
+{
+    const bool dock = shown && m_paperShown;
+    if (dock)
+        m_keypadDock->setFixedWidth(keypadDockWidth());
+    const bool changed = m_keypadDock->isHidden() == dock;
+    m_keypadDock->setVisible(dock);
+    if (changed && m_paperShown)
+        layoutRows();
+    if (shown) {
+        m_keypadMoved = false;
+        placeKeypad();
+        m_keypad->show();
+        m_keypad->raise();
+    } else {
+        m_keypad->hide();
+    }
 }
 
 void WorksheetScreen::focusNextAnswer(int row)
@@ -710,7 +755,7 @@ void WorksheetScreen::onHandInClicked()
                               QStringLiteral("小朋友，不要着急，你还没有出题呢！\n\n请选择好相应的出题类型，然后点击“出题”按钮。\n\n交卷后，可以看到所有答案噢。"));
         return;
     }
-    m_keypad->hide();
+    setKeypadShown(false);
     SoundPlayer::play(QStringLiteral("jiaojuan.WAV"));
     m_clockTimer->stop();
     const int N = m_paper.questions.size();
@@ -803,13 +848,7 @@ void WorksheetScreen::onInfoClicked()
 
 void WorksheetScreen::onKeypadClicked()
 {
-    if (m_keypad->isVisible()) {
-        m_keypad->hide();
-        return;
-    }
-    placeKeypad();
-    m_keypad->show();
-    m_keypad->raise();
+    setKeypadShown(!m_keypad->isVisible());
 }
 
 void WorksheetScreen::onKeyClicked(QPushButton *key)
@@ -879,6 +918,8 @@ void WorksheetScreen::applyPaperColor()
     const QColor colour = WorksheetState::instance().paperColor;
     m_paperArea->setStyleSheet(QStringLiteral("#paperArea { background: %1; }").arg(colour.name()));
     m_paperScroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(colour.name()));
+    m_keypadDock->setStyleSheet(QStringLiteral("#keypadDock { background: %1; border-left: 1px solid %2; }")
+                                    .arg(colour.name(), colour.darker(115).name()));
     const QString boxStyle = QStringLiteral(
         "QLineEdit { background: %1; color: #0033cc; border: none; border-bottom: 2px solid %2;"
         " border-radius: 0; padding: 0; }"
@@ -890,7 +931,7 @@ void WorksheetScreen::applyPaperColor()
 bool WorksheetScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_closeKeypadLabel && event->type() == QEvent::MouseButtonRelease) {
-        m_keypad->hide();
+        setKeypadShown(false);
         return true;
     }
     if (watched == m_keypadCaption) {
@@ -908,6 +949,7 @@ bool WorksheetScreen::eventFilter(QObject *watched, QEvent *event)
                 to.setX(qBound(0, to.x(), qMax(0, width() - m_keypad->width())));
                 to.setY(qBound(0, to.y(), qMax(0, height() - m_keypad->height())));
                 m_keypad->move(to);
+                m_keypadMoved = true;
                 return true;
             }
             break;

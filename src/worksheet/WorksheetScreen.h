@@ -71,6 +71,10 @@ public:
 
     // The number keypad.
     QFrame *m_keypad = nullptr;
+    // A strip at the paper's right kept free for the keypad while it is shown, so that it never
+    // covers a question.
+    QWidget *m_keypadDock = nullptr;
+    bool m_keypadMoved = false;   // dragged away from its strip by the pupil
     QList<QPushButton *> m_digitKeys;   // btn0 .. btn9
     QPushButton *m_pointKey = nullptr;
     QPushButton *m_deleteKey = nullptr;
@@ -132,6 +136,9 @@ private:
     void setupMeasuringFont();
     void layoutRows();
     void placeKeypad();
+    // Shows or hides the keypad with its strip, laying the questions out again beside it.
+    void setKeypadShown(bool shown);
+    int keypadDockWidth() const;
     void showProgress(int i, int count);
     void focusNextAnswer(int row);
 

@@ -127,7 +127,7 @@ TEST(DrillCard, TextAndPdfCard)
     // The answer key starts a page of its own and holds no exercise.
     int keyPage = -1;
     for (int p = 0; p < pages.size(); ++p)
-        if (pages[p].startsWith(QStringLiteral("答案")))
+        if (pages[p].startsWith(report.pageHeaderText() + QStringLiteral("\n答案")))
             keyPage = p;
     ASSERT_GT(keyPage, 0);
     EXPECT_FALSE(pages[keyPage].contains(QStringLiteral("(")));

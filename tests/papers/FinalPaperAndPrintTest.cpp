@@ -282,3 +282,26 @@ TEST(BadInput, AClosedBankAndPupilDatabaseGiveTheirMessages)
 }
 
 }
+
+// On paper every blank opens up to the same width to write in, and neither the blank nor the
+// unit after it is broken at a line end.
+TEST(SectionPrint, BlanksOpenUpAndKeepTheirUnit)
+{
+    PapersFixture f;
+    BankRow row;
+    row.text = QStringLiteral("钟面上的时间是（　　）时（）分，铅笔长(  )厘米。");
+    row.answer = QStringLiteral("5，40，8");
+    f.addQuestion(row);
+    f.openDataModule();
+    Dataset rows(f.dm->bankDb);
+    ASSERT_TRUE(rows.open(QStringLiteral("select * from book1")));
+    const BandedReport report = PaperReports::fr_ceshi(rows, QStringLiteral("《认识钟表》同步测试"));
+    ASSERT_EQ(report.bands.size(), 1);
+    QString text = report.pageTexts().first();
+    const QString room(10, QLatin1Char(' '));   // non-breaking spaces read back as spaces
+    const QChar joiner(0x2060);
+    EXPECT_TRUE(text.contains(QStringLiteral("（") + room + QStringLiteral("）") + joiner + QStringLiteral("时")));
+    EXPECT_TRUE(text.contains(QStringLiteral("（") + room + QStringLiteral("）") + joiner + QStringLiteral("分")));
+    EXPECT_TRUE(text.contains(QStringLiteral("(") + room + QStringLiteral(")") + joiner + QStringLiteral("厘") + joiner + QStringLiteral("米")));
+    EXPECT_EQ(text.remove(joiner).remove(QLatin1Char(' ')).count(QStringLiteral("钟面上的时间是（）时（）分，铅笔长()厘米。")), 1);
+}

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextLayout>
 
+#include "QuestionPanel.h"
 #include "QuestionPresentation.h"
 
 using namespace QuestionPresentation;
@@ -118,4 +122,96 @@ TEST(QuestionPresentation, QuestionAreaFollowsTheScaledStage)
     EXPECT_EQ(reviewQuestionArea(QSize(1536, 1000)), QRect(114, 20 + 162 - 17, 1126, 754));
 }
 
+}
+
+namespace {
+// Where a label of `width` pixels would break `text`: the start of every line after the first.
+QList<int> lineStarts(const QString &text, int width)
+{
+    QTextLayout layout(text, QFont(QStringLiteral("Noto Sans CJK SC"), 20));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);   // as a word-wrapping QLabel lays out
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<int> starts;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (line.textStart() > 0)
+            starts.append(line.textStart());
+    }
+    layout.endLayout();
+    return starts;
+}
+}
+
+TEST(QuestionPresentation, BlanksAreCountedAndNeverBrokenApart)
+{
+    const struct { const char *text; int blanks; } counts[] = {
+        {"11－7＝（　　）", 1},
+        {"钟面上的时间是（　　）时（　　）分。", 2},
+        {"34÷6＝（  ）……（）", 2},
+        {"(A):3 和 (B):4", 0},
+        {"小明有5个苹果。", 0},
+    };
+    for (const auto &c : counts)
+        EXPECT_EQ(blankCount(QString::fromUtf8(c.text)), c.blanks) << c.text;
+
+    const QStringList texts = {
+        QStringLiteral("一节课40分钟，下课休息10分钟，从8时开始上课，第二节课（　　）时（　　）分开始。"),
+        QStringLiteral("图中铅笔的长度是（　　）厘米，比橡皮长（　　）厘米。"),
+    };
+    for (const QString &text : texts) {
+        const QString shown = keepBlanksWhole(text);
+        EXPECT_EQ(withoutJoiners(shown), text);
+        EXPECT_EQ(blankCount(text), 2);
+        // The places a line may not start: inside a blank, and at the unit after it.
+        QList<int> kept;
+        for (auto it = QRegularExpression(QStringLiteral("（　　）(\\p{L}{0,2})")).globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            for (int i = m.capturedStart() + 1; i < m.capturedEnd(); ++i)
+                kept << i;
+        }
+        ASSERT_FALSE(kept.isEmpty());
+        // Narrow and wide labels alike.
+        for (int width = 120; width <= 700; width += 7)
+            for (int start : lineStarts(shown, width))
+                EXPECT_FALSE(kept.contains(int(withoutJoiners(shown.left(start)).size())))
+                    << width << " " << qPrintable(withoutJoiners(shown.mid(start)));
+    }
+}
+
+TEST(QuestionPanel, SeveralBlanksTellHowToSeparateTheAnswers)
+{
+    for (auto variant : {Variant::Test, Variant::Review}) {
+        QuestionPanel panel(variant);
+        panel.resize(800, 520);
+        panel.setFontSizes(20, 20);
+        panel.setAnswerAreaHeight(220);
+        Question q;
+        q.options = {QString(), QString(), QString(), QString()};
+        q.answer = QStringLiteral("5，40");
+        q.text = QStringLiteral("钟面上的时间是（　　）时（　　）分。");
+        panel.showQuestion(q, QImage(), QString());
+        ASSERT_EQ(panel.kind(), Kind::FillIn);
+        QLabel *hint = panel.m_blankHint;
+        EXPECT_EQ(withoutJoiners(panel.m_questionText->text()), q.text);
+        if (variant == Variant::Review) {
+            EXPECT_FALSE(hint->isVisibleTo(&panel));
+            continue;
+        }
+        EXPECT_TRUE(hint->isVisibleTo(&panel));
+        EXPECT_EQ(hint->text(), QStringLiteral("两个空的答案之间用逗号或空格隔开"));
+        // Whole, inside the fill-in panel, clear of the box and of the label before it.
+        EXPECT_GE(hint->width(), hint->fontMetrics().horizontalAdvance(hint->text()));
+        EXPECT_LE(hint->geometry().right(), panel.m_fillInPanel->width());
+        EXPECT_FALSE(hint->geometry().intersects(panel.m_answerBox->geometry()));
+        EXPECT_GE(hint->x(), panel.m_fillInLabel->x() + panel.m_fillInLabel->fontMetrics().horizontalAdvance(panel.m_fillInLabel->text()));
+        EXPECT_FALSE(panel.m_answerBox->placeholderText().isEmpty());
+
+        q.text = QStringLiteral("11－7＝（　　）");
+        q.answer = QStringLiteral("4");
+        panel.showQuestion(q, QImage(), QString());
+        EXPECT_FALSE(hint->isVisibleTo(&panel));
+        EXPECT_TRUE(panel.m_answerBox->placeholderText().isEmpty());
+    }
 }

@@ -167,7 +167,7 @@ TEST(RealBank, ClockPaperShowsItsPicturesAndScoresFullMarks)
         SCOPED_TRACE(QStringLiteral("question %1 (编号 %2)").arg(number).arg(id).toStdString());
 
         QuestionPanel *p = t->m_questionPanel;
-        EXPECT_EQ(p->m_questionText->text(), text);
+        EXPECT_EQ(QuestionPresentation::withoutJoiners(p->m_questionText->text()), text);
         EXPECT_TRUE(p->m_questionText->isVisibleTo(t));
         if (hasPicture) {
             ++picturesSeen;

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontInfo>
+#include <QTableWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QQuickItem>
@@ -91,8 +93,8 @@ TEST(PapersMovies, ScreensRenderOverTheirMovies)
 {
     PapersFixture f(true);
     BankRow fill;
-    fill.text = QStringLiteral("小明有 3 块饼干，每块平均分给 4 个小朋友。每人分到多少块？（用除法算式写出结果）");
-    fill.answer = QStringLiteral("3÷4");
+    fill.text = QStringLiteral("一节课40分钟，第一节课8时开始，课间休息10分钟，第二节课（　　）时（　　）分开始。");
+    fill.answer = QStringLiteral("8，50");
     fill.difficulty = 1;
     f.addQuestion(fill);
     BankRow fraction;
@@ -132,7 +134,10 @@ TEST(PapersMovies, ScreensRenderOverTheirMovies)
     t->resize(1024, 768);
     EXPECT_TRUE(t->m_movie->isLoaded());
     EXPECT_TRUE(t->m_questionPanel->isCompact());
-    t->m_questionPanel->m_answerBox->setPlainText(QStringLiteral("3÷4"));
+    // Two blanks in one box: the hint beside the label says how to keep the answers apart.
+    EXPECT_TRUE(t->m_questionPanel->m_blankHint->isVisibleTo(t));
+    shots.take(t, QStringLiteral("papers-fillin-empty"));
+    t->m_questionPanel->m_answerBox->setPlainText(QStringLiteral("8、50"));
     shots.take(t, QStringLiteral("papers-fillin"));
     t->m_movie->sendCommand(QStringLiteral("btnnext"));
     EXPECT_EQ(t->m_questionPanel->kind(), QuestionPresentation::Kind::FractionChoice);
@@ -143,6 +148,18 @@ TEST(PapersMovies, ScreensRenderOverTheirMovies)
     QTest::mouseClick(t->m_questionPanel->m_tickRow, Qt::LeftButton);
     shots.take(t, QStringLiteral("papers-truefalse"));
     t->m_movie->sendCommand(QStringLiteral("btnnext"));
+    // A first-grade paper: the question at 32 pixels or more, options and keys at least 48
+    // pixels tall, in a small window and a large one.
+    for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
+        t->resize(size);
+        QuestionPanel *p = t->m_questionPanel;
+        EXPECT_GE(QFontInfo(p->m_questionText->font()).pixelSize(), 32) << size.width();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_GE(p->option(i)->height(), 48) << size.width() << " option " << i;
+        EXPECT_GE(p->m_characterGrid->rowHeight(0), 48);
+        EXPECT_LE(p->geometry().bottom(), t->height() - 1);
+    }
+    t->resize(1024, 768);
     QTest::mouseClick(t->m_questionPanel->m_optionA, Qt::LeftButton);
 
     f.recorders.messages.answers = {Messages::Answer::Ok};

@@ -119,8 +119,9 @@ TEST(SheetCommand, PdfHasTheSheetThenTheAnswerKeyOnItsOwnPage)
                                                       [](const QString &p) { return p.contains(QStringLiteral("参考答案")); })
                                          - pages.begin());
     ASSERT_LT(keyPage, pages.size());
-    // The key starts its page and no question follows it.
-    EXPECT_TRUE(pages.at(keyPage).trimmed().startsWith(QStringLiteral("参考答案")));
+    // The key starts its page under the page header (the paper's title) and no question follows it.
+    EXPECT_EQ(report.pageHeaderText(), paper.title);
+    EXPECT_TRUE(pages.at(keyPage).startsWith(paper.title + QStringLiteral("\n参考答案")));
     const QString sheetPages = pages.mid(0, keyPage).join(QLatin1Char('\n')).replace(QChar(0x00A0), QLatin1Char(' '));
     EXPECT_TRUE(sheetPages.contains(QStringLiteral("100以内的加法、减法、乘法、除法混合运算（带括号）")));
     for (const WorksheetQuestion &q : paper.questions)

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -328,6 +329,15 @@ TEST_F(WorksheetScreenTest, HandInMarksAndLocksWrongAnswers)
     EXPECT_EQ(sheet->m_markLabels[0]->text(), QStringLiteral("× ") + QString::number(sheet->answerOf(0)));
     EXPECT_TRUE(recorders.messages.lastText().startsWith(QStringLiteral("本次测试中，共出题10道,做对1道,做错9道。")));
 
+    // A larger window lays the rows out again; the marks keep their whole text.
+    for (const QSize size : {QSize(1920, 1080), QSize(1024, 768)}) {
+        sheet->resize(size);
+        for (int i = 0; i < 10; ++i) {
+            QLabel *mark = sheet->m_markLabels[i];
+            EXPECT_GE(mark->width(), mark->fontMetrics().horizontalAdvance(mark->text())) << i << " " << size.width();
+        }
+    }
+
     // Composing again gives a fresh, writable paper.
     sheet->onComposeClicked();
     EXPECT_FALSE(sheet->m_answerBoxes[2]->isReadOnly());
@@ -356,6 +366,63 @@ TEST_F(WorksheetScreenTest, KeypadTypesIntoTheFocusedBox)
     EXPECT_FALSE(sheet->m_keypad->isVisible());
     sheet->onKeypadClicked();
     EXPECT_TRUE(sheet->m_keypad->isVisible());
+}
+
+// The keypad stands in a strip of its own beside the paper: at the common window sizes it
+// covers no question, whichever way the paper is scrolled, and the paper takes the strip back
+// when the keypad is closed.
+TEST_F(WorksheetScreenTest, KeypadCoversNoQuestion)
+{
+    auto covered = [this] {
+        QStringList hidden;
+        const QRect keypad = sheet->m_keypad->geometry();
+        const QRect view(sheet->m_paperScroll->viewport()->mapTo(sheet, QPoint(0, 0)), sheet->m_paperScroll->viewport()->size());
+        for (int i = 0; i < visibleRows(); ++i) {
+            for (QWidget *w : {static_cast<QWidget *>(sheet->m_questionLabels[i]), static_cast<QWidget *>(sheet->m_answerBoxes[i])}) {
+                const int textWidth = w == sheet->m_questionLabels[i]
+                    ? sheet->m_questionLabels[i]->fontMetrics().horizontalAdvance(sheet->m_questionLabels[i]->text())
+                    : w->width();
+                const QRect shown = QRect(w->mapTo(sheet, QPoint(0, 0)), QSize(textWidth, w->height())) & view;
+                if (!shown.isEmpty() && shown.intersects(keypad))
+                    hidden << QString::number(i + 1);
+            }
+        }
+        return hidden;
+    };
+    // `flat`: two columns of these questions fit beside the strip without sideways scrolling.
+    const struct { QSize size; const char *ops; int range; bool flat; } cases[] = {
+        {QSize(1024, 768), "+", 0, true}, {QSize(1024, 768), "+-", 0, false}, {QSize(1920, 1080), "+-", 0, true},
+        {QSize(1024, 768), "+-", 2, false}, {QSize(1920, 1080), "+-", 3, true},
+    };
+    for (const auto &c : cases) {
+        sheet->resize(c.size);
+        choose(c.ops, false, c.range, 3);
+        sheet->onComposeClicked();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(sheet->m_keypad->isVisible());
+        const QString where = QStringLiteral("%1x%2 %3 range %4").arg(c.size.width()).arg(c.size.height()).arg(QLatin1String(c.ops)).arg(c.range);
+        for (int step = 0; step <= 4; ++step) {
+            QScrollBar *bar = sheet->m_paperScroll->verticalScrollBar();
+            bar->setValue(bar->maximum() * step / 4);
+            EXPECT_EQ(covered(), QStringList()) << qPrintable(where) << " scrolled " << step;
+        }
+        if (c.flat) {
+            EXPECT_EQ(sheet->m_paperScroll->horizontalScrollBar()->maximum(), 0) << qPrintable(where);
+        }
+        // The keypad stays inside the window, at the paper's lower right.
+        EXPECT_TRUE(sheet->rect().contains(sheet->m_keypad->geometry())) << qPrintable(where);
+        EXPECT_GT(sheet->m_keypad->x(), sheet->m_paperScroll->mapTo(sheet, QPoint(0, 0)).x() + sheet->m_paperScroll->width() / 2);
+
+        const int narrow = sheet->m_paperScroll->width();
+        sheet->onKeypadClicked();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(sheet->m_keypad->isVisible());
+        EXPECT_GT(sheet->m_paperScroll->width(), narrow) << qPrintable(where);
+        sheet->onKeypadClicked();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sheet->m_paperScroll->width(), narrow) << qPrintable(where);
+        EXPECT_EQ(covered(), QStringList()) << qPrintable(where);
+    }
 }
 
 TEST_F(WorksheetScreenTest, ClockWrapsAfterAnHour)
@@ -443,6 +510,26 @@ TEST_F(WorksheetScreenTest, PrintsThroughTheReportPreview)
         EXPECT_TRUE(all.contains(q.labelText)) << qPrintable(q.labelText);
     EXPECT_TRUE(pages.first().endsWith(QStringLiteral("第1页")));
     EXPECT_TRUE(pages.last().endsWith(QStringLiteral("第%1页").arg(pages.size())));
+    // Later pages carry the title at their head.
+    for (int p = 1; p < pages.size(); ++p)
+        EXPECT_TRUE(pages.at(p).startsWith(sheet->paper().title + QLatin1Char('\n'))) << p;
+
+    // A section title always stands on the page of its first questions, at every paper size.
+    for (int countIndex = 1; countIndex <= 5; ++countIndex) {
+        reports.shown.clear();
+        ReportPreview::install(&reports);
+        choose("+", false, 0, countIndex);
+        sheet->onComposeClicked();
+        sheet->onPrintClicked();
+        ReportPreview::install(previous);
+        ASSERT_EQ(reports.shown.size(), 1);
+        for (const QString &page : reports.shown.first().pageTexts()) {
+            const qsizetype at = page.indexOf(QStringLiteral("二、连加运算"));
+            if (at >= 0) {
+                EXPECT_TRUE(page.mid(at).contains(QStringLiteral("(1)"))) << countIndex;
+            }
+        }
+    }
 }
 
 TEST_F(WorksheetScreenTest, HeaderSettingsApplyAndRestore)
