@@ -1,7 +1,6 @@
 // The program itself, loaded by the start-up program once its splash is on the screen: the main
 // window, then every long-lived screen in its fixed order, and the event loop.
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
 #include <QPointer>
 #include <QQuickWindow>
@@ -11,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "FirstPaint.h"
 #include "MainWindow.h"
 #include "ProgramStart.h"
 #include "QmlMovie.h"
@@ -20,25 +20,6 @@
 #include "UiMap.h"
 
 namespace {
-// Runs `action` once, at the first paint of the watched widget.
-class FirstPaint : public QObject
-{
-public:
-    FirstPaint(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_action) {
-            const std::function<void()> action = std::move(m_action);
-            m_action = nullptr;
-            action();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
 long residentKb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -70,8 +51,6 @@ extern "C" Q_DECL_EXPORT int qorivoRunProgram1(const ProgramStart &start)
         main->setAskEdition(false);
         mark("main-created");
     }
-    if (start.progress)
-        start.progress(100);
     if (start.closeSplash)
         start.closeSplash();
     // The main window shows first; the long-lived screens (the data module and its databases

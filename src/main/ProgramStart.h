@@ -9,7 +9,6 @@ struct ProgramStart
 {
     bool probe = false;                        // --startup-probe: print the marks, then quit
     std::function<void(const char *)> mark;    // prints one probe mark with the time since launch
-    std::function<void(int)> progress;         // the splash's progress bar, 0-100
     std::function<void()> closeSplash;         // the main window exists: the splash goes
 };
 

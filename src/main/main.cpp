@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QMessageBox>
-#include <QPaintEvent>
 #include <QTimer>
 
 #include <cstdio>
@@ -16,6 +15,7 @@
 
 #include "AppFonts.h"
 #include "AppPaths.h"
+#include "FirstPaint.h"
 #include "ProgramStart.h"
 #include "SingleInstance.h"
 #include "SplashScreen.h"
@@ -30,25 +30,6 @@ QElapsedTimer &startClock()
     static QElapsedTimer timer;
     return timer;
 }
-
-// Runs `action` once, at the first paint of the watched widget.
-class FirstPaint : public QObject
-{
-public:
-    FirstPaint(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_action) {
-            const std::function<void()> action = std::move(m_action);
-            m_action = nullptr;
-            action();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_action;
-};
 
 // `qorivo --startup-probe` prints when the splash first paints, when the main window is created and
 // first paints, when the long-lived screens are all created, then the resident memory after the
@@ -125,7 +106,9 @@ int main(int argc, char *argv[])
             printMark("splash-painted");
         exposing.quit();
     }));
-    splash->setProgress(10);
+    // Its progress is set once before it shows: every later repaint of a window this size waits
+    // for the display to take the previous picture.
+    splash->setProgress(20);
     splash->show();
     splash->repaint();
     // The picture is on the screen before anything else is made: a window paints only once the
@@ -134,7 +117,6 @@ int main(int argc, char *argv[])
         QTimer::singleShot(500, &exposing, &QEventLoop::quit);
         exposing.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    splash->setProgress(20);
 
     QString error;
     const RunProgram run = findProgram(&error);
@@ -149,10 +131,6 @@ int main(int argc, char *argv[])
     ProgramStart start;
     start.probe = probe;
     start.mark = printMark;
-    start.progress = [&splash](int value) {
-        if (splash)
-            splash->setProgress(value);
-    };
     start.closeSplash = [&splash] {
         if (!splash)
             return;
