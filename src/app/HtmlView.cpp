@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QOpenGLContext>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "AppPaths.h"
@@ -102,21 +103,13 @@ HtmlView::HtmlView(QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (const CreateHtmlViewBackend create = backendEntry()) {
-        HtmlViewBackend::Events events;
-        events.loadFinished = [this](bool ok) { emit loadFinished(ok); };
-        events.printFinished = [this](bool ok) { emit printFinished(ok); };
-        m_backend = create(this, events);
-    }
-    if (m_backend) {
-        layout->addWidget(m_backend->widget());
-        return;
-    }
-    m_message = new QLabel(unavailableText(), this);
-    m_message->setObjectName(QStringLiteral("htmlViewUnavailable"));
+    // The browser is made once this view has first painted (starting the web engine takes a
+    // moment): the screen is in view at once, with this note where the page will be.
+    m_message = new QLabel(QStringLiteral("正在打开，请稍候……"), this);
+    m_message->setObjectName(QStringLiteral("htmlViewMessage"));
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
-    m_message->setStyleSheet(QStringLiteral("font-size: 18pt; color: #c0392b; background: #fff7e0; padding: 24px;"));
+    m_message->setStyleSheet(QStringLiteral("font-size: 18pt; color: #5b6b7d; background: #ffffff; padding: 24px;"));
     layout->addWidget(m_message);
 }
 
@@ -129,32 +122,88 @@ HtmlView::~HtmlView()
     }
 }
 
+void HtmlView::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!m_tried)
+        QTimer::singleShot(0, this, [this] { ensureBackend(); });
+}
+
+bool HtmlView::ensureBackend()
+{
+    if (m_tried)
+        return m_backend != nullptr;
+    m_tried = true;
+    if (const CreateHtmlViewBackend create = backendEntry()) {
+        HtmlViewBackend::Events events;
+        events.loadFinished = [this](bool ok) { emit loadFinished(ok); };
+        events.printFinished = [this](bool ok) { emit printFinished(ok); };
+        m_backend = create(this, events);
+    }
+    if (!m_backend) {
+        m_pending = Pending::None;
+        m_pendingHtml.clear();
+        m_message->setText(unavailableText());
+        m_message->setStyleSheet(QStringLiteral("font-size: 18pt; color: #c0392b; background: #fff7e0; padding: 24px;"));
+        return false;
+    }
+    m_backend->widget()->setContextMenuPolicy(m_contextMenu ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    layout()->replaceWidget(m_message, m_backend->widget());
+    delete m_message;
+    m_message = nullptr;
+    // What was asked for before the browser existed.
+    if (m_pending == Pending::Url)
+        m_backend->load(m_pendingUrl);
+    else if (m_pending == Pending::Html)
+        m_backend->setHtml(m_pendingHtml, m_pendingUrl);
+    m_pending = Pending::None;
+    m_pendingHtml.clear();
+    return true;
+}
+
+bool HtmlView::isAvailable()
+{
+    return ensureBackend();
+}
+
 void HtmlView::load(const QUrl &url)
 {
-    if (m_backend)
+    if (m_backend) {
         m_backend->load(url);
+    } else if (!m_tried) {
+        m_pending = Pending::Url;
+        m_pendingUrl = url;
+        m_pendingHtml.clear();
+    }
 }
 
 void HtmlView::setHtml(const QString &html, const QUrl &baseUrl)
 {
-    if (m_backend)
+    if (m_backend) {
         m_backend->setHtml(html, baseUrl);
+    } else if (!m_tried) {
+        m_pending = Pending::Html;
+        m_pendingHtml = html;
+        m_pendingUrl = baseUrl;
+    }
 }
 
 QUrl HtmlView::url() const
 {
-    return m_backend ? m_backend->url() : QUrl();
+    if (m_backend)
+        return m_backend->url();
+    return m_pending == Pending::Url ? m_pendingUrl : QUrl();
 }
 
 void HtmlView::toPlainText(std::function<void(const QString &)> done)
 {
-    if (m_backend)
+    if (ensureBackend())
         m_backend->toPlainText(std::move(done));
 }
 
 bool HtmlView::print(QPrinter *printer)
 {
-    if (!m_backend)
+    if (!ensureBackend())
         return false;
     m_backend->print(printer);
     return true;
@@ -162,6 +211,7 @@ bool HtmlView::print(QPrinter *printer)
 
 void HtmlView::setContextMenuEnabled(bool enabled)
 {
+    m_contextMenu = enabled;
     if (m_backend)
         m_backend->widget()->setContextMenuPolicy(enabled ? Qt::DefaultContextMenu : Qt::NoContextMenu);
 }

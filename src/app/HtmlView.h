@@ -10,9 +10,10 @@ class QLabel;
 class QPrinter;
 
 // A web page inside a screen. The browser itself comes from the web view library, loaded the
-// first time any HtmlView is made, so the program starts without the web engine. When the library
-// cannot be loaded the view says so in a clear message instead of the page, and every call is
-// harmless.
+// first time a view is in sight, so the program starts without the web engine; each view makes
+// its browser right after it has first painted (a short note stands in until then), and what it
+// was asked to show before that is shown then. When the library cannot be loaded the view says so
+// in a clear message instead of the page, and every call is harmless.
 class HtmlView : public QWidget
 {
     Q_OBJECT
@@ -21,8 +22,9 @@ public:
     explicit HtmlView(QWidget *parent = nullptr);
     ~HtmlView() override;
 
-    // False when the browser could not be made: the view shows unavailableText() instead.
-    bool isAvailable() const { return m_backend != nullptr; }
+    // Makes the browser now if it is not there yet; false when it cannot be made (the view then
+    // shows unavailableText()).
+    bool isAvailable();
     static QString unavailableText();
 
     void load(const QUrl &url);
@@ -46,7 +48,18 @@ signals:
     void loadFinished(bool ok);
     void printFinished(bool ok);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    bool ensureBackend();
+
+    enum class Pending { None, Url, Html };
     HtmlViewBackend *m_backend = nullptr;
-    QLabel *m_message = nullptr;
+    QLabel *m_message = nullptr;   // the note until the browser is made, or why it cannot be
+    bool m_tried = false;
+    bool m_contextMenu = true;
+    Pending m_pending = Pending::None;
+    QUrl m_pendingUrl;
+    QString m_pendingHtml;
 };

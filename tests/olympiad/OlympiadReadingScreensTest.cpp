@@ -143,14 +143,17 @@ TEST_F(OlympiadReadingTest, StoredPapersListAGradesArchivesAndToggleTheAnswerPan
 
 TEST_F(OlympiadReadingTest, StoredPapersWithoutTheWebViewLibrarySaySoAndRefuseThePreview)
 {
-    const QStringList usual = HtmlView::librarySearchPaths();
+    struct RestorePaths
+    {
+        QStringList usual = HtmlView::librarySearchPaths();
+        ~RestorePaths() { HtmlView::setLibrarySearchPaths(usual); }
+    } restore;
     HtmlView::setLibrarySearchPaths({root.dataRoot() + QStringLiteral("/../no-such-folder/libqorivo-webview.so")});
     std::unique_ptr<OlympiadStoredPapersScreen> screen(open<OlympiadStoredPapersScreen>(QStringLiteral("三年级奥数试卷")));
-    HtmlView::setLibrarySearchPaths(usual);
 
     ASSERT_NE(screen->WebBrowser1, nullptr);
     EXPECT_FALSE(screen->WebBrowser1->isAvailable());
-    auto *message = screen->WebBrowser1->findChild<QLabel *>(QStringLiteral("htmlViewUnavailable"));
+    auto *message = screen->WebBrowser1->findChild<QLabel *>(QStringLiteral("htmlViewMessage"));
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(message->isVisible());
     EXPECT_EQ(message->text(), HtmlView::unavailableText());
