@@ -20,6 +20,7 @@
 #include "AppFonts.h"
 #include "AppPaths.h"
 #include "Backdrop.h"
+#include "HtmlView.h"
 #include "MainDispatch.h"
 #include "MainWindow.h"
 #include "QmlMovie.h"
@@ -151,6 +152,8 @@ int main(int argc, char *argv[])
     if (data > 0 && data + 1 < args.size())
         AppPaths::setDataRoot(args.at(data + 1));
     AppFonts::install();
+    // The pages are shown by the web view library built beside the program.
+    HtmlView::setLibrarySearchPaths({QStringLiteral(QORIVO_WEBVIEW_LIBRARY)});
 
     PaintWatch watch;
     app.installEventFilter(&watch);

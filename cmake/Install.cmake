@@ -1,9 +1,13 @@
-# Installing Qorivo: the programs under bin/, the read-only Data folder under share/qorivo/Data
-# (the program finds it from its own location, so any prefix works), the desktop entry, the
-# icons and the AppStream metadata. `cpack -G DEB` in the build folder makes the Debian package.
+# Installing Qorivo: the programs under bin/, the libraries the program loads under
+# <libdir>/qorivo, the read-only Data folder under share/qorivo/Data (the program finds both from
+# its own location, so any prefix works), the desktop entry, the icons and the AppStream metadata.
+# `cpack -G DEB` in the build folder makes the Debian package.
 include(GNUInstallDirs)
 
 install(TARGETS qorivo qorivo-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The libraries the program loads from bin/../<libdir>/qorivo: the program itself, once the splash
+# shows, and the web view, when a page is first shown.
+install(TARGETS qorivo-program qorivo-webview LIBRARY DESTINATION ${QORIVO_LIBRARY_INSTALL_DIR})
 # The pupil's own files are never installed from a build that may have been used: the clean
 # seeds the builder wrote are under Data/self and are copied to the user's folder on first start.
 install(DIRECTORY ${QORIVO_OUT}/Data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/qorivo/Data

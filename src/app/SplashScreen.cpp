@@ -4,7 +4,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProgressBar>
 #include <QScreen>
 
 #include "AppFonts.h"
@@ -19,13 +18,6 @@ SplashScreen::SplashScreen(QWidget *parent)
     // The window paints its own picture: nothing but plain widgets stands between the start and
     // the first look at the program, and the movie engine starts only with the main window.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_progressBar = new QProgressBar(this);
-    m_progressBar->setRange(0, 100);
-    m_progressBar->setTextVisible(false);
-    m_progressBar->setFixedHeight(8);
-    m_progressBar->setStyleSheet(QStringLiteral(
-        "QProgressBar { border: none; background: #113a63; }"
-        "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #ffd34d, stop:1 #ff8a00); }"));
 
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect whole = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
@@ -76,6 +68,16 @@ void SplashScreen::paintEvent(QPaintEvent *)
     p.setFont(line);
     p.setPen(QColor(0x4a, 0x5a, 0x6e));
     p.drawText(QRectF(0, 314, 768, 32), Qt::AlignCenter, QStringLiteral("正在准备，请稍候……"));
+
+    // The progress bar along the bottom edge, painted here too: no style sheet stands between the
+    // start and the first look.
+    p.resetTransform();
+    const QRect bar = progressRect();
+    p.fillRect(bar, QColor(0x11, 0x3a, 0x63));
+    QLinearGradient chunk(bar.left(), 0, bar.right(), 0);
+    chunk.setColorAt(0, QColor(0xff, 0xd3, 0x4d));
+    chunk.setColorAt(1, QColor(0xff, 0x8a, 0x00));
+    p.fillRect(QRect(bar.left(), bar.top(), bar.width() * m_progress / 100, bar.height()), chunk);
 }
 
 bool SplashScreen::readFullScreen()
@@ -91,18 +93,17 @@ bool SplashScreen::readFullScreen()
 
 void SplashScreen::setProgress(int value)
 {
-    m_progressBar->setValue(value);
-    m_progressBar->repaint();
+    m_progress = qBound(0, value, 100);
+    if (isVisible())
+        repaint(progressRect());
 }
 
 int SplashScreen::progress() const
 {
-    return m_progressBar->value();
+    return m_progress;
 }
 
-void SplashScreen::resizeEvent(QResizeEvent *event)
+QRect SplashScreen::progressRect() const
 {
-    QWidget::resizeEvent(event);
-    m_progressBar->setGeometry(0, height() - m_progressBar->height(), width(), m_progressBar->height());
-    m_progressBar->raise();
+    return QRect(0, height() - kProgressHeight, width(), kProgressHeight);
 }

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-class QProgressBar;
-
 // The splash window: a picture painted by the window itself (no movie: it is in view only while the
 // main window is made, and starting the movie engine for it would keep it blank that long) and a
 // progress bar along its bottom edge.
@@ -20,9 +18,11 @@ public:
     static bool readFullScreen();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QProgressBar *m_progressBar;
+    static constexpr int kProgressHeight = 8;
+    QRect progressRect() const;
+
+    int m_progress = 0;
 };

@@ -17,14 +17,12 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEngineView>
-
-#include <unistd.h>
 
 #include "AppFonts.h"
 #include "AppPaths.h"
 #include "DataModule.h"
 #include "Dataset.h"
+#include "HtmlView.h"
 #include "Messages.h"
 #include "Schema.h"
 #include "Shell.h"
@@ -213,14 +211,11 @@ void KnowledgeScreen::ensureViewer()
 {
     if (m_viewer)
         return;
-    // Chromium will not start its sandbox for the root user; it runs without it only then.
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    m_viewer = new QWebEngineView(m_viewerHost);
+    m_viewer = new HtmlView(m_viewerHost);
     m_viewer->setObjectName(QStringLiteral("WebBrowser1"));
-    m_viewer->setContextMenuPolicy(Qt::NoContextMenu);
+    m_viewer->setContextMenuEnabled(false);
     m_viewerLayout->addWidget(m_viewer);
-    m_viewer->setUrl(QUrl(QStringLiteral("about:blank")));
+    m_viewer->load(QUrl(QStringLiteral("about:blank")));
 }
 
 void KnowledgeScreen::writePage(const QString &page)

@@ -16,13 +16,13 @@ class QRadioButton;
 class QTextEdit;
 class QTimer;
 class QVBoxLayout;
-class QWebEngineView;
 class Dataset;
+class HtmlView;
 
 // 知识拓展: the short illustrated articles of one category. The window title is the category
 // ("数学名题", "数学趣题", ...), set by the main window before it shows the screen. Every showing
 // reloads the category's titles (at most twenty) into the list on the left; the chosen article is
-// shown as a generated page in a web view, which is made the first time the screen is shown.
+// shown as a generated page in an HtmlView, which is made the first time the screen is shown.
 // "数学趣题" adds the 答案 button and an answer area under the page.
 class KnowledgeScreen : public ScreenWindow
 {
@@ -51,7 +51,7 @@ public:
     // Controls, for tests and screenshots.
     QLabel *titleLabel() const { return m_title; }
     QListWidget *titleList() const { return m_list; }
-    QWebEngineView *viewer() const { return m_viewer; }   // nullptr until first shown
+    HtmlView *viewer() const { return m_viewer; }   // nullptr until first shown
     QTextEdit *answerArea() const { return m_answer; }
     QFrame *loadingPanel() const { return m_loadingPanel; }
     QLabel *loadingLabel() const { return m_loadingLabel; }
@@ -91,7 +91,7 @@ private:
     QListWidget *m_list = nullptr;
     QWidget *m_viewerHost = nullptr;
     QVBoxLayout *m_viewerLayout = nullptr;
-    QWebEngineView *m_viewer = nullptr;
+    HtmlView *m_viewer = nullptr;
     QTextEdit *m_answer = nullptr;
     QFrame *m_loadingPanel = nullptr;
     QLabel *m_loadingLabel = nullptr;

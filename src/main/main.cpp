@@ -1,13 +1,13 @@
-// Start-up: the splash, every long-lived screen in its fixed order, then the main window.
+// Start-up: the splash first, painted by this small program before the movie engine, the screens
+// or the databases exist and before their libraries are even loaded; then the program library
+// (the main window, the screens, the event loop) is loaded and run.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QPaintEvent>
-#include <QPointer>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
-#include <QTextStream>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -15,14 +15,14 @@
 
 #include "AppFonts.h"
 #include "AppPaths.h"
-#include "QmlMovie.h"
-#include "ScreenRegistry.h"
+#include "FirstPaint.h"
+#include "ProgramStart.h"
 #include "SingleInstance.h"
-#include "SoundPlayer.h"
-#include "Startup.h"
-#include "UiMap.h"
-#include "MainWindow.h"
 #include "SplashScreen.h"
+
+#ifndef QORIVO_LIBRARY_INSTALL_DIR
+#define QORIVO_LIBRARY_INSTALL_DIR "../lib/qorivo"
+#endif
 
 namespace {
 QElapsedTimer &startClock()
@@ -31,43 +31,33 @@ QElapsedTimer &startClock()
     return timer;
 }
 
-// Runs `action` once, at the first paint of the watched widget.
-class FirstPaint : public QObject
-{
-public:
-    FirstPaint(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_action) {
-            const std::function<void()> action = std::move(m_action);
-            m_action = nullptr;
-            action();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
-// `qorivo --startup-probe` prints when the splash first paints, when the main window is created and first paints, when the long-lived screens are all created, then the resident memory after the program has idled for a
-// second, and quits.
+// `qorivo --startup-probe` prints when the splash first paints, when the main window is created and
+// first paints, when the long-lived screens are all created, then the resident memory after the
+// program has idled for a second, and quits.
 void printMark(const char *label)
 {
     std::printf("%s %lld\n", label, static_cast<long long>(startClock().elapsed()));
     std::fflush(stdout);
 }
 
-long residentKb()
+// The program library's entry point: beside this program, else in the installed library folder.
+RunProgram findProgram(QString *error)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines)
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
+    const QString name = QString::fromLatin1(kProgramLibraryName);
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString &path : {dir + QLatin1Char('/') + name,
+                                QDir::cleanPath(dir + QStringLiteral("/" QORIVO_LIBRARY_INSTALL_DIR "/") + name)}) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        // The library stays loaded until the process ends.
+        QLibrary library(path);
+        if (auto run = reinterpret_cast<RunProgram>(library.resolve(kRunProgramEntry)))
+            return run;
+        *error = library.errorString();
+    }
+    if (error->isEmpty())
+        *error = name + QStringLiteral(" was not found");
+    return nullptr;
 }
 }
 
@@ -91,8 +81,6 @@ int main(int argc, char *argv[])
             return 0;
         }
     }
-    // Movies draw with Qt Quick's software renderer: no GPU is needed and start-up stays quick.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // The names come first: every folder the program asks for (the user's data folder included)
     // is named after them, and the splash already asks.
     QApplication::setOrganizationName(QStringLiteral("Qorivo"));
@@ -106,7 +94,6 @@ int main(int argc, char *argv[])
     if (!single.start())
         return 0;
     AppFonts::install();
-    UiMap::startFromEnvironment();
 
     // The splash is a plain window painting its own picture: it is on the screen before the movie
     // engine, the screens or the databases exist.
@@ -119,7 +106,9 @@ int main(int argc, char *argv[])
             printMark("splash-painted");
         exposing.quit();
     }));
-    splash->setProgress(10);
+    // Its progress is set once before it shows: every later repaint of a window this size waits
+    // for the display to take the previous picture.
+    splash->setProgress(20);
     splash->show();
     splash->repaint();
     // The picture is on the screen before anything else is made: a window paints only once the
@@ -128,49 +117,27 @@ int main(int argc, char *argv[])
         QTimer::singleShot(500, &exposing, &QEventLoop::quit);
         exposing.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    splash->setProgress(20);
 
-    auto *main = new MainWindow;
-    main->setAttribute(Qt::WA_DeleteOnClose);
-    if (probe) {
-        main->setAskEdition(false);
-        printMark("main-created");
+    QString error;
+    const RunProgram run = findProgram(&error);
+    if (!run) {
+        splash->close();
+        delete splash;
+        std::fprintf(stderr, "qorivo: %s\n", qPrintable(error));
+        QMessageBox::critical(nullptr, QStringLiteral("无法启动"),
+                              QStringLiteral("程序文件不完整，无法启动。\n请重新安装本软件后再试。"));
+        return 1;
     }
-    splash->setProgress(100);
-    splash->close();
-    delete splash;
-    // The main window shows first; the long-lived screens (the data module and its databases
-    // among them) are created in their fixed order once it has painted, one per turn of the event
-    // loop. A command that comes earlier creates its screen on demand. The edition prompt waits
-    // until they are all there.
-    main->holdEditionPrompt();
-    QPointer<MainWindow> shown(main);
-    bool creating = false;
-    const auto createScreens = [&creating, shown, probe, &app] {
-        if (creating)
+    ProgramStart start;
+    start.probe = probe;
+    start.mark = printMark;
+    start.closeSplash = [&splash] {
+        if (!splash)
             return;
-        creating = true;
-        Startup::createScreensInTurn(&app, {}, [shown, probe, &app] {
-            if (shown)
-                shown->releaseEditionPrompt();
-            if (!probe)
-                return;
-            printMark("screens-created");
-            QTimer::singleShot(1000, &app, [] {
-                std::printf("rss-kb %ld\n", residentKb());
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        });
+        splash->close();
+        delete splash;
+        splash = nullptr;
     };
-    main->movie()->installEventFilter(new FirstPaint(main, [probe, &createScreens] {
-        if (probe)
-            printMark("main-painted");
-        createScreens();
-    }));
-    main->show();
-    // A window that never paints (minimised at once) still gets its screens.
-    QTimer::singleShot(1000, &app, createScreens);
     // A second start brings this copy forward: the open dialog, else the window shown.
     QObject::connect(&single, &SingleInstance::activationRequested, &app, [] {
         QWidget *front = QApplication::activeModalWidget();
@@ -192,11 +159,7 @@ int main(int argc, char *argv[])
         front->activateWindow();
     });
 
-    const int code = app.exec();
-    ScreenRegistry::destroyAll();
-    // Whatever a closed screen left to free goes now, while the application object still lives.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QmlMovie::shutdownEngine();
-    SoundPlayer::shutdown();
+    const int code = run(start);
+    start.closeSplash();
     return code;
 }

@@ -11,11 +11,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWebEngineView>
-
-#include <unistd.h>
 
 #include "AppPaths.h"
+#include "HtmlView.h"
 #include "Messages.h"
 #include "OlympiadLook.h"
 #include "OlympiadProblem.h"
@@ -23,13 +21,6 @@
 
 namespace {
 constexpr int kToolWidth = 210;
-}
-
-void OlympiadStoredPapersScreen::prepareWebEngine()
-{
-    // Chromium refuses to start its sandbox for the root user; only then is it switched off.
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
 OlympiadStoredPapersScreen::OlympiadStoredPapersScreen()
@@ -118,8 +109,7 @@ void OlympiadStoredPapersScreen::showEvent(QShowEvent *event)
 
 void OlympiadStoredPapersScreen::createViewers()
 {
-    prepareWebEngine();
-    WebBrowser1 = new QWebEngineView(this);
+    WebBrowser1 = new HtmlView(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     m_paperLayout->addWidget(WebBrowser1);
 }
@@ -202,7 +192,7 @@ void OlympiadStoredPapersScreen::btninfoClick()
         return;
     }
     if (!WebBrowser2) {
-        WebBrowser2 = new QWebEngineView(pnlkey);
+        WebBrowser2 = new HtmlView(pnlkey);
         WebBrowser2->setObjectName(QStringLiteral("WebBrowser2"));
         m_keyLayout->addWidget(WebBrowser2, 1);
     }
@@ -217,8 +207,10 @@ void OlympiadStoredPapersScreen::btninfoClick()
         WebBrowser2->setHtml(QString());   // a missing answer sheet leaves the pane empty
 }
 
-bool OlympiadStoredPapersScreen::openPreview(QWidget *parent, QWebEngineView *view)
+bool OlympiadStoredPapersScreen::openPreview(QWidget *parent, HtmlView *view)
 {
+    if (!view->isAvailable())
+        return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     QPrintPreviewDialog preview(&printer, parent);
@@ -226,9 +218,9 @@ bool OlympiadStoredPapersScreen::openPreview(QWidget *parent, QWebEngineView *vi
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, view, [view](QPrinter *target) {
         // The view prints asynchronously; the preview waits for the pages.
         QEventLoop loop;
-        QObject::connect(view, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
-        view->print(target);
-        loop.exec();
+        QObject::connect(view, &HtmlView::printFinished, &loop, &QEventLoop::quit);
+        if (view->print(target))
+            loop.exec();
     });
     preview.exec();
     return true;

@@ -11,10 +11,10 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
-class QWebEngineView;
+class HtmlView;
 
 // The stored papers screen "<grade>年级奥数试卷": the grade's ready-made papers (web archives
-// under Data/ASTest/book<N>/) in a list, the chosen paper in a web view, its answer sheet in an
+// under Data/ASTest/book<N>/) in a list, the chosen paper in an HtmlView, its answer sheet in an
 // answer pane below it, and a print preview. The web views are made when the screen is first
 // shown, never before. Created for each use and freed on close.
 class OlympiadStoredPapersScreen : public ScreenWindow
@@ -31,8 +31,8 @@ public:
     QPushButton *btninfo = nullptr;   // 答案解析
     QPushButton *btnnext = nullptr;   // 打　印
     QPushButton *btnexit = nullptr;
-    QWebEngineView *WebBrowser1 = nullptr;  // made on first show
-    QWebEngineView *WebBrowser2 = nullptr;  // made when the answer pane first opens
+    HtmlView *WebBrowser1 = nullptr;  // made on first show
+    HtmlView *WebBrowser2 = nullptr;  // made when the answer pane first opens
 
     // Handlers.
     void cmbtypeClick(int index);
@@ -50,11 +50,8 @@ public:
 
     // Opens the print preview of the shown paper; tests replace it. Returns false when the
     // viewer cannot give one.
-    using PreviewOpener = std::function<bool(QWidget *parent, QWebEngineView *view)>;
+    using PreviewOpener = std::function<bool(QWidget *parent, HtmlView *view)>;
     void setPreviewOpener(PreviewOpener opener) { m_openPreview = std::move(opener); }
-
-    // Lets Chromium run where its sandbox cannot (as root); elsewhere the sandbox stays on.
-    static void prepareWebEngine();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -65,7 +62,7 @@ private:
     void formShow();
     void createViewers();
     void placeAnswerPane();
-    static bool openPreview(QWidget *parent, QWebEngineView *view);
+    static bool openPreview(QWidget *parent, HtmlView *view);
 
     QWidget *m_viewerArea = nullptr;
     QVBoxLayout *m_paperLayout = nullptr;

@@ -308,6 +308,7 @@ void WorksheetScreen::buildPaper()
     m_paperArea->setAttribute(Qt::WA_StyledBackground);
     m_paperArea->setFocusPolicy(Qt::ClickFocus);
     m_paperScroll->setWidget(m_paperArea);
+    applyPaperColor();   // before the rows are made, which then take their style once
 
     m_measuringLabel = new QLabel(QStringLiteral("孙"), m_paperArea);
     m_measuringLabel->hide();
@@ -360,7 +361,6 @@ void WorksheetScreen::buildPaper()
         m_markLabels.append(mark);
         m_answers.append(0);
     }
-    applyPaperColor();
 }
 
 void WorksheetScreen::buildKeypad()
@@ -916,16 +916,19 @@ void WorksheetScreen::setHeaderLine(const QString &header)
 void WorksheetScreen::applyPaperColor()
 {
     const QColor colour = WorksheetState::instance().paperColor;
-    m_paperArea->setStyleSheet(QStringLiteral("#paperArea { background: %1; }").arg(colour.name()));
-    m_paperScroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(colour.name()));
+    if (colour == m_appliedPaperColor)
+        return;
+    m_appliedPaperColor = colour;
     m_keypadDock->setStyleSheet(QStringLiteral("#keypadDock { background: %1; border-left: 1px solid %2; }")
                                     .arg(colour.name(), colour.darker(115).name()));
-    const QString boxStyle = QStringLiteral(
+    // One style sheet on the paper styles its hundred answer boxes too (a sheet on each box made
+    // every opening slow).
+    m_paperArea->setStyleSheet(QStringLiteral(
+        "#paperArea { background: %1; }"
         "QLineEdit { background: %1; color: #0033cc; border: none; border-bottom: 2px solid %2;"
         " border-radius: 0; padding: 0; }"
-        "QLineEdit:focus { border-bottom: 3px solid #3d9bff; }").arg(colour.name(), colour.darker(135).name());
-    for (QLineEdit *box : m_answerBoxes)
-        box->setStyleSheet(boxStyle);
+        "QLineEdit:focus { border-bottom: 3px solid #3d9bff; }").arg(colour.name(), colour.darker(135).name()));
+    m_paperScroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(colour.name()));
 }
 
 bool WorksheetScreen::eventFilter(QObject *watched, QEvent *event)

@@ -154,6 +154,7 @@ private:
     QStringList m_saveCopy;
     QList<qint64> m_answers;       // the answer each question label carries
     bool m_paperShown = false;
+    QColor m_appliedPaperColor;   // the paper colour the styles were last made for
     int m_seconds = 0;
     int m_columnWidth = 0;
     int m_columnGap = 50;

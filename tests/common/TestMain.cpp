@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include "HtmlView.h"
 #include "TestSupport.h"
 
 int main(int argc, char **argv)
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
     testsupport::installFonts();
+    // The web view library is built beside the programs and the Data folder, not beside the tests.
+    HtmlView::setLibrarySearchPaths({testsupport::builtDataRoot() + QStringLiteral("/../libqorivo-webview.so")});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

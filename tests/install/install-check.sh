@@ -16,6 +16,12 @@ for f in bin/qorivo bin/qorivo-cli share/qorivo/Data/PEPMath.mth share/qorivo/Da
   [ -e "$prefix/$f" ] || { echo "install-check: $f was not installed" >&2; exit 1; }
 done
 
+# The libraries the program loads sit together in its library folder (the program library is
+# found from there by the start-up below).
+for lib in libqorivo-program.so libqorivo-webview.so; do
+  [ -n "$(find "$prefix" -name "$lib" -path '*/qorivo/*')" ] || { echo "install-check: $lib was not installed" >&2; exit 1; }
+done
+
 "$prefix/bin/qorivo" --version | grep -q '^qorivo [0-9]'
 "$prefix/bin/qorivo-cli" --version | grep -q '^qorivo-cli [0-9]'
 "$prefix/bin/qorivo" --help | grep -q -- '--version'
@@ -33,7 +39,7 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/io.qorivo.Qori
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)
 deb=$(ls "$work"/deb/qorivo_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6core6 libqt6quick6 fonts-noto-cjk qml6-module-qtquick; do
+for needed in libqt6core6 libqt6quick6 libqt6webenginewidgets6 fonts-noto-cjk qml6-module-qtquick; do
   echo "$depends" | grep -q "$needed" || { echo "install-check: the package does not depend on $needed: $depends" >&2; exit 1; }
 done
 listing=$(dpkg-deb -c "$deb")

@@ -16,13 +16,12 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <memory>
 
 #include "AppPaths.h"
 #include "DataModule.h"
+#include "HtmlView.h"
 #include "KnowledgeScreen.h"
 #include "Schema.h"
 #include "Shell.h"
@@ -269,7 +268,7 @@ TEST_F(KnowledgeScreenTest, RealClicksAndARealMessageBox)
     screen->setWindowTitle(QStringLiteral("数学趣题"));
     screen->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
-    QSignalSpy loaded(screen->viewer(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(screen->viewer(), &HtmlView::loadFinished);
     screen->loadTimer()->stop();
     screen->loadList();
     ASSERT_EQ(screen->titleList()->count(), 3);
@@ -283,7 +282,7 @@ TEST_F(KnowledgeScreenTest, RealClicksAndARealMessageBox)
     ASSERT_TRUE(loaded.wait(60000) || loaded.count() > 0);
     QString text;
     bool read = false;
-    screen->viewer()->page()->toPlainText([&](const QString &t) {
+    screen->viewer()->toPlainText([&](const QString &t) {
         text = t;
         read = true;
     });
@@ -410,7 +409,7 @@ TEST_F(BuiltKnowledgeTest, DISABLED_Screenshots)
         screen->resize(shot.width, shot.height);
         open(QString::fromUtf8(shot.caption));
         ASSERT_NE(screen->viewer(), nullptr);
-        QSignalSpy loaded(screen->viewer(), &QWebEngineView::loadFinished);
+        QSignalSpy loaded(screen->viewer(), &HtmlView::loadFinished);
         screen->fontButtonClick(shot.font);
         screen->titleList()->setCurrentRow(shot.row);
         if (shot.answer)

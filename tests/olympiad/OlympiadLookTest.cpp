@@ -7,12 +7,12 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebEngineView>
 
 #include <memory>
 
 #include "AnswerBox.h"
 #include "DataModule.h"
+#include "HtmlView.h"
 #include "OlympiadExamplesScreen.h"
 #include "OlympiadFixture.h"
 #include "OlympiadPaperScreen.h"
@@ -79,9 +79,9 @@ TEST(OlympiadLook, PapersAndLessonsRenderAtBothSizes)
         stored->setWindowTitle(QStringLiteral("六年级奥数试卷"));
         stored->resize(size);
         stored->show();
-        QSignalSpy loaded(stored->WebBrowser1, &QWebEngineView::loadFinished);
+        QSignalSpy loaded(stored->WebBrowser1, &HtmlView::loadFinished);
         stored->btninfoClick();
-        QSignalSpy keyLoaded(stored->WebBrowser2, &QWebEngineView::loadFinished);
+        QSignalSpy keyLoaded(stored->WebBrowser2, &HtmlView::loadFinished);
         ASSERT_TRUE(loaded.count() > 0 || loaded.wait(60000));
         ASSERT_TRUE(keyLoaded.count() > 0 || keyLoaded.wait(60000));
         // Only for the saved pictures: let the pages paint first.

@@ -8,8 +8,8 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebEngineView>
 
+#include "HtmlView.h"
 #include "Messages.h"
 #include "OlympiadExamplesScreen.h"
 #include "OlympiadFixture.h"
@@ -97,12 +97,12 @@ TEST_F(OlympiadReadingTest, StoredPapersListAGradesArchivesAndToggleTheAnswerPan
     screen->setAttribute(Qt::WA_DeleteOnClose, false);
     // No web view before the screen is first shown.
     EXPECT_EQ(screen->WebBrowser1, nullptr);
-    EXPECT_TRUE(screen->findChildren<QWebEngineView *>().isEmpty());
+    EXPECT_TRUE(screen->findChildren<HtmlView *>().isEmpty());
     screen->setWindowTitle(QStringLiteral("三年级奥数试卷"));
     screen->resize(1024, 768);
     screen->show();
     ASSERT_NE(screen->WebBrowser1, nullptr);
-    QSignalSpy loaded(screen->WebBrowser1, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(screen->WebBrowser1, &HtmlView::loadFinished);
     EXPECT_EQ(screen->lblgrade->text(), QStringLiteral("三年级奥数试卷列表"));
     ASSERT_GE(screen->paperNames().size(), 4);
     EXPECT_EQ(screen->cmbtype->currentRow(), 0);
@@ -129,15 +129,39 @@ TEST_F(OlympiadReadingTest, StoredPapersListAGradesArchivesAndToggleTheAnswerPan
 
     // The preview goes to the opener; a refusal gives the message.
     int previews = 0;
-    screen->setPreviewOpener([&](QWidget *, QWebEngineView *view) {
+    screen->setPreviewOpener([&](QWidget *, HtmlView *view) {
         ++previews;
         return view == screen->WebBrowser1;
     });
     screen->btnnextClick();
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(recorders.messages.count(), 0);
-    screen->setPreviewOpener([](QWidget *, QWebEngineView *) { return false; });
+    screen->setPreviewOpener([](QWidget *, HtmlView *) { return false; });
     screen->btnnextClick();
+    EXPECT_EQ(recorders.messages.lastTitle(), QStringLiteral("打印提示！"));
+}
+
+TEST_F(OlympiadReadingTest, StoredPapersWithoutTheWebViewLibrarySaySoAndRefuseThePreview)
+{
+    struct RestorePaths
+    {
+        QStringList usual = HtmlView::librarySearchPaths();
+        ~RestorePaths() { HtmlView::setLibrarySearchPaths(usual); }
+    } restore;
+    HtmlView::setLibrarySearchPaths({root.dataRoot() + QStringLiteral("/../no-such-folder/libqorivo-webview.so")});
+    std::unique_ptr<OlympiadStoredPapersScreen> screen(open<OlympiadStoredPapersScreen>(QStringLiteral("三年级奥数试卷")));
+
+    ASSERT_NE(screen->WebBrowser1, nullptr);
+    EXPECT_FALSE(screen->WebBrowser1->isAvailable());
+    auto *message = screen->WebBrowser1->findChild<QLabel *>(QStringLiteral("htmlViewMessage"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->text(), HtmlView::unavailableText());
+    EXPECT_TRUE(screen->WebBrowser1->url().isEmpty());
+    // The list still works; the print preview cannot be given.
+    EXPECT_EQ(screen->paperUrl(), QUrl::fromLocalFile(screen->paperPath(0)));
+    EXPECT_EQ(recorders.messages.count(), 0);
+    QTest::mouseClick(screen->btnnext, Qt::LeftButton);
     EXPECT_EQ(recorders.messages.lastTitle(), QStringLiteral("打印提示！"));
 }
 

@@ -12,6 +12,10 @@ start_program() {
   # A private copy of the program folder: the walk writes its own pupil's files.
   cp -r "$(dirname "$program")/Data" "$work/Data"
   cp "$program" "$work/qorivo"
+  # The libraries the program loads travel with it.
+  for lib in "$(dirname "$program")"/libqorivo-*.so; do
+    [ -f "$lib" ] && cp "$lib" "$work/"
+  done
   map="$work/ui.map"
   log="$work/qorivo.log"
   export QORIVO_UI_MAP="$map"

@@ -563,7 +563,8 @@ TEST_F(WorksheetScreenTest, HeaderSettingsApplyAndRestore)
     EXPECT_EQ(sheet->m_titleLabel->text(), QStringLiteral("周末练习"));
     EXPECT_EQ(sheet->saveCopy().first(), QStringLiteral("周末练习"));
     EXPECT_EQ(sheet->m_headerLabel->text(), QString());
-    EXPECT_TRUE(sheet->m_answerBoxes[57]->styleSheet().contains(QColor(255, 240, 200).name()));
+    sheet->m_answerBoxes[57]->ensurePolished();
+    EXPECT_EQ(sheet->m_answerBoxes[57]->palette().color(QPalette::Base), QColor(255, 240, 200));
 
     // Numbering and the header reach the next paper.
     dialog.m_timeBox->setChecked(true);

@@ -1,0 +1,95 @@
+// The program itself, loaded by the start-up program once its splash is on the screen: the main
+// window, then every long-lived screen in its fixed order, and the event loop.
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+#include "FirstPaint.h"
+#include "MainWindow.h"
+#include "ProgramStart.h"
+#include "QmlMovie.h"
+#include "ScreenRegistry.h"
+#include "SoundPlayer.h"
+#include "Startup.h"
+#include "UiMap.h"
+
+namespace {
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines)
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+}
+
+extern "C" Q_DECL_EXPORT int qorivoRunProgram1(const ProgramStart &start)
+{
+    QApplication *app = qApp;
+    const bool probe = start.probe;
+    const auto mark = [&start](const char *label) {
+        if (start.probe && start.mark)
+            start.mark(label);
+    };
+    // Movies draw with Qt Quick's software renderer: no GPU is needed and start-up stays quick.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    UiMap::startFromEnvironment();
+
+    auto *main = new MainWindow;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    if (probe) {
+        main->setAskEdition(false);
+        mark("main-created");
+    }
+    if (start.closeSplash)
+        start.closeSplash();
+    // The main window shows first; the long-lived screens (the data module and its databases
+    // among them) are created in their fixed order once it has painted, one per turn of the event
+    // loop. A command that comes earlier creates its screen on demand. The edition prompt waits
+    // until they are all there.
+    main->holdEditionPrompt();
+    QPointer<MainWindow> shown(main);
+    bool creating = false;
+    const auto createScreens = [&creating, shown, probe, app, mark] {
+        if (creating)
+            return;
+        creating = true;
+        Startup::createScreensInTurn(app, {}, [shown, probe, app, mark] {
+            if (shown)
+                shown->releaseEditionPrompt();
+            if (!probe)
+                return;
+            mark("screens-created");
+            QTimer::singleShot(1000, app, [] {
+                std::printf("rss-kb %ld\n", residentKb());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        });
+    };
+    main->movie()->installEventFilter(new FirstPaint(main, [mark, &createScreens] {
+        mark("main-painted");
+        createScreens();
+    }));
+    main->show();
+    // A window that never paints (minimised at once) still gets its screens.
+    QTimer::singleShot(1000, app, createScreens);
+
+    const int code = app->exec();
+    ScreenRegistry::destroyAll();
+    // Whatever a closed screen left to free goes now, while the application object still lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QmlMovie::shutdownEngine();
+    SoundPlayer::shutdown();
+    return code;
+}
