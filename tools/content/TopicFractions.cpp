@@ -470,7 +470,8 @@ Fact fractionArithmetic(Random &r, const TopicContext &c)
         v = reduce(a1 * d2, d1 * a2);
         op = QStringLiteral("÷");
         f.hint = QStringLiteral("除以一个不为0的数，等于乘这个数的倒数。");
-    } else if (c.sectionAbout({u"同分母"})) {
+    } else if (c.sectionAbout({u"同分母"}) || c.volume <= 6) {
+        // Third grade adds and subtracts fractions of one denominator only.
         // Fractions of one denominator: add or subtract the numerators.
         const int d = r.rnd(3, 13), x = r.rnd(1, d), y = r.rnd(1, d);
         const bool plus = r.below(2) || x <= y;

@@ -69,6 +69,16 @@ void addGeometryTopics(TopicTable &t);
 void addStatsTopics(TopicTable &t);
 void addReasoningTopics(TopicTable &t);
 
+// Questions in further forms for the topics whose sections need them (word problems, missing
+// numbers, comparisons, the section's own rule), drawn beside the topic's own questions.
+void addMoreForms(TopicTable &t);
+
+// The numbers a section of sums and differences works with: its largest number, two addends
+// (carrying as its name says) and a minuend with its subtrahend (borrowing as its name says).
+int sectionNumberLimit(const TopicContext &c);
+std::pair<int, int> sectionAddends(Random &r, const TopicContext &c);
+std::pair<int, int> sectionSubtraction(Random &r, const TopicContext &c);
+
 // Helpers shared by the generators.
 QString num(long long n);          // "－5" for negatives, ASCII digits
 // A decimal with `scale` digits after the point given as an integer count of 10^-scale
