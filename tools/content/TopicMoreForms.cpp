@@ -488,8 +488,30 @@ Fact moreMixed(Random &r, const TopicContext &c)
     Fact f;
     f.level = upper ? 3 : 2;
     for (int tries = 0; tries < 100; ++tries) {
-        const int kind = r.below(4);
-        if (sameLevel) {
+        const int kind = r.below(sameLevel ? 6 : 4);
+        if (sameLevel && kind >= 4) {
+            // Two divisions, or a product shared out: all inside the tables.
+            const int q = r.rnd(2, 5), z = r.rnd(2, 10), w = r.rnd(2, 10 / q + 1);
+            if (kind == 4) {
+                f.stem = over(q * w * z, z) + L(u"÷") + num(w) + L(u"＝{}");
+                if (q * w > 9)
+                    continue;
+                f.answer = num(q);
+                f.wrong = nearWrongs(r, q, 2, 1);
+                f.wrong << num(q * w);
+                f.hint = L(u"只有除法，从左往右依次计算。");
+            } else {
+                const int box = r.rnd(2, 10), boxes = r.rnd(2, 10), kids = r.rnd(2, 10);
+                if ((box * boxes) % kids || box * boxes / kids > 9 || box * boxes / kids < 2)
+                    continue;
+                f.stem = L(u"每盒有") + num(box) + L(u"块饼干，") + num(boxes) + L(u"盒饼干平均分给") + num(kids) + L(u"个小朋友，每人分到{}块。");
+                f.answer = num(box * boxes / kids);
+                f.wrong = nearWrongs(r, box * boxes / kids, 2, 1);
+                f.wrong << num(box * boxes);
+                f.hint = L(u"先算一共有多少块饼干，再平均分。");
+                f.level = 3;
+            }
+        } else if (sameLevel) {
             const int a = r.rnd(20, 80), b = r.rnd(2, 20), d = r.rnd(2, 20);
             if (kind == 0) {
                 f.stem = L(u"车上原有") + num(a) + L(u"人，到站后下去") + num(b) + L(u"人，又上来") + num(d) + L(u"人，现在车上有{}人。");

@@ -15,6 +15,7 @@ const TopicTable &registry()
         addGeometryTopics(t);
         addStatsTopics(t);
         addReasoningTopics(t);
+        addStrategyTopics(t);
         addMoreForms(t);
         return t;
     }();

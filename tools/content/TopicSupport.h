@@ -68,6 +68,7 @@ void addMeasureTopics(TopicTable &t);
 void addGeometryTopics(TopicTable &t);
 void addStatsTopics(TopicTable &t);
 void addReasoningTopics(TopicTable &t);
+void addStrategyTopics(TopicTable &t);
 
 // Questions in further forms for the topics whose sections need them (word problems, missing
 // numbers, comparisons, the section's own rule), drawn beside the topic's own questions.
