@@ -47,6 +47,7 @@ const Use uses[] = {
     {"steps", 5, u"从条件想起"}, {"tabulate", 7, u"列表整理"}, {"diagram", 8, u"画示意图"}, {"transform", 10, u"转化"},
     {"transform", 12, u"转化"}, {"suppose", 11, u"假设"}, {"codes", 7, u"编码"}, {"matches", 11, u"比赛场次"},
     {"drips", 7, u"滴水实验"}, {"countshapes", 7, u"数图形的学问"}, {"plans", 9, u"设计秋游方案"}, {"calculator", 8, u"用计算器计算"},
+    {"views", 2, u"看一看（一）"}, {"views", 3, u"观察物体"},
 };
 
 // What a pupil would ordinarily type for a canonical answer: ASCII signs and full-width digits.

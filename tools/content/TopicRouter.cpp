@@ -31,7 +31,7 @@ const Rule rules[] = {
     {{u"看图找关系"}, {u"linechart", u"barchart"}},
     // Views of cube stacks in the upper grades, of single solids before.
     {{u"观察物体", u"搭积木", u"看一看", u"我说你搭"}, {u"cubeviews"}, 7, 12},
-    {{u"观察物体", u"看一看"}, {u"solids"}, 1, 6},
+    {{u"观察物体", u"看一看"}, {u"views"}, 1, 6},
     {{u"分苹果", u"分草莓", u"租船"}, {u"remainder", u"dividetable"}, 4, 4},
     // Story titles that merely contain a sign's character ("乘车" is riding a bus).
     {{u"乘车"}, {u"addsub", u"chain"}, 1, 2},
