@@ -5,6 +5,7 @@
 #include "AnswerMarking.h"
 #include "BankCheck.h"
 #include "BankComposer.h"
+#include "Picture.h"
 #include "TopicRouter.h"
 #include "TopicSupport.h"
 
@@ -190,3 +191,13 @@ TEST(BankGenerators, SectionsAreRoutedByTheirNames)
     }
 }
 
+
+// The money pictures are summed from the value written on each coin and note.
+TEST(BankGenerators, CoinsAndNotesAreWorthWhatTheyShow)
+{
+    const struct { const char16_t *item; int fen; } cases[] = {
+        {u"5元", 500}, {u"1元", 100}, {u"2角", 20}, {u"5角", 50}, {u"1角", 10}, {u"5分", 5}, {u"20元", 2000}, {u"元", 0}, {u"", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(picture::moneyInFen(QString::fromUtf16(c.item)), c.fen) << QString::fromUtf16(c.item).toStdString();
+}

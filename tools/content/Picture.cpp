@@ -1216,6 +1216,16 @@ bool isCoin(const QString &v)
 
 }
 
+int moneyInFen(const QString &item)
+{
+    bool ok = false;
+    const int n = item.left(item.size() - 1).toInt(&ok);
+    if (!ok || item.isEmpty())
+        return 0;
+    const QChar unit = item.back();
+    return unit == u'元' ? n * 100 : unit == u'角' ? n * 10 : unit == u'分' ? n : 0;
+}
+
 QByteArray money(const QStringList &items)
 {
     // Coins are round and metal, notes are tinted paper; both show their value.
