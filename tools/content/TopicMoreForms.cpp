@@ -15,23 +15,6 @@ QString L(const char16_t *s) { return QString::fromUtf16(s); }
 QString times(long long a, long long b) { return num(a) + L(u"×") + num(b); }
 QString over(long long a, long long b) { return num(a) + L(u"÷") + num(b); }
 
-QString relation(long long l, long long r) { return l > r ? L(u"＞") : (l < r ? L(u"＜") : L(u"＝")); }
-
-// "在（　　）里填上……" with the three signs as the choices.
-Fact compare(const QString &left, const QString &right, long long l, long long r, int level, const QString &hint)
-{
-    Fact f;
-    f.stem = L(u"在（　　）里填上“＞”“＜”或“＝”：") + left + L(u"{}") + right;
-    f.judgeStem = left + L(u"{}") + right;
-    f.answer = relation(l, r);
-    for (const QString &s : {L(u"＞"), L(u"＜"), L(u"＝")})
-        if (s != f.answer)
-            f.wrong << s;
-    f.level = level;
-    f.hint = hint;
-    return f;
-}
-
 // A number near `v` to compare with: a little more, a little less or the same.
 long long nearValue(Random &r, long long v, long long step)
 {
@@ -41,13 +24,6 @@ long long nearValue(Random &r, long long v, long long step)
     case 1: return v - d < 0 ? v + d : v - d;
     default: return v;
     }
-}
-
-void tidy(Fact &f)
-{
-    f.wrong.removeDuplicates();
-    f.wrong.removeAll(f.answer);
-    f.wrong.removeAll(QString());
 }
 
 // ---- sums and differences ----------------------------------------------------------------
@@ -102,10 +78,10 @@ Fact moreAddition(Random &r, const TopicContext &c)
         break;
     default: {
         const long long other = qBound<long long>(0LL, nearValue(r, s, limit <= 10 ? 2 : 5), (long long)limit);
-        return compare(num(a) + L(u"＋") + num(b), num(other), s, other, f.level, L(u"先算出左边的和，再比较大小。"));
+        return relationFact(num(a) + L(u"＋") + num(b), num(other), s, other, f.level, L(u"先算出左边的和，再比较大小。"));
     }
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -163,10 +139,10 @@ Fact moreSubtraction(Random &r, const TopicContext &c)
         break;
     default: {
         const long long other = qBound<long long>(0LL, nearValue(r, d, limit <= 10 ? 2 : 5), (long long)limit);
-        return compare(num(a) + L(u"－") + num(b), num(other), d, other, f.level, L(u"先算出左边的差，再比较大小。"));
+        return relationFact(num(a) + L(u"－") + num(b), num(other), d, other, f.level, L(u"先算出左边的差，再比较大小。"));
     }
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -210,7 +186,7 @@ Fact moreSplit(Random &r, const TopicContext &c)
         f.hint = L(u"想") + num(n) + L(u"的分与合。");
         f.level = 3;
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -291,7 +267,7 @@ Fact moreMultiply(Random &r, const TopicContext &c)
         break;
     case 3: {
         const long long other = nearValue(r, p, p >= 1000 ? 50 : 10);
-        return compare(times(a, b), num(other), p, other, 3, L(u"先算出左边的积，再比较大小。"));
+        return relationFact(times(a, b), num(other), p, other, 3, L(u"先算出左边的积，再比较大小。"));
     }
     case 4:
     case 5: {
@@ -353,7 +329,7 @@ Fact moreMultiply(Random &r, const TopicContext &c)
         f.hint = L(u"乘法和除法互为逆运算。");
         f.level = 2;
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -433,7 +409,7 @@ Fact moreDivide(Random &r, const TopicContext &c)
     }
     case 4: {
         const long long other = nearValue(r, q, q >= 100 ? 20 : 5);
-        return compare(over(a, b), num(other), q, other, 3, L(u"先算出左边的商，再比较大小。"));
+        return relationFact(over(a, b), num(other), q, other, 3, L(u"先算出左边的商，再比较大小。"));
     }
     case 5: {
         const long long total = a + (b > 2 ? r.rnd(1, int(b)) : 1);
@@ -475,7 +451,7 @@ Fact moreDivide(Random &r, const TopicContext &c)
         f.level = 3;
     }
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -573,7 +549,7 @@ Fact moreMixed(Random &r, const TopicContext &c)
                 f.level = upper ? 4 : 3;
             }
         }
-        tidy(f);
+        dropRepeatedWrongs(f);
         return f;
     }
     return {};
@@ -619,7 +595,7 @@ Fact moreRemainder(Random &r, const TopicContext &)
         f.wrong = {num(b * q), num(a + 1), num(b * (q + 1))};
         f.hint = L(u"被除数＝商×除数＋余数。");
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -725,7 +701,7 @@ Fact moreLaws(Random &r, const TopicContext &c)
         n.level = 2;
         return n;
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -804,7 +780,7 @@ Fact moreDecimalMultiply(Random &r, const TopicContext &c)
         // A factor below or above 1 makes the product smaller or larger than the other factor.
         const long long m = r.below(2) ? r.rnd(2, 10) : r.rnd(11, 30);  // tenths
         const long long left = a * m, right = a * 10;  // both scaled by 10^(sa+1)
-        return compare(dec(a, sa) + L(u"×") + dec(m, 1), dec(a, sa), left, right, 3,
+        return relationFact(dec(a, sa) + L(u"×") + dec(m, 1), dec(a, sa), left, right, 3,
                        L(u"一个数（0除外）乘小于1的数，积比原来的数小；乘大于1的数，积比原来的数大。"));
     }
     case 3: {
@@ -852,7 +828,7 @@ Fact moreDecimalMultiply(Random &r, const TopicContext &c)
         f.level = 4;
     }
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -906,7 +882,7 @@ Fact moreDecimalDivide(Random &r, const TopicContext &c)
     case 2: {
         const long long a = r.rnd(11, 200), m = r.below(2) ? r.rnd(2, 10) : r.rnd(11, 30);  // a whole, m tenths
         // a ÷ 0.m is larger than a when 0.m < 1.
-        return compare(num(a) + L(u"÷") + dec(m, 1), num(a), a * 10 * 10 / m, a * 10, 3,
+        return relationFact(num(a) + L(u"÷") + dec(m, 1), num(a), a * 10 * 10 / m, a * 10, 3,
                        L(u"一个数（0除外）除以小于1的数，商比原来的数大；除以大于1的数，商比原来的数小。"));
     }
     case 3: {
@@ -944,7 +920,7 @@ Fact moreDecimalDivide(Random &r, const TopicContext &c)
         f.level = 4;
     }
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -1013,14 +989,14 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
         }
         f.hint = L(u"乘积是1的两个数互为倒数：把分子和分母交换位置。");
         f.level = 2;
-        tidy(f);
+        dropRepeatedWrongs(f);
         return f;
     }
     if (mul) {
         const int n = r.rnd(2, 10);
         const bool wholeOnly = c.sectionAbout({u"乘整数", u"与整数相乘"});
         if (wholeOnly && k == 3)
-            return compare(num(n) + L(u"×") + fi(x), num(n), n * x.n, n * x.d, 3, L(u"一个数（0除外）乘小于1的数，积比原来的数小。"));
+            return relationFact(num(n) + L(u"×") + fi(x), num(n), n * x.n, n * x.d, 3, L(u"一个数（0除外）乘小于1的数，积比原来的数小。"));
         switch (wholeOnly && k == 2 ? 0 : k) {
         case 0:
             f.stem = num(n) + L(u"个") + fi(x) + L(u"相加，和是{}。");
@@ -1051,10 +1027,10 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
             // A proper fraction makes the product smaller than the other factor.
             const long long l = x.n * y.n, rr = x.n * y.d;  // both over x.d * y.d
             f.fraction = false;
-            return compare(fi(x) + L(u"×") + fi(y), fi(x), l, rr, 3, L(u"一个数（0除外）乘小于1的数，积比原来的数小。"));
+            return relationFact(fi(x) + L(u"×") + fi(y), fi(x), l, rr, 3, L(u"一个数（0除外）乘小于1的数，积比原来的数小。"));
         }
         }
-        tidy(f);
+        dropRepeatedWrongs(f);
         return f;
     }
     if (div) {
@@ -1103,7 +1079,7 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
         }
         case 5:
             f.fraction = false;
-            return compare(fi(x) + L(u"÷") + num(n), fi(x), x.n, x.n * n, 3, L(u"把一个分数平均分成几份，每份比原来的分数小。"));
+            return relationFact(fi(x) + L(u"÷") + num(n), fi(x), x.n, x.n * n, 3, L(u"把一个分数平均分成几份，每份比原来的分数小。"));
         case 6:
             f.stem = fi(x) + L(u"÷") + num(n) + L(u"＝") + fi(x) + L(u"×{}");
             f.answer = frac(1, n);
@@ -1124,7 +1100,7 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
         }
         case 8:
             f.fraction = false;
-            return compare(num(n) + L(u"÷") + fi(x), num(n), n * x.d, n * x.n, 3, L(u"一个数（0除外）除以小于1的数，商比原来的数大。"));
+            return relationFact(num(n) + L(u"÷") + fi(x), num(n), n * x.d, n * x.n, 3, L(u"一个数（0除外）除以小于1的数，商比原来的数大。"));
         case 9: {
             const long long pages = x.n * r.rnd(5, 30);
             f.stem = childName(r) + L(u"看一本书，已经看了全书的") + fi(x) + L(u"，正好是") + num(pages) + L(u"页，这本书一共有{}页。");
@@ -1158,7 +1134,7 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
             f.level = 4;
         }
         }
-        tidy(f);
+        dropRepeatedWrongs(f);
         return f;
     }
     if (mixed) {
@@ -1177,7 +1153,7 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
         }
         f.fraction = !f.answer.contains(L(u"÷")) ? false : true;
         f.level = 4;
-        tidy(f);
+        dropRepeatedWrongs(f);
         return f;
     }
     if (same) {
@@ -1209,9 +1185,9 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
             break;
         default:
             f.fraction = false;
-            return compare(fracInline(a, d) + L(u"＋") + fracInline(b, d), L(u"1"), a + b, d, 3, L(u"分子相加，再和分母比一比。"));
+            return relationFact(fracInline(a, d) + L(u"＋") + fracInline(b, d), L(u"1"), a + b, d, 3, L(u"分子相加，再和分母比一比。"));
         }
-        tidy(f);
+        dropRepeatedWrongs(f);
         return f;
     }
     // Fractions of different denominators.
@@ -1244,9 +1220,9 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
         break;
     default:
         f.fraction = false;
-        return compare(fi(x) + L(u"＋") + fi(y), L(u"1"), sum.n, sum.d, 3, L(u"先通分算出和，再和1比较。"));
+        return relationFact(fi(x) + L(u"＋") + fi(y), L(u"1"), sum.n, sum.d, 3, L(u"先通分算出和，再和1比较。"));
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -1345,7 +1321,7 @@ Fact moreFractionMeaning(Random &r, const TopicContext &c)
         if (a == b)
             return moreFractionMeaning(r, c);
         f.fraction = false;
-        return compare(num(a) + L(u"/") + num(d), num(b) + L(u"/") + num(d), a, b, 2, L(u"分母相同，分子大的分数大。"));
+        return relationFact(num(a) + L(u"/") + num(d), num(b) + L(u"/") + num(d), a, b, 2, L(u"分母相同，分子大的分数大。"));
     }
     case 9: {
         // Three fractions of different sizes; the largest is the answer.
@@ -1386,10 +1362,10 @@ Fact moreFractionMeaning(Random &r, const TopicContext &c)
         if (d1 == d2)
             return moreFractionMeaning(r, c);
         f.fraction = false;
-        return compare(num(n) + L(u"/") + num(d1), num(n) + L(u"/") + num(d2), n * d2, n * d1, 3, L(u"分子相同，分母小的分数反而大。"));
+        return relationFact(num(n) + L(u"/") + num(d1), num(n) + L(u"/") + num(d2), n * d2, n * d1, 3, L(u"分子相同，分母小的分数反而大。"));
     }
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -1424,10 +1400,10 @@ Fact moreFractionIntro(Random &r, const TopicContext &)
         const int b = r.rnd(1, d);
         if (a == b)
             return moreFractionIntro(r, {});
-        return compare(num(a) + L(u"/") + num(d), num(b) + L(u"/") + num(d), a, b, 2, L(u"分母相同，分子大的分数大。"));
+        return relationFact(num(a) + L(u"/") + num(d), num(b) + L(u"/") + num(d), a, b, 2, L(u"分母相同，分子大的分数大。"));
     }
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -1469,7 +1445,7 @@ Fact moreTrapezoid(Random &r, const TopicContext &)
         f.hint = L(u"梯形的面积＝（上底＋下底）×高÷2。");
         f.level = 4;
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -1502,7 +1478,7 @@ Fact moreSets(Random &r, const TopicContext &)
         f.wrong = {num(a + b), num(a + b + both), num(a - both)};
         f.hint = L(u"两人都买的水果算了两次，要减去一次。");
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -1539,7 +1515,7 @@ Fact moreOptimise(Random &r, const TopicContext &)
         f.hint = L(u"先洗水壶，烧水的时候洗茶杯、拿茶叶。");
     }
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -1575,7 +1551,7 @@ Fact moreChickenRabbit(Random &r, const TopicContext &)
         f.hint = L(u"假设全是小船，少坐了") + num(2 * x) + L(u"人，每条大船比小船多坐2人。");
         f.level = 5;
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -1626,7 +1602,7 @@ Fact moreDefective(Random &r, const TopicContext &)
         f.level = 4;
     }
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 
@@ -1669,7 +1645,7 @@ Fact morePigeonhole(Random &r, const TopicContext &)
         f.hint = L(u"先平均分：") + over(books, drawers) + L(u"，有余数时商再加1。");
     }
     }
-    tidy(f);
+    dropRepeatedWrongs(f);
     return f;
 }
 

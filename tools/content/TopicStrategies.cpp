@@ -8,13 +8,6 @@ namespace {
 
 QString L(const char16_t *s) { return QString::fromUtf16(s); }
 
-void tidy(Fact &f)
-{
-    f.wrong.removeDuplicates();
-    f.wrong.removeAll(f.answer);
-    f.wrong.removeAll(QString());
-}
-
 void numberWrongs(Random &r, Fact &f, long long v, std::initializer_list<long long> slips)
 {
     for (long long s : slips)
@@ -22,7 +15,7 @@ void numberWrongs(Random &r, Fact &f, long long v, std::initializer_list<long lo
             f.wrong << num(s);
     if (f.wrong.size() < 3)
         f.wrong += nearWrongs(r, v, 3 - int(f.wrong.size()), 0);
-    tidy(f);
+    dropRepeatedWrongs(f);
 }
 
 // Two-step stories: what the conditions give first, or what the question needs first.
@@ -193,7 +186,7 @@ Fact transform(Random &r, const TopicContext &c)
         f.answer = frac(d - 1, d);
         f.wrong = {frac(1, d), frac(n, d), frac(d + 1, d)};
         f.fraction = true;
-        tidy(f);
+        dropRepeatedWrongs(f);
         f.hint = L(u"把它转化成1减去最后一个分数：1－1/") + num(d) + L(u"。");
         break;
     }
@@ -209,7 +202,7 @@ Fact transform(Random &r, const TopicContext &c)
         f.answer = frac(1, d);
         f.wrong = {frac(d - 1, d), frac(1, d / 2), frac(1, d * 2)};
         f.fraction = true;
-        tidy(f);
+        dropRepeatedWrongs(f);
         f.hint = L(u"画一个正方形表示1，依次去掉它的一半、一半的一半……剩下最后那一份。");
     }
     }
@@ -288,7 +281,7 @@ Fact codes(Random &r, const TopicContext &)
         f.answer = num(enter) + num(cls).rightJustified(2, QLatin1Char('0')) + num(no).rightJustified(2, QLatin1Char('0'));
         f.wrong = {num(enter) + num(cls) + num(no), num(enter) + num(no).rightJustified(2, QLatin1Char('0')) + num(cls).rightJustified(2, QLatin1Char('0')),
                    num(enter % 100) + num(cls).rightJustified(2, QLatin1Char('0')) + num(no).rightJustified(2, QLatin1Char('0'))};
-        tidy(f);
+        dropRepeatedWrongs(f);
         f.hint = L(u"按“年份、班级、学号”的顺序写，班级和学号都写两位。");
         break;
     }
@@ -459,7 +452,7 @@ Fact plans(Random &r, const TopicContext &)
         f.stem = L(u"租一辆能坐45人的大客车要") + num(rent) + L(u"元，正好坐满45人，平均每人要付{}元。");
         f.answer = dec(each, 1);
         f.wrong = {dec(each * 10, 1), dec(each + 1, 1), dec(each > 1 ? each - 1 : each + 2, 1)};
-        tidy(f);
+        dropRepeatedWrongs(f);
         f.hint = L(u"总价÷人数＝每人的钱数。");
     }
     }

@@ -81,6 +81,11 @@ std::pair<int, int> sectionAddends(Random &r, const TopicContext &c);
 std::pair<int, int> sectionSubtraction(Random &r, const TopicContext &c);
 
 // Helpers shared by the generators.
+// Drops wrong answers that are empty, repeat each other or repeat the answer.
+void dropRepeatedWrongs(Fact &f);
+// "在（　　）里填上“＞”“＜”或“＝”：left（　　）right" where left and right are worth l and r; the
+// other two signs are the wrong answers, and true/false asks about "left sign right".
+Fact relationFact(const QString &left, const QString &right, long long l, long long r, int level, const QString &hint);
 QString num(long long n);          // "－5" for negatives, ASCII digits
 // A decimal with `scale` digits after the point given as an integer count of 10^-scale
 // (dec(325, 2) == "3.25"), trailing zeros dropped.
