@@ -248,7 +248,9 @@ Fact decimalDivide(Random &r, const TopicContext &)
     f.hint = sd ? QStringLiteral("除数是小数的，先把除数变成整数，被除数的小数点也向右移动相同的位数。")
                 : QStringLiteral("商的小数点要和被除数的小数点对齐。");
     f.level = 3 + sd;
-    if (r.below(5) == 0) {
+    // A price a kilogram of oranges really has: from 2 to 30 yuan.
+    const bool fairPrice = q >= 2 * (sq == 1 ? 10 : 100) && q <= 30 * (sq == 1 ? 10 : 100);
+    if (fairPrice && r.below(5) == 0) {
         f.stem = QStringLiteral("妈妈用") + dec(product, sq + sd) + QStringLiteral("元买了") + dec(d, sd) + QStringLiteral("千克橘子，每千克{}元。");
         f.level = 4;
     }

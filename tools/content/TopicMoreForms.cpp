@@ -841,9 +841,29 @@ Fact moreDecimalDivide(Random &r, const TopicContext &c)
         kind = 0;
     else if (c.sectionAbout({u"循环小数", u"除得尽"}) && r.below(2))
         kind = 1;
+    else if (c.sectionAbout({u"兑换"}) && r.below(2))
+        kind = 6;
     else if (c.sectionAbout({u"解决问题", u"精打细算", u"兑换"}))
         kind = 3 + r.below(3);
     switch (kind) {
+    case 6: {
+        // Changing money at a rate a textbook would give: yuan for dollars and back.
+        const long long rate = pick(r, QList<long long>{65, 68, 72});  // tenths of a yuan for a dollar
+        const long long dollars = r.rnd(2, 50);
+        if (r.below(2)) {
+            f.stem = L(u"如果1美元可以兑换人民币") + dec(rate, 1) + L(u"元，") + dec(rate * dollars, 1) + L(u"元人民币可以兑换{}美元。");
+            f.answer = num(dollars);
+            f.wrong = {num(dollars + 1), num(dollars > 2 ? dollars - 1 : dollars + 2), dec(rate * dollars * rate, 2)};
+            f.hint = L(u"人民币的钱数÷") + dec(rate, 1) + L(u"＝美元的钱数。");
+        } else {
+            f.stem = L(u"如果1美元可以兑换人民币") + dec(rate, 1) + L(u"元，") + num(dollars) + L(u"美元可以兑换人民币{}元。");
+            f.answer = dec(rate * dollars, 1);
+            f.wrong = decNear(rate * dollars, 1);
+            f.hint = L(u"美元的钱数×") + dec(rate, 1) + L(u"＝人民币的钱数。");
+        }
+        f.level = 4;
+        break;
+    }
     case 0: {
         int a = r.rnd(10, 100);
         const int b = pick(r, QList<int>{3, 6, 7, 9, 11, 12});
