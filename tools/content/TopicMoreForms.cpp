@@ -630,9 +630,9 @@ Fact moreLaws(Random &r, const TopicContext &c)
         const int e = 100 - b;
         if (r.below(2)) {
             example = L(u"（") + num(a) + L(u"＋") + num(b) + L(u"）＋") + num(e) + L(u"＝") + num(a) + L(u"＋（") + num(b) + L(u"＋") + num(e) + L(u"）");
-            f.stem = L(u"（") + num(a) + L(u"＋") + num(b) + L(u"）＋") + num(e) + L(u"＝") + num(a) + L(u"＋（{}＋") + num(e) + L(u"）");
-            f.answer = num(b);
-            f.wrong = {num(a), num(e), num(a + b)};
+            f.stem = L(u"（") + num(a) + L(u"＋") + num(b) + L(u"）＋") + num(e) + L(u"＝{}＋（") + num(b) + L(u"＋") + num(e) + L(u"）");
+            f.answer = num(a);
+            f.wrong = {num(b), num(e), num(a + b)};
         } else {
             example = num(a) + L(u"＋") + num(b) + L(u"＋") + num(e) + L(u"＝") + num(a) + L(u"＋（") + num(b) + L(u"＋") + num(e) + L(u"）");
             f.stem = L(u"三个班分别有") + num(a) + L(u"人、") + num(b) + L(u"人和") + num(e) + L(u"人，先把后两个班的人数合起来，三个班一共有{}人。");
@@ -655,9 +655,9 @@ Fact moreLaws(Random &r, const TopicContext &c)
         const int m = k == 4 ? 25 : (k == 8 ? 125 : 5);
         example = L(u"（") + times(a, m) + L(u"）×") + num(k) + L(u"＝") + num(a) + L(u"×（") + times(m, k) + L(u"）");
         if (r.below(2)) {
-            f.stem = L(u"（") + times(a, m) + L(u"）×") + num(k) + L(u"＝") + num(a) + L(u"×（{}×") + num(k) + L(u"）");
-            f.answer = num(m);
-            f.wrong = {num(a), num(k), num(m * k)};
+            f.stem = L(u"（") + times(a, m) + L(u"）×") + num(k) + L(u"＝{}×（") + times(m, k) + L(u"）");
+            f.answer = num(a);
+            f.wrong = {num(m), num(k), num(a * m)};
         } else {
             f.stem = times(m, a) + L(u"×") + num(k) + L(u"＝{}");
             f.answer = num(m * a * k);
@@ -671,9 +671,9 @@ Fact moreLaws(Random &r, const TopicContext &c)
         example = L(u"（") + num(a) + L(u"＋") + num(b) + L(u"）×") + num(d) + L(u"＝") + times(a, d) + L(u"＋") + times(b, d);
         switch (r.below(3)) {
         case 0:
-            f.stem = times(a, d) + L(u"＋") + times(b, d) + L(u"＝（{}＋") + num(b) + L(u"）×") + num(d);
-            f.answer = num(a);
-            f.wrong = {num(d), num(a * d), num(b)};
+            f.stem = times(a, d) + L(u"＋") + times(b, d) + L(u"＝（") + num(a) + L(u"＋") + num(b) + L(u"）×{}");
+            f.answer = num(d);
+            f.wrong = {num(a), num(b), num(a + b)};
             break;
         case 1:
             f.stem = num(a) + L(u"×101＝{}");
