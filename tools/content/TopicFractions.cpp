@@ -463,6 +463,11 @@ Fact fractionArithmetic(Random &r, const TopicContext &c)
         const bool plus = r.below(2) || x <= y;
         if ((plus && x + y > d && c.volume <= 6) || (!plus && x == y))
             return fractionArithmetic(r, c);
+        // Both fractions in lowest terms, so they are seen to share their denominator; in the
+        // third grade (before 约分) the result is in lowest terms too, or a whole 1.
+        const int v = plus ? x + y : x - y;
+        if (gcd(x, d) != 1 || gcd(y, d) != 1 || (c.volume <= 6 && v != d && gcd(v, d) != 1))
+            return fractionArithmetic(r, c);
         const Fr w = reduce(plus ? x + y : x - y, d);
         f.stem = fracInline(x, d) + (plus ? QStringLiteral("＋") : QStringLiteral("－")) + fracInline(y, d) + QStringLiteral("＝{}");
         f.answer = frac(w.n, w.d);

@@ -1180,6 +1180,10 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
         const int d = r.rnd(3, 10), a = r.rnd(1, d), b = r.rnd(1, d);
         if (a + b > d || a == b)
             return moreFractionArithmetic(r, c);
+        // Every fraction shown, and the result, already in lowest terms (or a whole 1): the
+        // shared denominator stays visible and the third grade needs no 约分.
+        if (gcd(a, d) != 1 || gcd(b, d) != 1 || (a + b != d && gcd(a + b, d) != 1))
+            return moreFractionArithmetic(r, c);
         switch (k) {
         case 0:
             f.stem = L(u"1－") + fracInline(a, d) + L(u"＝{}");
