@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BankCheck.h"
+#include "BankComposer.h"
 #include "BankGuards.h"
 #include "BankModel.h"
 
@@ -250,4 +251,46 @@ TEST(BankCheck, ChoiceWithTwoRightOptionsIsAFault)
     row.text = QStringLiteral("1/2＋1/4＝（　　）");
     row.options = {QStringLiteral("(A):3\n──\n4"), QStringLiteral("(B):2\n──\n6"), QString(), QString()};
     EXPECT_EQ(arithmeticFault(row), QString());
+}
+
+// A well-known puzzle (the snail in the well, sawing a log …) fits many sections; a volume asks it
+// in one section only, whatever its numbers. The check reports a second section, and the composer
+// leaves the puzzle out of it.
+TEST(BankCheck, AWellKnownPuzzleIsAskedInOneSectionOfAVolume)
+{
+    const auto snail = [](int depth) {
+        return QStringLiteral("一只蜗牛从井底往上爬，井深%1米，白天爬3米，夜里滑下2米，它第（　　）天能爬出井口。").arg(depth);
+    };
+    Fixture own;
+    own.row(4).text = snail(5), own.row(4).answer = QStringLiteral("3");
+    own.row(9).text = snail(6), own.row(9).answer = QStringLiteral("4");
+    for (const BankFault &x : checkBank(own.bank, own.sections))
+        EXPECT_FALSE(x.reason.contains(QStringLiteral("puzzle"))) << x.toLine().toStdString();
+
+    Fixture two;
+    two.sections.sections << SectionInfo{1, 1, 2, QStringLiteral("单元"), QStringLiteral("减法"), 2};
+    two.row(4).text = snail(5), two.row(4).answer = QStringLiteral("3");
+    two.row(9).text = snail(6), two.row(9).answer = QStringLiteral("4"), two.row(9).section = QStringLiteral("2");
+    EXPECT_TRUE(hasFault(checkBank(two.bank, two.sections), 9, QStringLiteral("the puzzle 蜗牛爬井 is asked in section 1.1")));
+
+    QuestionFile file;
+    file.keywords = {QStringLiteral("复习")};
+    for (int depth : {5, 6}) {
+        HandQuestion q;
+        q.type = FillIn;
+        q.text = snail(depth);
+        q.answer = QString::number(depth - 2);
+        file.questions << q;
+    }
+    QSet<QString> volumeSeen;
+    const auto puzzles = [](const QList<BankRow> &rows) {
+        int n = 0;
+        for (const BankRow &r : rows)
+            n += genericPuzzle(r) == QStringLiteral("蜗牛爬井");
+        return n;
+    };
+    const SectionInfo first{5, 9, 1, QStringLiteral("期末复习"), QStringLiteral("期末复习（一）"), 2};
+    const SectionInfo second{5, 9, 2, QStringLiteral("期末复习"), QStringLiteral("期末复习（二）"), 2};
+    EXPECT_EQ(puzzles(composeSection(first, {file}, 11, {}, &volumeSeen)), 2);
+    EXPECT_EQ(puzzles(composeSection(second, {file}, 12, {}, &volumeSeen)), 0);
 }

@@ -5,6 +5,7 @@
 #include "AnswerMarking.h"
 #include "BankCheck.h"
 #include "BankComposer.h"
+#include "Picture.h"
 #include "TopicRouter.h"
 #include "TopicSupport.h"
 
@@ -44,6 +45,10 @@ const Use uses[] = {
     {"compound", 10, u"复式折线统计图"}, {"cubeviews", 8, u"观察物体（二）"}, {"cubeviews", 10, u"观察物体（三）"}, {"possibility", 9, u"可能性"}, {"pattern", 2, u"找规律"}, {"combos", 3, u"搭配"},
     {"sets", 5, u"集合"}, {"optimise", 7, u"优化"}, {"chickenrabbit", 8, u"鸡兔同笼"}, {"trees", 9, u"植树问题"},
     {"defective", 10, u"找次品"}, {"pigeonhole", 12, u"鸽巢问题"}, {"motion", 4, u"轴对称图形"}, {"motion", 10, u"旋转"},
+    {"steps", 5, u"从条件想起"}, {"tabulate", 7, u"列表整理"}, {"diagram", 8, u"画示意图"}, {"transform", 10, u"转化"},
+    {"transform", 12, u"转化"}, {"suppose", 11, u"假设"}, {"codes", 7, u"编码"}, {"matches", 11, u"比赛场次"},
+    {"drips", 7, u"滴水实验"}, {"countshapes", 7, u"数图形的学问"}, {"plans", 9, u"设计秋游方案"}, {"calculator", 8, u"用计算器计算"},
+    {"views", 2, u"看一看（一）"}, {"views", 3, u"观察物体"},
 };
 
 // What a pupil would ordinarily type for a canonical answer: ASCII signs and full-width digits.
@@ -172,7 +177,9 @@ TEST(BankGenerators, SectionsAreRoutedByTheirNames)
         {11, u"百分数（一）", u"百分数和分数、小数的互化", "percent", "section"},
         {10, u"分数的加法和减法", u"分数加减混合运算", "fracarith", "section"},
         {9, u"组合图形的面积", u"探索活动：成长的脚印", "polyarea", "unit"},
-        {7, u"数学好玩", u"滴水实验", "", "volume"},
+        {7, u"数学好玩", u"滴水实验", "drips", "section"},
+        {7, u"除法", u"秋游", "divide", "unit"},
+        {11, u"解决问题的策略", u"假设", "suppose", "section"},
     };
     for (const auto &c : cases) {
         const TopicChoice choice = topicsFor(c.volume, QString::fromUtf16(c.unit), QString::fromUtf16(c.section));
@@ -182,4 +189,15 @@ TEST(BankGenerators, SectionsAreRoutedByTheirNames)
                                                                              << choice.topics.join(QLatin1Char(',')).toStdString();
         }
     }
+}
+
+
+// The money pictures are summed from the value written on each coin and note.
+TEST(BankGenerators, CoinsAndNotesAreWorthWhatTheyShow)
+{
+    const struct { const char16_t *item; int fen; } cases[] = {
+        {u"5元", 500}, {u"1元", 100}, {u"2角", 20}, {u"5角", 50}, {u"1角", 10}, {u"5分", 5}, {u"20元", 2000}, {u"元", 0}, {u"", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(picture::moneyInFen(QString::fromUtf16(c.item)), c.fen) << QString::fromUtf16(c.item).toStdString();
 }

@@ -78,7 +78,8 @@ QuestionPresentation::Question questionOf(const QString &topic, int volume, cons
 
 }
 
-// The charts and cube stacks the upper grades ask about, drawn beside their question.
+// The charts and cube stacks the upper grades ask about, and the coins, notes, animals and rows of
+// cubes of the lower grades, drawn beside their question.
 TEST(BankQuestionLook, ChartAndCubeQuestionsShowTheirPictures)
 {
     const struct
@@ -92,6 +93,9 @@ TEST(BankQuestionLook, ChartAndCubeQuestionsShowTheirPictures)
         {"bank-compound-chart", "compound", 7, u"复式条形统计图", u""},
         {"bank-pie-chart", "pie", 12, u"扇形统计图", u""},
         {"bank-cube-stack", "cubeviews", 10, u"观察物体（三）", u"正方"},
+        {"bank-money", "money", 2, u"认识人民币", u"元"},
+        {"bank-position-animals", "position", 1, u"位置", u"图中"},
+        {"bank-cube-row", "views", 3, u"观察物体", u"积木"},
     };
     for (const auto &s : shots) {
         QuestionWindow w(QuestionPresentation::Variant::Test, QSize(1024, 768));

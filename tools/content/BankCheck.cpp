@@ -253,6 +253,7 @@ QList<BankFault> checkBank(const Bank &bank, const EditionSections &sections)
         QSet<int> numbers;
         QHash<QString, int> volumeQuestions;  // a question's key -> its first 编号 in the volume
         QHash<QString, int> lastDifficulty;
+        QHash<QString, QString> puzzleSection;  // a well-known puzzle -> the section of the volume that asks it
         for (const BankRow &row : t.rows) {
             if (numbers.contains(row.number))
                 fault(row.number, QStringLiteral("编号 used twice"));
@@ -269,6 +270,15 @@ QList<BankFault> checkBank(const Bank &bank, const EditionSections &sections)
             }
             for (const QString &f : scopeFaults(row, s->sectionName, taught.value(key)))
                 fault(row.number, f + QStringLiteral(" (") + s->sectionName + QLatin1Char(')'));
+            if (const QString puzzle = genericPuzzle(row); !puzzle.isEmpty()) {
+                const QString here = row.unit + QLatin1Char('.') + row.section;
+                const QString first = puzzleSection.value(puzzle);
+                if (first.isEmpty())
+                    puzzleSection.insert(puzzle, here);
+                else if (first != here)
+                    fault(row.number, QStringLiteral("the puzzle ") + puzzle + QStringLiteral(" is asked in section ") + first
+                                          + QStringLiteral(" of this volume already"));
+            }
             const QString seenKey = copyKey(row);
             if (const int first = volumeQuestions.value(seenKey); first > 0)
                 fault(row.number, QStringLiteral("a copy of 编号 ") + QString::number(first) + QStringLiteral(" in the same volume"));

@@ -170,9 +170,14 @@ int pickType(const Fact &f, const int want[3], const int have[3])
 QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &files, quint64 seed, const QString &taught,
                               QSet<QString> *volumeSeen)
 {
-    // A question a teacher would refuse here, or one the volume already has, is passed over.
+    // A question a teacher would refuse here, or one the volume already has, is passed over; so is
+    // a well-known puzzle another section of the volume already asks.
+    QSet<QString> ownPuzzles;
+    const auto puzzleKey = [](const QString &name) { return QStringLiteral("puzzle|") + name; };
     const auto refused = [&](const BankRow &row) {
         if (volumeSeen && volumeSeen->contains(copyKey(row)))
+            return true;
+        if (const QString p = genericPuzzle(row); volumeSeen && !p.isEmpty() && !ownPuzzles.contains(p) && volumeSeen->contains(puzzleKey(p)))
             return true;
         if (!guardFaults(row).isEmpty())
             return true;
@@ -261,8 +266,13 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
             row.paper = QString::number(paper);
             // The question's own level; the paper is ordered by it.
             row.difficulty = qBound(1, chosen[i].level, 5);
-            if (volumeSeen)
+            if (volumeSeen) {
                 volumeSeen->insert(copyKey(row));
+                if (const QString p = genericPuzzle(row); !p.isEmpty()) {
+                    ownPuzzles.insert(p);
+                    volumeSeen->insert(puzzleKey(p));
+                }
+            }
             rows << row;
         }
     }

@@ -298,7 +298,7 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
     };
     static const Range ranges[] = {
         {20, u"100以内|百以内|100以内数|数数　数的组成|生活中的数|认识100|两位数"},
-        {100, u"万以内|1000以内|千以内|三位数|认识万|几百几十|整百"},
+        {100, u"万以内|1000以内|千以内|三位数|认识万|几百几十|整百|大数"},
         {10000, u"大数|亿|万以上|多位数|认识更大的数|大数的认识"},
     };
     for (const Range &range : ranges)
@@ -308,6 +308,37 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
             break;
         }
     return faults;
+}
+
+QString genericPuzzle(const BankRow &row)
+{
+    struct Puzzle
+    {
+        const char16_t *name;
+        const char16_t *pattern;
+    };
+    static const Puzzle puzzles[] = {
+        {u"蜗牛爬井", u"蜗牛.*井"},
+        {u"锯木头", u"锯成\\d+段|锯\\d+次"},
+        {u"对折", u"对折再对折|对折\\d次"},
+        {u"排队", u"从前往后数|从后往前数"},
+        {u"和差", u"两人共有\\d+元"},
+        {u"按错清除", u"按错了数"},
+        {u"长方形变长", u"长增加\\d+厘米，面积就增加"},
+        {u"上学路程", u"从家到学校要走"},
+        {u"买本和笔", u"练习本和1支笔共用"},
+        {u"策略的作用", u"用列表的方法整理条件|画示意图可以帮助"},
+    };
+    static const QList<RE> patterns = [] {
+        QList<RE> out;
+        for (const Puzzle &p : puzzles)
+            out << RE(QString::fromUtf16(p.pattern));
+        return out;
+    }();
+    for (int i = 0; i < int(std::size(puzzles)); ++i)
+        if (row.text.contains(patterns[i]))
+            return QString::fromUtf16(puzzles[i].name);
+    return QString();
 }
 
 QString questionForm(const BankRow &row)

@@ -24,6 +24,10 @@ QStringList guardFaults(const BankRow &row);
 // letters, pie and line charts, and numbers beyond 20, 100 or 10000.
 QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QString &taught);
 
+// The name of the well-known puzzle a question is ("蜗牛爬井", "锯木头", "对折", "排队" …), or an
+// empty text. Such a puzzle fits many sections, so a volume asks it in one section only.
+QString genericPuzzle(const BankRow &row);
+
 // The form of a question regardless of its numbers and names: the type and the text with every
 // number, fraction and child's name replaced. Two questions of one form practise the same thing.
 QString questionForm(const BankRow &row);

@@ -921,6 +921,127 @@ QByteArray table(const QStringList &header, const QList<QStringList> &rows)
     return c.png();
 }
 
+namespace {
+
+// Simple animal heads a child knows at a glance: a cat with pointed ears and whiskers, a dog
+// with floppy ears, a rabbit with long ears, a chick with a comb, a duck with a flat beak and
+// a woolly sheep. False for a name that is not one of them.
+bool drawAnimal(QPainter &p, const QString &name, QPointF at, double r)
+{
+    const auto eyes = [&](double dy, double spread) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x22, 0x22, 0x2a));
+        p.drawEllipse(at + QPointF(-spread * r, dy * r), r * 0.11, r * 0.13);
+        p.drawEllipse(at + QPointF(spread * r, dy * r), r * 0.11, r * 0.13);
+        p.setBrush(Qt::white);
+        p.drawEllipse(at + QPointF(-spread * r + r * 0.04, dy * r - r * 0.05), r * 0.04, r * 0.04);
+        p.drawEllipse(at + QPointF(spread * r + r * 0.04, dy * r - r * 0.05), r * 0.04, r * 0.04);
+    };
+    const QPen outline(QColor(0x55, 0x44, 0x33), 1.4);
+    if (name == QStringLiteral("猫")) {
+        const QColor fur(0xff, 0xa9, 0x4d);
+        p.setPen(outline);
+        p.setBrush(fur);
+        p.drawPolygon(QPolygonF{at + QPointF(-r * 0.9, -r * 0.2), at + QPointF(-r * 0.75, -r * 1.15), at + QPointF(-r * 0.2, -r * 0.75)});
+        p.drawPolygon(QPolygonF{at + QPointF(r * 0.9, -r * 0.2), at + QPointF(r * 0.75, -r * 1.15), at + QPointF(r * 0.2, -r * 0.75)});
+        p.drawEllipse(at, r, r * 0.85);
+        eyes(-0.1, 0.35);
+        p.setBrush(QColor(0xff, 0x7a, 0x9a));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF{at + QPointF(-r * 0.1, r * 0.15), at + QPointF(r * 0.1, r * 0.15), at + QPointF(0, r * 0.28)});
+        p.setPen(QPen(QColor(0x55, 0x44, 0x33), 1));
+        for (int side : {-1, 1})
+            for (double dy : {0.2, 0.35}) {
+                p.drawLine(at + QPointF(side * r * 0.3, r * dy), at + QPointF(side * r * 1.05, r * (dy - 0.08)));
+            }
+        return true;
+    }
+    if (name == QStringLiteral("狗")) {
+        const QColor fur(0xd9, 0xa0, 0x66), ear(0x8b, 0x5a, 0x2b);
+        p.setPen(outline);
+        p.setBrush(fur);
+        p.drawEllipse(at, r * 0.95, r * 0.9);
+        p.setBrush(ear);
+        p.drawEllipse(at + QPointF(-r * 0.95, r * 0.05), r * 0.3, r * 0.6);
+        p.drawEllipse(at + QPointF(r * 0.95, r * 0.05), r * 0.3, r * 0.6);
+        p.setBrush(QColor(0xf5, 0xe0, 0xc8));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(at + QPointF(0, r * 0.35), r * 0.42, r * 0.32);
+        eyes(-0.15, 0.33);
+        p.setBrush(QColor(0x22, 0x22, 0x2a));
+        p.drawEllipse(at + QPointF(0, r * 0.2), r * 0.16, r * 0.11);
+        p.setBrush(QColor(0xff, 0x70, 0x80));
+        p.drawEllipse(at + QPointF(0, r * 0.55), r * 0.1, r * 0.14);
+        return true;
+    }
+    if (name == QStringLiteral("兔")) {
+        p.setPen(outline);
+        p.setBrush(Qt::white);
+        p.drawEllipse(at + QPointF(-r * 0.35, -r * 1.05), r * 0.22, r * 0.62);
+        p.drawEllipse(at + QPointF(r * 0.35, -r * 1.05), r * 0.22, r * 0.62);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xff, 0xb6, 0xc8));
+        p.drawEllipse(at + QPointF(-r * 0.35, -r * 1.05), r * 0.1, r * 0.45);
+        p.drawEllipse(at + QPointF(r * 0.35, -r * 1.05), r * 0.1, r * 0.45);
+        p.setPen(outline);
+        p.setBrush(Qt::white);
+        p.drawEllipse(at, r * 0.9, r * 0.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xe0, 0x3a, 0x5a));
+        p.drawEllipse(at + QPointF(-r * 0.32, -r * 0.1), r * 0.12, r * 0.13);
+        p.drawEllipse(at + QPointF(r * 0.32, -r * 0.1), r * 0.12, r * 0.13);
+        p.setBrush(QColor(0xff, 0x8f, 0xa8));
+        p.drawEllipse(at + QPointF(0, r * 0.2), r * 0.1, r * 0.08);
+        return true;
+    }
+    if (name == QStringLiteral("鸡")) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xe8, 0x3a, 0x3a));
+        for (double dx : {-0.25, 0.0, 0.25})
+            p.drawEllipse(at + QPointF(dx * r, -r * 0.88), r * 0.17, r * 0.2);
+        p.setPen(outline);
+        p.setBrush(QColor(0xff, 0xe0, 0x5a));
+        p.drawEllipse(at, r * 0.9, r * 0.85);
+        eyes(-0.15, 0.32);
+        p.setBrush(QColor(0xff, 0x99, 0x22));
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF{at + QPointF(-r * 0.18, r * 0.1), at + QPointF(r * 0.18, r * 0.1), at + QPointF(0, r * 0.4)});
+        return true;
+    }
+    if (name == QStringLiteral("鸭")) {
+        p.setPen(outline);
+        p.setBrush(QColor(0xff, 0xe8, 0x6a));
+        p.drawEllipse(at, r * 0.9, r * 0.85);
+        eyes(-0.25, 0.32);
+        p.setPen(QPen(QColor(0xc0, 0x66, 0x00), 1.2));
+        p.setBrush(QColor(0xff, 0x99, 0x22));
+        p.drawEllipse(at + QPointF(0, r * 0.25), r * 0.45, r * 0.2);
+        p.drawLine(at + QPointF(-r * 0.35, r * 0.25), at + QPointF(r * 0.35, r * 0.25));
+        return true;
+    }
+    if (name == QStringLiteral("羊")) {
+        p.setPen(QPen(QColor(0xaa, 0xaa, 0xb4), 1.2));
+        p.setBrush(QColor(0xfa, 0xfa, 0xfc));
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * 2 * M_PI / 8;
+            p.drawEllipse(at + QPointF(std::cos(a), std::sin(a)) * r * 0.68, r * 0.34, r * 0.34);
+        }
+        p.setBrush(QColor(0x6e, 0x5a, 0x50));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(at + QPointF(-r * 0.7, -r * 0.05), r * 0.28, r * 0.14);
+        p.drawEllipse(at + QPointF(r * 0.7, -r * 0.05), r * 0.28, r * 0.14);
+        p.setBrush(QColor(0xf0, 0xd8, 0xc0));
+        p.drawEllipse(at + QPointF(0, r * 0.1), r * 0.5, r * 0.6);
+        eyes(0.0, 0.2);
+        p.setBrush(QColor(0xd0, 0x8a, 0x8a));
+        p.drawEllipse(at + QPointF(0, r * 0.42), r * 0.12, r * 0.07);
+        return true;
+    }
+    return false;
+}
+
+}
+
 QByteArray grid(int cols, int rows, const QList<GridItem> &items, bool axes)
 {
     const int cell = axes ? 44 : 70;
@@ -946,6 +1067,17 @@ QByteArray grid(int cols, int rows, const QList<GridItem> &items, bool axes)
         QPointF at = axes ? QPointF(left + it.col * cell, top + (rows - it.row) * cell)
                           : QPointF(left + (it.col - 0.5) * cell, top + (rows - it.row + 0.5) * cell);
         const double r = axes ? 17 : 28;
+        if (drawAnimal(p, it.label, at + QPointF(0, axes ? 0 : -6), axes ? 15 : 20)) {
+            // The animal's name under it, on a white patch so grid lines do not cross it.
+            c.font(axes ? 11 : 13, true);
+            const QRectF tag(at.x() - 16, at.y() + (axes ? 14 : 16), 32, axes ? 14 : 17);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(tag, 3, 3);
+            p.setPen(ink);
+            p.drawText(tag, Qt::AlignCenter, it.label);
+            continue;
+        }
         p.setPen(Qt::NoPen);
         p.setBrush(palette[k % 6]);
         p.drawEllipse(at, r, r);
@@ -1009,29 +1141,109 @@ QByteArray fractionShape(int parts, int shaded, bool round)
     return c.png();
 }
 
+namespace {
+
+// A coin: a metal disc with a raised rim, its value in the middle and a ring of small dots.
+void drawCoin(Canvas &c, QPointF at, double r, const QString &value)
+{
+    QPainter &p = c.p;
+    // 5角 is brass-coloured, the others are silvery.
+    const bool brass = value == QStringLiteral("5角");
+    const QColor light = brass ? QColor(0xff, 0xe9, 0x9a) : QColor(0xf4, 0xf5, 0xf8);
+    const QColor dark = brass ? QColor(0xc9, 0x98, 0x2a) : QColor(0x9a, 0x9f, 0xaa);
+    QRadialGradient metal(at - QPointF(r * 0.35, r * 0.35), r * 1.5);
+    metal.setColorAt(0, light);
+    metal.setColorAt(1, dark);
+    p.setPen(QPen(dark.darker(130), 2));
+    p.setBrush(metal);
+    p.drawEllipse(at, r, r);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(dark.darker(115), 2.5));
+    p.drawEllipse(at, r * 0.82, r * 0.82);
+    p.setPen(Qt::NoPen);
+    p.setBrush(dark.darker(110));
+    for (int i = 0; i < 24; ++i) {
+        const double a = i * 2 * M_PI / 24;
+        p.drawEllipse(at + QPointF(std::cos(a), std::sin(a)) * r * 0.91, 1.3, 1.3);
+    }
+    c.font(int(r * 0.55), true);
+    p.setPen(brass ? QColor(0x7a, 0x52, 0x00) : QColor(0x44, 0x48, 0x55));
+    p.drawText(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r), Qt::AlignCenter, value);
+}
+
+// A banknote: a tinted paper with a double border, a round watermark on the left, the value
+// large on the right and small in two corners.
+void drawNote(Canvas &c, QRectF box, const QString &value)
+{
+    QPainter &p = c.p;
+    QColor tone(0x5a, 0x7a, 0x3a);
+    if (value.startsWith(QStringLiteral("100")))
+        tone = QColor(0xd0, 0x3a, 0x3a);
+    else if (value.startsWith(QStringLiteral("50")))
+        tone = QColor(0x2e, 0x8b, 0x57);
+    else if (value.startsWith(QStringLiteral("20")))
+        tone = QColor(0xa0, 0x62, 0x2d);
+    else if (value.startsWith(QStringLiteral("10")))
+        tone = QColor(0x33, 0x6c, 0xc4);
+    else if (value.startsWith(QStringLiteral("5")))
+        tone = QColor(0x8a, 0x4f, 0xc0);
+    // The paper is the note's colour washed out with white, as printed notes look.
+    const auto washed = [&](double k) {
+        return QColor(int(tone.red() * (1 - k) + 255 * k), int(tone.green() * (1 - k) + 255 * k), int(tone.blue() * (1 - k) + 255 * k));
+    };
+    p.setPen(QPen(tone, 2.5));
+    p.setBrush(washed(0.82));
+    p.drawRoundedRect(box, 5, 5);
+    p.setPen(QPen(tone, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(box.adjusted(5, 5, -5, -5), 3, 3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(washed(0.6));
+    p.drawEllipse(QPointF(box.left() + box.height() * 0.5, box.center().y()), box.height() * 0.27, box.height() * 0.27);
+    c.font(11, true);
+    p.setPen(tone.darker(140));
+    p.drawText(QRectF(box.left() + 9, box.top() + 6, 40, 14), Qt::AlignLeft | Qt::AlignTop, value);
+    p.drawText(QRectF(box.right() - 49, box.bottom() - 20, 40, 14), Qt::AlignRight | Qt::AlignBottom, value);
+    c.font(int(box.height() * 0.36), true);
+    p.drawText(QRectF(box.left() + box.height() * 0.8, box.top(), box.width() - box.height() * 0.8 - 4, box.height()), Qt::AlignCenter, value);
+}
+
+// The values in use as coins: 1元, 5角, 1角 and the fen; 2角 is a note.
+bool isCoin(const QString &v)
+{
+    return v == QStringLiteral("1元") || v == QStringLiteral("5角") || v == QStringLiteral("1角") || v.endsWith(QStringLiteral("分"));
+}
+
+}
+
+int moneyInFen(const QString &item)
+{
+    bool ok = false;
+    const int n = item.left(item.size() - 1).toInt(&ok);
+    if (!ok || item.isEmpty())
+        return 0;
+    const QChar unit = item.back();
+    return unit == u'元' ? n * 100 : unit == u'角' ? n * 10 : unit == u'分' ? n : 0;
+}
+
 QByteArray money(const QStringList &items)
 {
-    Canvas c(qMin(700, 20 + int(items.size()) * 110), 120);
-    QPainter &p = c.p;
+    // Coins are round and metal, notes are tinted paper; both show their value.
+    int width = 14;
+    for (const QString &v : items)
+        width += isCoin(v) ? 92 : 140;
+    Canvas c(qMin(700, width + 6), 120);
     double x = 14;
     for (const QString &v : items) {
-        const bool coin = v.endsWith(QStringLiteral("角")) || v.endsWith(QStringLiteral("分")) || v == QStringLiteral("1元");
+        const bool coin = isCoin(v);
+        if (x > 690)
+            break;
         if (coin) {
-            p.setPen(QPen(QColor(0xb0, 0x90, 0x20), 2.5));
-            p.setBrush(QColor(0xf6, 0xe0, 0x7a));
-            p.drawEllipse(QPointF(x + 40, 60), 38, 38);
-            c.font(19, true);
-            p.setPen(ink);
-            p.drawText(QRectF(x, 40, 80, 40), Qt::AlignCenter, v);
-            x += 90;
+            drawCoin(c, QPointF(x + 41, 60), 38, v);
+            x += 92;
         } else {
-            p.setPen(QPen(QColor(0x3c, 0x8c, 0x50), 2.5));
-            p.setBrush(QColor(0xc8, 0xf0, 0xcf));
-            p.drawRoundedRect(QRectF(x, 30, 100, 60), 6, 6);
-            c.font(21, true);
-            p.setPen(ink);
-            p.drawText(QRectF(x, 30, 100, 60), Qt::AlignCenter, v);
-            x += 110;
+            drawNote(c, QRectF(x, 28, 128, 64), v);
+            x += 140;
         }
     }
     return c.png();

@@ -86,6 +86,8 @@ QByteArray compass(const QString &centre, const QList<CompassItem> &items);
 QByteArray fractionShape(int parts, int shaded, bool round);
 // Banknotes and coins: each entry a value text such as "5元", "1角", "5角".
 QByteArray money(const QStringList &items);
+// The value of one coin or note written "5元", "2角" or "1分", in fen (0 when unreadable).
+int moneyInFen(const QString &item);
 // A ruler from 0 to `length` cm with a pencil lying from `start` to `start + span`.
 QByteArray ruler(int length, int start, int span);
 

@@ -7,22 +7,6 @@
 namespace bank {
 namespace {
 
-QString cmpSym(long long l, long long r) { return l > r ? QStringLiteral("＞") : (l < r ? QStringLiteral("＜") : QStringLiteral("＝")); }
-
-Fact compareText(const QString &left, const QString &right, long long l, long long r, int level, const QString &hint)
-{
-    Fact f;
-    f.stem = QStringLiteral("在（　　）里填上“＞”“＜”或“＝”：") + left + QStringLiteral("{}") + right;
-    f.judgeStem = left + QStringLiteral("{}") + right;
-    f.answer = cmpSym(l, r);
-    for (const QString &s : {QStringLiteral("＞"), QStringLiteral("＜"), QStringLiteral("＝")})
-        if (s != f.answer)
-            f.wrong << s;
-    f.level = level;
-    f.hint = hint;
-    return f;
-}
-
 QStringList decWrongs(Random &r, long long v, int scale)
 {
     QStringList out;
@@ -76,7 +60,7 @@ Fact decimalIntro(Random &r, const TopicContext &)
     }
     case 3: {
         const int a = r.rnd(1, 100), b = r.rnd(1, 100);
-        return compareText(dec(a, 1), dec(b, 1), a, b, 2, QStringLiteral("先比整数部分，整数部分相同再比十分位。"));
+        return relationFact(dec(a, 1), dec(b, 1), a, b, 2, QStringLiteral("先比整数部分，整数部分相同再比十分位。"));
     }
     default: {
         const int tenths = r.rnd(1, 10);
@@ -135,7 +119,7 @@ Fact decimalMeaning(Random &r, const TopicContext &)
     }
     case 2: {
         const long long a = r.rnd(100, 1000), b = a + (r.below(2) ? 1 : -1) * r.rnd(1, 50);
-        return compareText(dec(a, 3), dec(b, 3), a, b, 2, QStringLiteral("从高位起，依次比较相同数位上的数。"));
+        return relationFact(dec(a, 3), dec(b, 3), a, b, 2, QStringLiteral("从高位起，依次比较相同数位上的数。"));
     }
     case 3: {
         const int ones = r.rnd(1, 10), t = r.rnd(1, 10), h = r.rnd(1, 10);
@@ -264,7 +248,9 @@ Fact decimalDivide(Random &r, const TopicContext &)
     f.hint = sd ? QStringLiteral("除数是小数的，先把除数变成整数，被除数的小数点也向右移动相同的位数。")
                 : QStringLiteral("商的小数点要和被除数的小数点对齐。");
     f.level = 3 + sd;
-    if (r.below(5) == 0) {
+    // A price a kilogram of oranges really has: from 2 to 30 yuan.
+    const bool fairPrice = q >= 2 * (sq == 1 ? 10 : 100) && q <= 30 * (sq == 1 ? 10 : 100);
+    if (fairPrice && r.below(5) == 0) {
         f.stem = QStringLiteral("妈妈用") + dec(product, sq + sd) + QStringLiteral("元买了") + dec(d, sd) + QStringLiteral("千克橘子，每千克{}元。");
         f.level = 4;
     }
@@ -310,7 +296,7 @@ Fact fractionIntro(Random &r, const TopicContext &)
         const int d1 = r.rnd(2, 10), d2 = r.rnd(2, 10);
         if (d1 == d2)
             return fractionIntro(r, {});
-        return compareText(QStringLiteral("1/") + num(d1), QStringLiteral("1/") + num(d2), d2, d1, 2,
+        return relationFact(QStringLiteral("1/") + num(d1), QStringLiteral("1/") + num(d2), d2, d1, 2,
                            QStringLiteral("分子都是1的分数，分母越大，分数反而越小。"));
     }
     default: {
@@ -397,7 +383,7 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
         if (d1 == d2 || a1 * d2 == a2 * d1)
             return fractionMeaning(r, c);
         f.fraction = false;
-        return compareText(fracInline(a1, d1), fracInline(a2, d2), a1 * d2, a2 * d1, 4, QStringLiteral("先通分，再比较分子的大小。"));
+        return relationFact(fracInline(a1, d1), fracInline(a2, d2), a1 * d2, a2 * d1, 4, QStringLiteral("先通分，再比较分子的大小。"));
     }
     case 4: {
         const int d = r.rnd(2, 10), whole = r.rnd(1, 5), a = r.rnd(1, d);
@@ -470,11 +456,17 @@ Fact fractionArithmetic(Random &r, const TopicContext &c)
         v = reduce(a1 * d2, d1 * a2);
         op = QStringLiteral("÷");
         f.hint = QStringLiteral("除以一个不为0的数，等于乘这个数的倒数。");
-    } else if (c.sectionAbout({u"同分母"})) {
+    } else if (c.sectionAbout({u"同分母"}) || c.volume <= 6) {
+        // Third grade adds and subtracts fractions of one denominator only.
         // Fractions of one denominator: add or subtract the numerators.
         const int d = r.rnd(3, 13), x = r.rnd(1, d), y = r.rnd(1, d);
         const bool plus = r.below(2) || x <= y;
         if ((plus && x + y > d && c.volume <= 6) || (!plus && x == y))
+            return fractionArithmetic(r, c);
+        // Both fractions in lowest terms, so they are seen to share their denominator; in the
+        // third grade (before 约分) the result is in lowest terms too, or a whole 1.
+        const int v = plus ? x + y : x - y;
+        if (gcd(x, d) != 1 || gcd(y, d) != 1 || (c.volume <= 6 && v != d && gcd(v, d) != 1))
             return fractionArithmetic(r, c);
         const Fr w = reduce(plus ? x + y : x - y, d);
         f.stem = fracInline(x, d) + (plus ? QStringLiteral("＋") : QStringLiteral("－")) + fracInline(y, d) + QStringLiteral("＝{}");
@@ -741,7 +733,7 @@ Fact negative(Random &r, const TopicContext &)
     }
     case 1: {
         const int a = -r.rnd(1, 20), b = r.rnd(-20, 20);
-        return compareText(num(a), num(b), a, b, 3, QStringLiteral("在数轴上，右边的数总比左边的数大；负数都比0小。"));
+        return relationFact(num(a), num(b), a, b, 3, QStringLiteral("在数轴上，右边的数总比左边的数大；负数都比0小。"));
     }
     case 2: {
         // The arrow points between the labelled ticks, never at one.

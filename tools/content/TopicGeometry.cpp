@@ -2,6 +2,8 @@
 // most of them with a drawn picture.
 #include "TopicSupport.h"
 
+#include <QRegularExpression>
+
 #include "Picture.h"
 
 namespace bank {
@@ -690,6 +692,118 @@ Fact motion(Random &r, const TopicContext &c)
 // Views of a stack of unit cubes: how many cubes, how many squares seen from the front, the left
 // or above, and how many more make a cuboid. Front places are never taller than the places
 // behind them, so every cube of the drawing can be seen or counted.
+// Looking at things in the lower grades: who sees which side of a toy or an animal, what a
+// photo taken from the side shows, the shape seen of an everyday object, and (from the second
+// year) small rows of cubes in a picture.
+Fact lowerViews(Random &r, const TopicContext &c)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    struct Side
+    {
+        const char16_t *thing;
+        const char16_t *front;
+        const char16_t *back;
+    };
+    static const Side sides[] = {{u"大象", u"长鼻子", u"尾巴"},      {u"小兔", u"三瓣嘴", u"短尾巴"},
+                                 {u"玩具汽车", u"车灯", u"后备箱"}, {u"小熊玩具", u"圆鼻子", u"后背"},
+                                 {u"小房子", u"大门", u"后窗"},     {u"小狗", u"黑鼻头", u"卷尾巴"}};
+    Fact f;
+    f.level = 2;
+    QString a = childName(r), b = childName(r);
+    while (b == a)
+        b = childName(r);
+    const int kinds = c.volume >= 3 ? 7 : 4;
+    switch (r.below(kinds)) {
+    case 0: {
+        const Side &s = sides[r.below(6)];
+        const bool front = r.below(2);
+        f.stem = a + L(u"站在") + L(s.thing) + L(u"的前面，") + b + L(u"站在") + L(s.thing) + L(u"的后面，能看到") + L(s.thing) + L(u"的")
+                 + (front ? L(s.front) : L(s.back)) + L(u"的是{}。");
+        f.answer = front ? a : b;
+        f.wrong = {front ? b : a, L(u"两个人都能")};
+        f.hint = L(u"站在前面看到的是前面，站在后面看到的是后面。");
+        break;
+    }
+    case 1: {
+        const Side &s = sides[r.below(6)];
+        const bool front = r.below(2);
+        f.stem = L(u"从") + L(s.thing) + L(u"的") + (front ? L(u"正前方") : L(u"正后方")) + L(u"看，能看到") + L(s.thing) + L(u"的{}。");
+        f.answer = front ? L(s.front) : L(s.back);
+        // The side it does not show, and for an animal a part only the other side shows.
+        f.wrong = {front ? L(s.back) : L(s.front)};
+        if (QString(L(s.thing)).contains(QRegularExpression(QStringLiteral("象|兔|熊|狗"))))
+            f.wrong << (front ? L(u"后背") : L(u"眼睛"));
+        f.wrong.removeAll(f.answer);
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"想一想：站在前面能看到它的脸，站在后面能看到它的背。");
+        break;
+    }
+    case 2: {
+        const Side &s = sides[r.below(6)];
+        f.stem = a + L(u"从正面给") + L(s.thing) + L(u"拍照，") + b + L(u"从侧面给") + L(s.thing) + L(u"拍照。照片上只能看到") + L(s.thing)
+                 + L(u"一侧身子的，是{}拍的。");
+        f.answer = b;
+        f.wrong = {a, L(u"两个人")};
+        f.hint = L(u"从侧面看，只能看到一侧。");
+        f.level = 3;
+        break;
+    }
+    case 3:
+        f.stem = L(u"观察同一个物体，站的位置不同，看到的样子{}相同。");
+        f.answer = L(u"不一定");
+        f.wrong = {L(u"一定"), L(u"一定不")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"换个位置看一看自己的书包。");
+        f.level = 1;
+        break;
+    case 4: {
+        struct Look
+        {
+            const char16_t *where;
+            const char16_t *thing;
+            const char16_t *shape;
+        };
+        static const Look looks[] = {{u"上面", u"立在桌上的易拉罐", u"圆"},     {u"正面", u"立在桌上的易拉罐", u"长方形"},
+                                     {u"正面", u"魔方", u"正方形"},             {u"上面", u"平放的数学书", u"长方形"},
+                                     {u"上面", u"圆柱形的笔筒", u"圆"},         {u"侧面", u"篮球", u"圆"},
+                                     {u"正面", u"平放的牙膏盒", u"长方形"},     {u"上面", u"正方体形状的粉笔盒", u"正方形"}};
+        const Look &l = looks[r.below(8)];
+        f.stem = L(u"从") + L(l.where) + L(u"看") + L(l.thing) + L(u"，看到的形状是{}。");
+        f.answer = L(l.shape);
+        f.wrong = others({L(u"圆"), L(u"长方形"), L(u"正方形"), L(u"三角形")}, f.answer, r, 3);
+        f.hint = L(u"拿一个同样的东西，从这个方向看一看。");
+        f.level = 2;
+        break;
+    }
+    case 5: {
+        // A row of cubes, or a row with one cube on top: counted from the front, above or the side.
+        const int cols = r.rnd(2, 5), raised = r.rnd(-1, cols);
+        QList<int> line;
+        for (int col = 0; col < cols; ++col)
+            line << (col == raised ? 2 : 1);
+        const int front = cols + (raised >= 0), top = cols, side = raised >= 0 ? 2 : 1;
+        f.picture = picture::cubeStack({line});
+        const int view = r.below(3);
+        f.stem = L(u"从") + (view == 0 ? L(u"正面") : view == 1 ? L(u"上面") : L(u"左面")) + L(u"看图中的积木，能看到{}个正方形。");
+        const int v = view == 0 ? front : view == 1 ? top : side;
+        f.answer = num(v);
+        f.wrong = {num(v + 1), num(v > 1 ? v - 1 : v + 2), num(view == 2 ? front : side)};
+        f.hint = view == 0 ? L(u"从正面看，每一列看到一摞。") : view == 1 ? L(u"从上面看，每个位置都是一个正方形。") : L(u"从左面看，一排只看到最左边的一摞。");
+        f.level = 3;
+        break;
+    }
+    default:
+        f.stem = L(u"站在一个长方体纸箱前面，从一个位置看，最多能看到它的{}个面。");
+        f.answer = L(u"3");
+        f.wrong = {L(u"2"), L(u"4"), L(u"6")};
+        f.hint = L(u"站在纸箱斜前方稍高处，能看到前面、侧面和上面。");
+        f.level = 3;
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact cubeViews(Random &r, const TopicContext &c)
 {
     const int rows = r.rnd(1, 3);
@@ -783,6 +897,7 @@ Fact cubeViews(Random &r, const TopicContext &c)
 void addGeometryTopics(TopicTable &t)
 {
     t.insert(QStringLiteral("cubeviews"), cubeViews);
+    t.insert(QStringLiteral("views"), lowerViews);
     t.insert(QStringLiteral("motion"), motion);
     t.insert(QStringLiteral("solids"), solids);
     t.insert(QStringLiteral("plane"), plane);

@@ -72,11 +72,10 @@ Fact money(Random &r, const TopicContext &)
         int total = 0;  // in jiao
         const int n = r.rnd(2, 5);
         for (int i = 0; i < n; ++i) {
-            const int kind = r.below(5);
-            static const int values[] = {50, 10, 20, 5, 1};
             static const char16_t *names[] = {u"5元", u"1元", u"2角", u"5角", u"1角"};
-            items << QString::fromUtf16(names[kind]);
-            total += values[kind];
+            const QString item = QString::fromUtf16(names[r.below(5)]);
+            items << item;
+            total += picture::moneyInFen(item) / 10;
         }
         items.sort();
         f.picture = picture::money(items);

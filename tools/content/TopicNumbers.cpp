@@ -282,7 +282,8 @@ Fact addition(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact subtraction(Random &r, const TopicContext &c)
+// A minuend and subtrahend within the section's limits, borrowing as its name says.
+std::pair<int, int> subtractionPair(Random &r, const TopicContext &c)
 {
     const int limit = numberLimit(c);
     const int mode = carryMode(c, true);
@@ -321,6 +322,13 @@ Fact subtraction(Random &r, const TopicContext &c)
             continue;
         break;
     }
+    return {a, b};
+}
+
+Fact subtraction(Random &r, const TopicContext &c)
+{
+    const int limit = numberLimit(c);
+    const auto [a, b] = subtractionPair(r, c);
     Fact f;
     const int kind = r.below(10);
     const int level = limit <= 10 ? (a <= 5 ? 1 : 2) : (limit <= 20 ? 3 : (limit <= 100 ? 3 + ((a % 10) < (b % 10)) : 4 + (a >= 1000)));
@@ -585,6 +593,21 @@ Fact numberCompare(Random &r, const TopicContext &c)
     return compareFact(num(a), num(b), a, b, 1);
 }
 
+}
+
+int sectionNumberLimit(const TopicContext &c)
+{
+    return numberLimit(c);
+}
+
+std::pair<int, int> sectionAddends(Random &r, const TopicContext &c)
+{
+    return addends(r, numberLimit(c), carryMode(c, false), firstAddend(c, r));
+}
+
+std::pair<int, int> sectionSubtraction(Random &r, const TopicContext &c)
+{
+    return subtractionPair(r, c);
 }
 
 void addNumberTopics(TopicTable &t)

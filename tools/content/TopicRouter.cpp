@@ -15,9 +15,23 @@ struct Rule
 
 // Most specific first: the first rule with a matching word and volume wins.
 const Rule rules[] = {
+    // Strategy and "math is fun" sections practise their own idea.
+    {{u"从条件想起", u"从问题想起", u"我们一起去游园"}, {u"steps"}},
+    {{u"列表整理"}, {u"tabulate"}},
+    {{u"画示意图"}, {u"diagram"}},
+    {{u"转化"}, {u"transform"}},
+    {{u"假设"}, {u"suppose"}},
+    {{u"编码"}, {u"codes"}},
+    {{u"比赛场次"}, {u"matches"}},
+    {{u"滴水"}, {u"drips"}},
+    {{u"数图形"}, {u"countshapes"}},
+    {{u"秋游方案"}, {u"plans"}},
+    {{u"计算器"}, {u"calculator"}},
+    {{u"尝试与猜测"}, {u"chickenrabbit"}},
+    {{u"看图找关系"}, {u"linechart", u"barchart"}},
     // Views of cube stacks in the upper grades, of single solids before.
     {{u"观察物体", u"搭积木", u"看一看", u"我说你搭"}, {u"cubeviews"}, 7, 12},
-    {{u"观察物体", u"看一看"}, {u"solids"}, 1, 6},
+    {{u"观察物体", u"看一看"}, {u"views"}, 1, 6},
     {{u"分苹果", u"分草莓", u"租船"}, {u"remainder", u"dividetable"}, 4, 4},
     // Story titles that merely contain a sign's character ("乘车" is riding a bus).
     {{u"乘车"}, {u"addsub", u"chain"}, 1, 2},

@@ -15,6 +15,8 @@ const TopicTable &registry()
         addGeometryTopics(t);
         addStatsTopics(t);
         addReasoningTopics(t);
+        addStrategyTopics(t);
+        addMoreForms(t);
         return t;
     }();
     return table;
@@ -131,6 +133,28 @@ QStringList nearWrongs(Random &r, long long n, int count, long long minimum)
         if (!out.contains(num(c)))
             out << num(c);
     return out;
+}
+
+void dropRepeatedWrongs(Fact &f)
+{
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    f.wrong.removeAll(QString());
+}
+
+Fact relationFact(const QString &left, const QString &right, long long l, long long r, int level, const QString &hint)
+{
+    const QString signs[] = {QStringLiteral("＞"), QStringLiteral("＜"), QStringLiteral("＝")};
+    Fact f;
+    f.stem = QStringLiteral("在（　　）里填上“＞”“＜”或“＝”：") + left + QStringLiteral("{}") + right;
+    f.judgeStem = left + QStringLiteral("{}") + right;
+    f.answer = l > r ? signs[0] : (l < r ? signs[1] : signs[2]);
+    for (const QString &s : signs)
+        if (s != f.answer)
+            f.wrong << s;
+    f.level = level;
+    f.hint = hint;
+    return f;
 }
 
 QString pickText(Random &r, const QStringList &list)

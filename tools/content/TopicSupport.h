@@ -68,8 +68,24 @@ void addMeasureTopics(TopicTable &t);
 void addGeometryTopics(TopicTable &t);
 void addStatsTopics(TopicTable &t);
 void addReasoningTopics(TopicTable &t);
+void addStrategyTopics(TopicTable &t);
+
+// Questions in further forms for the topics whose sections need them (word problems, missing
+// numbers, comparisons, the section's own rule), drawn beside the topic's own questions.
+void addMoreForms(TopicTable &t);
+
+// The numbers a section of sums and differences works with: its largest number, two addends
+// (carrying as its name says) and a minuend with its subtrahend (borrowing as its name says).
+int sectionNumberLimit(const TopicContext &c);
+std::pair<int, int> sectionAddends(Random &r, const TopicContext &c);
+std::pair<int, int> sectionSubtraction(Random &r, const TopicContext &c);
 
 // Helpers shared by the generators.
+// Drops wrong answers that are empty, repeat each other or repeat the answer.
+void dropRepeatedWrongs(Fact &f);
+// "在（　　）里填上“＞”“＜”或“＝”：left（　　）right" where left and right are worth l and r; the
+// other two signs are the wrong answers, and true/false asks about "left sign right".
+Fact relationFact(const QString &left, const QString &right, long long l, long long r, int level, const QString &hint);
 QString num(long long n);          // "－5" for negatives, ASCII digits
 // A decimal with `scale` digits after the point given as an integer count of 10^-scale
 // (dec(325, 2) == "3.25"), trailing zeros dropped.

@@ -1,0 +1,1739 @@
+// Further question forms for the arithmetic and strategy topics: the same idea asked as a word
+// problem, a missing number, a comparison or the rule the section teaches, so that a section's
+// papers do not repeat one pattern with new numbers.
+#include "TopicSupport.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace bank {
+namespace {
+
+QString L(const char16_t *s) { return QString::fromUtf16(s); }
+
+QString times(long long a, long long b) { return num(a) + L(u"×") + num(b); }
+QString over(long long a, long long b) { return num(a) + L(u"÷") + num(b); }
+
+// A number near `v` to compare with: a little more, a little less or the same.
+long long nearValue(Random &r, long long v, long long step)
+{
+    const long long d = r.rnd(1, int(step) + 1);
+    switch (r.below(3)) {
+    case 0: return v + d;
+    case 1: return v - d < 0 ? v + d : v - d;
+    default: return v;
+    }
+}
+
+// ---- sums and differences ----------------------------------------------------------------
+
+Fact moreAddition(Random &r, const TopicContext &c)
+{
+    const int limit = sectionNumberLimit(c);
+    auto [a, b] = sectionAddends(r, c);
+    a = qMax(1, a);
+    b = qMax(1, b);
+    if (a + b > limit)
+        a = qMax(1, limit - b), b = qMax(1, limit - a);
+    const int s = a + b;
+    Fact f;
+    f.level = limit <= 10 ? 2 : 3;
+    int kind = r.below(5);
+    // "比……多" comes after the first sums of the first term.
+    if (kind == 1 && limit <= 10)
+        kind = 2;
+    switch (kind) {
+    case 0: {
+        const QString who = childName(r);
+        f.stem = pickText(r, {who + L(u"有%1个苹果，妈妈又给了%2个，现在有{}个苹果。"), L(u"河里有%1只小鸭，又游来了%2只，现在河里有{}只小鸭。"),
+                              L(u"车上有%1人，到站后又上来%2人，现在车上有{}人。"), who + L(u"上午写了%1个字，下午写了%2个字，一共写了{}个字。")})
+                     .arg(a).arg(b);
+        f.answer = num(s);
+        f.wrong = nearWrongs(r, s, 2, 0);
+        f.wrong << num(a > b ? a - b : b - a);
+        f.hint = L(u"求一共有多少，把两部分合起来，用加法。");
+        f.level += 1;
+        break;
+    }
+    case 1:
+        f.stem = L(u"比") + num(a) + L(u"多") + num(b) + L(u"的数是{}。");
+        f.answer = num(s);
+        f.wrong = nearWrongs(r, s, 2, 0);
+        f.wrong << num(a > b ? a - b : b - a);
+        f.hint = L(u"求比一个数多几的数，用加法。");
+        break;
+    case 2:
+        f.stem = L(u"一个加数是") + num(a) + L(u"，另一个加数是") + num(b) + L(u"，和是{}。");
+        f.answer = num(s);
+        f.wrong = nearWrongs(r, s, 3, 0);
+        f.hint = L(u"和＝加数＋加数。");
+        break;
+    case 3:
+        f.stem = L(u"{}＋") + num(b) + L(u"＝") + num(s);
+        f.answer = num(a);
+        f.wrong = nearWrongs(r, a, 3, 0);
+        f.hint = L(u"想：几加") + num(b) + L(u"等于") + num(s) + L(u"？");
+        f.level += 1;
+        break;
+    default: {
+        const long long other = qBound<long long>(0LL, nearValue(r, s, limit <= 10 ? 2 : 5), (long long)limit);
+        return relationFact(num(a) + L(u"＋") + num(b), num(other), s, other, f.level, L(u"先算出左边的和，再比较大小。"));
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+Fact moreSubtraction(Random &r, const TopicContext &c)
+{
+    const int limit = sectionNumberLimit(c);
+    auto [a, b] = sectionSubtraction(r, c);
+    if (b == 0)
+        b = qMin(1, a);
+    const int d = a - b;
+    Fact f;
+    f.level = limit <= 10 ? 2 : 3;
+    int kind = r.below(6);
+    if (kind == 1 && limit <= 10)
+        kind = 4;
+    switch (kind) {
+    case 0: {
+        const QString who = childName(r);
+        f.stem = pickText(r, {L(u"河里有%1只小鸭，上岸了%2只，河里还有{}只小鸭。"), L(u"树上有%1个桃，摘下了%2个，树上还有{}个桃。"),
+                              who + L(u"有%1张贴画，送给同学%2张，还剩{}张。"), L(u"车上有%1人，到站后下去了%2人，车上还有{}人。")})
+                     .arg(a).arg(b);
+        f.answer = num(d);
+        f.wrong = nearWrongs(r, d, 2, 0);
+        f.wrong << num(a + b);
+        f.hint = L(u"从总数里去掉一部分，求剩下的，用减法。");
+        f.level += 1;
+        break;
+    }
+    case 1:
+        f.stem = num(a) + L(u"比") + num(b) + L(u"多{}。");
+        f.answer = num(d);
+        f.wrong = nearWrongs(r, d, 2, 0);
+        f.wrong << num(a + b);
+        f.hint = L(u"求一个数比另一个数多几，用减法。");
+        break;
+    case 2:
+        f.stem = L(u"从") + num(a) + L(u"里去掉") + num(b) + L(u"，还剩{}。");
+        f.answer = num(d);
+        f.wrong = nearWrongs(r, d, 3, 0);
+        f.hint = L(u"去掉用减法。");
+        break;
+    case 3:
+        f.stem = L(u"{}－") + num(b) + L(u"＝") + num(d);
+        f.answer = num(a);
+        f.wrong = nearWrongs(r, a, 2, 0);
+        f.wrong << num(d > b ? d - b : b - d);
+        f.hint = L(u"被减数＝减数＋差。");
+        f.level += 1;
+        break;
+    case 4:
+        f.stem = L(u"被减数是") + num(a) + L(u"，减数是") + num(b) + L(u"，差是{}。");
+        f.answer = num(d);
+        f.wrong = nearWrongs(r, d, 3, 0);
+        f.hint = L(u"差＝被减数－减数。");
+        break;
+    default: {
+        const long long other = qBound<long long>(0LL, nearValue(r, d, limit <= 10 ? 2 : 5), (long long)limit);
+        return relationFact(num(a) + L(u"－") + num(b), num(other), d, other, f.level, L(u"先算出左边的差，再比较大小。"));
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+// "10的分与合": splitting and making ten (or the section's own number) without signs.
+Fact moreSplit(Random &r, const TopicContext &c)
+{
+    // "2～5的分与合", "10的分与合": the numbers the section's name gives, else its limit.
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    int lo = 0, hi = 0;
+    for (auto it = number.globalMatch(c.sectionName); it.hasNext();) {
+        const int v = it.next().captured().toInt();
+        lo = lo ? qMin(lo, v) : v;
+        hi = qMax(hi, v);
+    }
+    if (hi == 0)
+        lo = hi = qMin(10, sectionNumberLimit(c));
+    hi = qBound(3, hi, 10);
+    lo = qBound(3, lo, hi);
+    const int n = r.rnd(lo, hi + 1);
+    const int a = r.rnd(1, n);
+    Fact f;
+    f.answer = num(n - a);
+    f.wrong = nearWrongs(r, n - a, 3, 0);
+    f.level = 2;
+    switch (r.below(4)) {
+    case 0:
+        f.stem = L(u"{}和") + num(a) + L(u"组成") + num(n) + L(u"。");
+        f.hint = L(u"想一想：") + num(n) + L(u"可以分成") + num(a) + L(u"和几？");
+        break;
+    case 1:
+        f.stem = num(a) + L(u"再添上{}就是") + num(n) + L(u"。");
+        f.hint = L(u"从") + num(a) + L(u"接着数到") + num(n) + L(u"，数了几个？");
+        break;
+    case 2:
+        f.stem = L(u"一共有") + num(n) + L(u"个桃，左手拿") + num(a) + L(u"个，右手拿{}个。");
+        f.hint = num(n) + L(u"可以分成") + num(a) + L(u"和几？");
+        f.level = 3;
+        break;
+    default:
+        f.stem = num(n) + L(u"根小棒分成两堆，一堆") + num(a) + L(u"根，另一堆{}根。");
+        f.hint = L(u"想") + num(n) + L(u"的分与合。");
+        f.level = 3;
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+// ---- multiplication and division ---------------------------------------------------------
+
+// Two factors the section works with: whole tens and hundreds where its name says so, a factor
+// ending in 0 in "乘数末尾有0", one-digit or two-digit multipliers by its name.
+std::pair<long long, long long> factorsFor(Random &r, const TopicContext &c)
+{
+    const bool twoDigit = (c.volume >= 6 || c.about({u"两位数乘两位数", u"两位数乘", u"乘两位数", u"三位数乘"})) && !c.about({u"一位数"});
+    const bool threeDigit = twoDigit && (c.volume >= 7 || c.about({u"三位数乘两位数", u"三位数乘"}));
+    long long a, b;
+    if (c.sectionAbout({u"整十", u"整百", u"口算"})) {
+        a = r.rnd(1, 10) * (r.below(2) || !c.sectionAbout({u"整百"}) ? 10 : 100);
+        b = twoDigit ? r.rnd(1, 10) * 10 : r.rnd(2, 10);
+        if (twoDigit && r.below(2))
+            a = r.rnd(11, 50), b = r.rnd(1, 10) * 10;
+    } else if (c.sectionAbout({u"末尾有0"})) {
+        a = twoDigit && !threeDigit ? r.rnd(11, 100) : r.rnd(11, 100) * 10;
+        b = twoDigit ? r.rnd(2, 10) * 10 : r.rnd(2, 10);
+    } else if (threeDigit) {
+        a = r.rnd(101, 1000), b = r.rnd(11, 100);
+    } else if (twoDigit) {
+        a = r.rnd(11, 100), b = r.rnd(11, 100);
+    } else {
+        a = c.sectionAbout({u"三位数"}) || r.below(2) ? r.rnd(101, 1000) : r.rnd(11, 100);
+        if (c.sectionAbout({u"两位数乘一位数"}))
+            a = r.rnd(11, 100);
+        b = r.rnd(2, 10);
+    }
+    return {a, b};
+}
+
+int trailingZeros(long long n)
+{
+    int z = 0;
+    for (; n > 0 && n % 10 == 0; n /= 10)
+        ++z;
+    return z;
+}
+
+Fact moreMultiply(Random &r, const TopicContext &c)
+{
+    const auto [a, b] = factorsFor(r, c);
+    const long long p = a * b;
+    Fact f;
+    f.level = 3;
+    int kind = r.below(7);
+    if (c.sectionAbout({u"积的变化规律"}) && r.below(3))
+        kind = 7 + r.below(2);
+    else if (c.sectionAbout({u"各部分间的关系", u"乘、除法的意义"}) && r.below(3))
+        kind = 9 + r.below(2);
+    else if (c.sectionAbout({u"末尾有0", u"整十", u"整百"}) && r.below(3))
+        kind = 6;
+    else if (c.sectionAbout({u"解决问题"}))
+        kind = 4;
+    switch (kind) {
+    case 0:
+        f.stem = num(a) + L(u"×{}＝") + num(p);
+        f.answer = num(b);
+        f.wrong = nearWrongs(r, b, 3, 1);
+        f.hint = L(u"一个因数＝积÷另一个因数。");
+        f.level = 4;
+        break;
+    case 1:
+        f.stem = L(u"一个因数是") + num(a) + L(u"，另一个因数是") + num(b) + L(u"，积是{}。");
+        f.answer = num(p);
+        f.wrong = nearWrongs(r, p, 2, 1);
+        f.wrong << num(a + b);
+        f.hint = L(u"积＝因数×因数。");
+        break;
+    case 2:
+        f.stem = num(a) + L(u"的") + num(b) + L(u"倍是{}。");
+        f.answer = num(p);
+        f.wrong = nearWrongs(r, p, 2, 1);
+        f.wrong << num(a + b);
+        f.hint = L(u"求一个数的几倍是多少，用乘法。");
+        break;
+    case 3: {
+        const long long other = nearValue(r, p, p >= 1000 ? 50 : 10);
+        return relationFact(times(a, b), num(other), p, other, 3, L(u"先算出左边的积，再比较大小。"));
+    }
+    case 4:
+    case 5: {
+        QString stem;
+        if (a <= 60)
+            stem = L(u"每箱有%1瓶矿泉水，%2箱一共有{}瓶。");
+        else if (a <= 500)
+            stem = pickText(r, {L(u"一本故事书有%1页，%2本这样的书一共有{}页。"), L(u"学校每天用纸%1张，%2天一共用纸{}张。")});
+        else
+            stem = L(u"一个养鸡场每天收鸡蛋%1个，%2天一共收鸡蛋{}个。");
+        f.stem = stem.arg(a).arg(b);
+        f.answer = num(p);
+        f.wrong = nearWrongs(r, p, 2, 1);
+        f.wrong << num(a + b);
+        f.hint = L(u"求几个相同的数是多少，用乘法：") + times(a, b) + L(u"。");
+        f.level = 4;
+        break;
+    }
+    case 6: {
+        const int z = trailingZeros(p);
+        f.stem = times(a, b) + L(u"的积的末尾有{}个0。");
+        f.answer = num(z);
+        f.wrong = {num(z + 1), num(z + 2), num(z > 0 ? z - 1 : z + 3)};
+        f.hint = L(u"先算出积，再数末尾的0；因数末尾的0要算上，积里新出现的0也要算上。");
+        f.level = 3;
+        break;
+    }
+    case 7: {
+        const int k = r.rnd(2, 6);
+        f.stem = L(u"已知") + times(a, b) + L(u"＝") + num(p) + L(u"，那么") + times(a, b * k) + L(u"＝{}。");
+        f.answer = num(p * k);
+        f.wrong = {num(p), num(p + k), num(p * k * 10)};
+        f.hint = L(u"一个因数不变，另一个因数乘几，积也乘几。");
+        f.level = 4;
+        break;
+    }
+    case 8: {
+        const int k = r.rnd(2, 6);
+        f.stem = L(u"一个因数不变，另一个因数乘") + num(k) + L(u"，积{}。");
+        f.answer = L(u"也乘") + num(k);
+        f.wrong = {L(u"不变"), L(u"除以") + num(k), L(u"乘") + num(k * k)};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"试一试：") + times(a, b) + L(u"和") + times(a, b * k) + L(u"。");
+        f.level = 3;
+        break;
+    }
+    case 9:
+        f.stem = L(u"因为") + times(a, b) + L(u"＝") + num(p) + L(u"，所以") + over(p, a) + L(u"＝{}。");
+        f.answer = num(b);
+        f.wrong = {num(p), num(a), num(b + 1)};
+        f.hint = L(u"积÷一个因数＝另一个因数。");
+        f.level = 3;
+        break;
+    default:
+        f.stem = L(u"在乘法里，积÷一个因数＝{}。");
+        f.answer = L(u"另一个因数");
+        f.wrong = {L(u"积"), L(u"商"), L(u"被除数")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"乘法和除法互为逆运算。");
+        f.level = 2;
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+std::pair<long long, long long> divisorQuotient(Random &r, const TopicContext &c)
+{
+    const bool twoDigit = c.volume >= 7 || c.about({u"除数是两位数", u"两位数的除法", u"除以两位数"});
+    long long b, q;
+    if (c.sectionAbout({u"口算"})) {
+        b = twoDigit ? r.rnd(2, 10) * 10 : r.rnd(2, 10);
+        q = twoDigit ? r.rnd(2, 10) : r.rnd(2, 10) * (r.below(2) ? 10 : 100);
+    } else if (c.sectionAbout({u"中间", u"末尾有0"})) {
+        // A zero in the quotient's tens (middle) or ones (end).
+        b = r.rnd(2, 10);
+        q = r.rnd(1, 10) * 100 + r.rnd(0, 10) * (r.below(2) ? 1 : 10);
+    } else if (twoDigit) {
+        b = r.rnd(11, 100);
+        if (b % 10 == 0)
+            ++b;
+        q = r.rnd(2, c.volume >= 8 ? 100 : 40);
+    } else {
+        b = r.rnd(2, 10);
+        q = r.rnd(11, 250);
+    }
+    return {b, q};
+}
+
+int digits(long long n) { return int(QString::number(n).size()); }
+
+Fact moreDivide(Random &r, const TopicContext &c)
+{
+    const auto [b, q] = divisorQuotient(r, c);
+    const long long a = b * q;
+    Fact f;
+    f.level = 3;
+    int kind = r.below(6);
+    if (c.sectionAbout({u"商的变化规律", u"商不变"}) && r.below(3))
+        kind = 6 + r.below(2);
+    else if (c.about({u"试商"}) && r.below(2))
+        kind = 8;
+    else if (c.sectionAbout({u"解决问题"}))
+        kind = r.below(3) ? 3 : 5;
+    switch (kind) {
+    case 0:
+        f.stem = L(u"{}÷") + num(b) + L(u"＝") + num(q);
+        f.answer = num(a);
+        f.wrong = nearWrongs(r, a, 2, 1);
+        f.wrong << num(b + q);
+        f.hint = L(u"被除数＝商×除数。");
+        f.level = 4;
+        break;
+    case 1:
+        f.stem = num(a) + L(u"÷{}＝") + num(q);
+        f.answer = num(b);
+        f.wrong = nearWrongs(r, b, 3, 1);
+        f.hint = L(u"除数＝被除数÷商。");
+        f.level = 4;
+        break;
+    case 2:
+        f.stem = over(a, b) + L(u"的商是{}位数。");
+        f.answer = num(digits(q));
+        f.wrong = {num(digits(q) + 1), num(digits(q) > 1 ? digits(q) - 1 : digits(q) + 2)};
+        f.hint = L(u"先看被除数的最高位够不够除：够除，商的位数和被除数同样多；不够除，商少一位。");
+        break;
+    case 3: {
+        QString stem;
+        if (q <= 60 && a <= 500)
+            stem = pickText(r, {L(u"%1个同学平均分成%2组，每组有{}个同学。"), L(u"%1个苹果平均装在%2个篮子里，每个篮子装{}个。")});
+        else
+            stem = pickText(r, {L(u"一本书有%1页，%2天看完，平均每天看{}页。"), L(u"%2辆卡车一共运来%1箱水果，平均每辆运{}箱。")});
+        f.stem = stem.arg(a).arg(b);
+        f.answer = num(q);
+        f.wrong = nearWrongs(r, q, 2, 1);
+        f.wrong << num(q * 10);
+        f.hint = L(u"把总数平均分，求每份是多少，用除法：") + over(a, b) + L(u"。");
+        f.level = 4;
+        break;
+    }
+    case 4: {
+        const long long other = nearValue(r, q, q >= 100 ? 20 : 5);
+        return relationFact(over(a, b), num(other), q, other, 3, L(u"先算出左边的商，再比较大小。"));
+    }
+    case 5: {
+        const long long total = a + (b > 2 ? r.rnd(1, int(b)) : 1);
+        f.stem = L(u"有") + num(total) + L(u"个零件，每") + num(b) + L(u"个装一盒，最多能装满{}盒。");
+        f.answer = num(total / b);
+        f.wrong = {num(total / b + 1), num(total / b - 1), num(total % b)};
+        f.hint = L(u"装不满一盒的零件不算，只看商。");
+        f.level = 4;
+        break;
+    }
+    case 6: {
+        const int k = r.rnd(2, 10);
+        f.stem = L(u"已知") + over(a, b) + L(u"＝") + num(q) + L(u"，那么") + over(a * k, b * k) + L(u"＝{}。");
+        f.answer = num(q);
+        f.wrong = {num(q * k), num(q * k * k), num(q + k)};
+        f.hint = L(u"被除数和除数同时乘相同的数（0除外），商不变。");
+        f.level = 4;
+        break;
+    }
+    case 7: {
+        const int k = r.rnd(2, 6);
+        f.stem = L(u"除数不变，被除数乘") + num(k) + L(u"，商{}。");
+        f.answer = L(u"也乘") + num(k);
+        f.wrong = {L(u"不变"), L(u"除以") + num(k), L(u"乘") + num(k * k)};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"试一试：") + over(a, b) + L(u"和") + over(a * k, b) + L(u"。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        long long d = b;
+        if (d % 10 == 0 || d < 11)
+            d = r.rnd(2, 9) * 10 + pick(r, QList<int>{1, 2, 3, 7, 8, 9});
+        const long long near = (d + 5) / 10 * 10;
+        f.stem = L(u"计算") + over(d * q, d) + L(u"时，可以把除数") + num(d) + L(u"看作{}来试商。");
+        f.answer = num(near);
+        f.wrong = {num(near == d - d % 10 ? near + 10 : d - d % 10), num(near + 10 == d - d % 10 ? near + 20 : near + 10), num(d)};
+        f.hint = L(u"除数用“四舍五入”法看作和它最接近的整十数。");
+        f.level = 3;
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+// Mixed operations: the same level left to right where the section says so, × and ÷ before
+// ＋ and － otherwise; never brackets in a section about their absence.
+Fact moreMixed(Random &r, const TopicContext &c)
+{
+    const bool sameLevel = c.sectionAbout({u"同级"});
+    const bool upper = c.volume >= 7;
+    Fact f;
+    f.level = upper ? 3 : 2;
+    for (int tries = 0; tries < 100; ++tries) {
+        const int kind = r.below(sameLevel ? 6 : 4);
+        if (sameLevel && kind >= 4) {
+            // Two divisions, or a product shared out: all inside the tables.
+            const int q = r.rnd(2, 5), z = r.rnd(2, 10), w = r.rnd(2, 10 / q + 1);
+            if (kind == 4) {
+                f.stem = over(q * w * z, z) + L(u"÷") + num(w) + L(u"＝{}");
+                if (q * w > 9)
+                    continue;
+                f.answer = num(q);
+                f.wrong = nearWrongs(r, q, 2, 1);
+                f.wrong << num(q * w);
+                f.hint = L(u"只有除法，从左往右依次计算。");
+            } else {
+                const int box = r.rnd(2, 10), boxes = r.rnd(2, 10), kids = r.rnd(2, 10);
+                if ((box * boxes) % kids || box * boxes / kids > 9 || box * boxes / kids < 2)
+                    continue;
+                f.stem = L(u"每盒有") + num(box) + L(u"块饼干，") + num(boxes) + L(u"盒饼干平均分给") + num(kids) + L(u"个小朋友，每人分到{}块。");
+                f.answer = num(box * boxes / kids);
+                f.wrong = nearWrongs(r, box * boxes / kids, 2, 1);
+                f.wrong << num(box * boxes);
+                f.hint = L(u"先算一共有多少块饼干，再平均分。");
+                f.level = 3;
+            }
+        } else if (sameLevel) {
+            const int a = r.rnd(20, 80), b = r.rnd(2, 20), d = r.rnd(2, 20);
+            if (kind == 0) {
+                f.stem = L(u"车上原有") + num(a) + L(u"人，到站后下去") + num(b) + L(u"人，又上来") + num(d) + L(u"人，现在车上有{}人。");
+                f.answer = num(a - b + d);
+                f.wrong = {num(a - b - d), num(a + b + d), num(a - b + d + 1)};
+                f.hint = L(u"先算下去后剩下的人数，再加上上来的人数。");
+                f.level = 3;
+            } else if (kind == 1) {
+                // A division of the tables, then a product of the tables.
+                const int q = r.rnd(2, 5), z = r.rnd(2, 10), y = r.rnd(2, 10 / q + 1);
+                f.stem = over(q * z, z) + L(u"×") + num(y) + L(u"＝{}");
+                f.answer = num(q * y);
+                f.wrong = nearWrongs(r, q * y, 2, 1);
+                f.wrong << num(q * z * y);
+                f.hint = L(u"只有乘除法，从左往右依次计算。");
+            } else if (kind == 2) {
+                f.stem = L(u"计算") + num(a) + L(u"－") + num(b) + L(u"＋") + num(d) + L(u"时，应该先算{}法。");
+                f.answer = L(u"减");
+                f.wrong = {L(u"加")};
+                f.hint = L(u"只有加减法，从左往右依次计算。");
+            } else {
+                f.stem = num(a) + L(u"－") + num(b) + L(u"－") + num(d) + L(u"＝{}");
+                if (a - b - d < 0)
+                    continue;
+                f.answer = num(a - b - d);
+                f.wrong = nearWrongs(r, a - b - d, 2, 0);
+                f.wrong << num(a - b + d);
+                f.hint = L(u"从左往右依次计算。");
+            }
+        } else {
+            const int a = r.rnd(10, upper ? 300 : 80), b = r.rnd(2, upper ? 30 : 10), d = r.rnd(2, upper ? 30 : 10);
+            if (kind == 0) {
+                const int price = r.rnd(1, 4);
+                f.stem = childName(r) + L(u"买了") + num(b) + L(u"支铅笔，每支") + num(price) + L(u"元，又买了一本") + num(d) + L(u"元的笔记本，一共用了{}元。");
+                f.answer = num(b * price + d);
+                f.wrong = {num((b + d) * price), num(b + price + d), num(b * price)};
+                f.hint = L(u"先算买铅笔用的钱，再加上笔记本的钱。");
+                f.level = 4;
+            } else if (kind == 1) {
+                f.stem = L(u"计算") + num(a) + L(u"＋") + times(b, d) + L(u"时，应该先算{}法。");
+                f.answer = L(u"乘");
+                f.wrong = {L(u"加")};
+                f.hint = L(u"有加法又有乘法，先算乘法。");
+            } else if (kind == 2) {
+                if (a < b * d)
+                    continue;
+                f.stem = num(a) + L(u"－") + times(b, d) + L(u"＝{}");
+                f.answer = num(a - b * d);
+                f.wrong = nearWrongs(r, a - b * d, 2, 0);
+                f.wrong << num((a - b) * d);
+                f.hint = L(u"先算乘法，再算减法。");
+            } else {
+                f.stem = times(b, d) + L(u"＋") + num(a) + L(u"÷") + num(b) + L(u"＝{}");
+                if (a % b)
+                    continue;
+                f.answer = num(b * d + a / b);
+                f.wrong = nearWrongs(r, b * d + a / b, 3, 0);
+                f.hint = L(u"先分别算乘法和除法，再算加法。");
+                f.level = upper ? 4 : 3;
+            }
+        }
+        dropRepeatedWrongs(f);
+        return f;
+    }
+    return {};
+}
+
+// Division with a remainder in stories: boxes filled, the most that can be made, the fewest needed.
+Fact moreRemainder(Random &r, const TopicContext &)
+{
+    const int b = r.rnd(3, 10), q = r.rnd(2, 10), rest = r.rnd(1, b);
+    const int a = b * q + rest;
+    Fact f;
+    f.level = 4;
+    switch (r.below(5)) {
+    case 0:
+        f.stem = num(a) + L(u"本书，每") + num(b) + L(u"本捆成一捆，可以捆成{}捆，还剩{}本。");
+        f.answer = num(q) + L(u"，") + num(rest);
+        f.forms = FormFill;
+        f.hint = L(u"列式") + over(a, b) + L(u"，商是捆数，余数是剩下的本数。两个空用逗号隔开。");
+        break;
+    case 1:
+        f.stem = L(u"做一件上衣要钉") + num(b) + L(u"颗扣子，") + num(a) + L(u"颗扣子最多能钉{}件上衣。");
+        f.answer = num(q);
+        f.wrong = {num(q + 1), num(rest), num(q - 1)};
+        f.hint = L(u"剩下的") + num(rest) + L(u"颗扣子不够再钉一件。");
+        break;
+    case 2:
+        f.stem = L(u"有") + num(a) + L(u"个面包，每个盒子装") + num(b) + L(u"个，至少需要{}个盒子才能装完。");
+        f.answer = num(q + 1);
+        f.wrong = {num(q), num(q + 2), num(rest)};
+        f.hint = L(u"剩下的") + num(rest) + L(u"个也要用一个盒子装。");
+        f.level = 5;
+        break;
+    case 3:
+        f.stem = L(u"一个数除以") + num(b) + L(u"，有余数，余数最大是{}。");
+        f.answer = num(b - 1);
+        f.wrong = {num(b), num(b + 1), num(b - 2)};
+        f.hint = L(u"余数一定比除数小。");
+        f.level = 3;
+        break;
+    default:
+        f.stem = L(u"{}÷") + num(b) + L(u"＝") + num(q) + L(u"……") + num(rest);
+        f.answer = num(a);
+        f.wrong = {num(b * q), num(a + 1), num(b * (q + 1))};
+        f.hint = L(u"被除数＝商×除数＋余数。");
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+// ---- the laws of arithmetic: each section its own law ------------------------------------
+
+Fact moreLaws(Random &r, const TopicContext &c)
+{
+    const int a = r.rnd(12, 99), b = r.rnd(12, 99), d = r.rnd(2, 9);
+    const QStringList names{L(u"加法交换律"), L(u"加法结合律"), L(u"乘法交换律"), L(u"乘法结合律"), L(u"乘法分配律")};
+    int law = r.below(5);
+    if (c.sectionAbout({u"交换律"}))
+        law = c.sectionAbout({u"乘法交换律"}) && !c.sectionAbout({u"加法"}) ? 2 : (r.below(2) ? 0 : 2);
+    else if (c.sectionAbout({u"加法结合律"}))
+        law = 1;
+    else if (c.sectionAbout({u"乘法结合律"}))
+        law = 3;
+    else if (c.sectionAbout({u"分配律"}))
+        law = 4;
+    Fact f;
+    f.level = 2;
+    const bool askName = r.below(3) == 0;
+    QString example;
+    switch (law) {
+    case 0:
+        example = num(a) + L(u"＋") + num(b) + L(u"＝") + num(b) + L(u"＋") + num(a);
+        f.stem = num(a) + L(u"＋") + num(b) + L(u"＝") + num(b) + L(u"＋{}");
+        f.answer = num(a);
+        f.wrong = {num(b), num(a + b), num(a + 1)};
+        f.hint = L(u"两个数相加，交换加数的位置，和不变。");
+        break;
+    case 1: {
+        const int e = 100 - b;
+        if (r.below(2)) {
+            example = L(u"（") + num(a) + L(u"＋") + num(b) + L(u"）＋") + num(e) + L(u"＝") + num(a) + L(u"＋（") + num(b) + L(u"＋") + num(e) + L(u"）");
+            f.stem = L(u"（") + num(a) + L(u"＋") + num(b) + L(u"）＋") + num(e) + L(u"＝{}＋（") + num(b) + L(u"＋") + num(e) + L(u"）");
+            f.answer = num(a);
+            f.wrong = {num(b), num(e), num(a + b)};
+        } else {
+            example = num(a) + L(u"＋") + num(b) + L(u"＋") + num(e) + L(u"＝") + num(a) + L(u"＋（") + num(b) + L(u"＋") + num(e) + L(u"）");
+            f.stem = L(u"三个班分别有") + num(a) + L(u"人、") + num(b) + L(u"人和") + num(e) + L(u"人，先把后两个班的人数合起来，三个班一共有{}人。");
+            f.answer = num(a + 100);
+            f.wrong = {num(a + 101), num(a + 90), num(a + 110)};
+            f.level = 3;
+        }
+        f.hint = L(u"三个数相加，先把前两个数相加或者先把后两个数相加，和不变。");
+        break;
+    }
+    case 2:
+        example = times(a, d) + L(u"＝") + times(d, a);
+        f.stem = times(a, d) + L(u"＝{}×") + num(a);
+        f.answer = num(d);
+        f.wrong = {num(a), num(a * d), num(d + 1)};
+        f.hint = L(u"两个数相乘，交换因数的位置，积不变。");
+        break;
+    case 3: {
+        const int k = pick(r, QList<int>{4, 8, 2});
+        const int m = k == 4 ? 25 : (k == 8 ? 125 : 5);
+        example = L(u"（") + times(a, m) + L(u"）×") + num(k) + L(u"＝") + num(a) + L(u"×（") + times(m, k) + L(u"）");
+        if (r.below(2)) {
+            f.stem = L(u"（") + times(a, m) + L(u"）×") + num(k) + L(u"＝{}×（") + times(m, k) + L(u"）");
+            f.answer = num(a);
+            f.wrong = {num(m), num(k), num(a * m)};
+        } else {
+            f.stem = times(m, a) + L(u"×") + num(k) + L(u"＝{}");
+            f.answer = num(m * a * k);
+            f.wrong = {num(m * a * k + m), num(m * a + k), num(m * a * k * 10)};
+            f.level = 3;
+        }
+        f.hint = L(u"三个数相乘，先把前两个数相乘或者先把后两个数相乘，积不变；先算") + times(m, k) + L(u"更简便。");
+        break;
+    }
+    default:
+        example = L(u"（") + num(a) + L(u"＋") + num(b) + L(u"）×") + num(d) + L(u"＝") + times(a, d) + L(u"＋") + times(b, d);
+        switch (r.below(3)) {
+        case 0:
+            f.stem = times(a, d) + L(u"＋") + times(b, d) + L(u"＝（") + num(a) + L(u"＋") + num(b) + L(u"）×{}");
+            f.answer = num(d);
+            f.wrong = {num(a), num(b), num(a + b)};
+            break;
+        case 1:
+            f.stem = num(a) + L(u"×101＝{}");
+            f.answer = num(a * 101);
+            f.wrong = {num(a * 100), num(a * 100 + 1), num(a * 110)};
+            f.level = 3;
+            break;
+        default:
+            f.stem = L(u"每件上衣") + num(a) + L(u"元，每条裤子") + num(b) + L(u"元，买") + num(d) + L(u"套这样的衣服一共要{}元。");
+            f.answer = num((a + b) * d);
+            f.wrong = {num(a * d + b), num(a + b * d), num((a + b) * d + d)};
+            f.level = 4;
+        }
+        f.hint = L(u"乘法分配律：两个数的和乘一个数，等于把它们分别乘这个数，再相加。");
+    }
+    if (askName) {
+        Fact n;
+        n.stem = example + L(u"，运用了{}。");
+        n.answer = names.at(law);
+        for (const QString &w : names)
+            if (w != n.answer && n.wrong.size() < 3)
+                n.wrong << w;
+        n.forms = FormChoice | FormJudge;
+        n.hint = L(u"看一看：是交换了数的位置，还是改变了先算哪两个数，还是把和分别去乘？");
+        n.level = 2;
+        return n;
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+// ---- decimals ----------------------------------------------------------------------------
+
+long long pow10(int n)
+{
+    long long p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// Rounds a scaled value to `keep` decimals (half up); the result is scaled by 10^keep.
+long long roundTo(long long v, int scale, int keep)
+{
+    const long long p = pow10(scale - keep);
+    return (v + p / 2) / p;
+}
+
+QStringList decNear(long long v, int scale)
+{
+    QStringList out;
+    for (long long d : {v * 10, v + 1, v - 1, v / 10})
+        if (d > 0 && d != v && !out.contains(dec(d, scale)))
+            out << dec(d, scale);
+    return out;
+}
+
+Fact moreDecimalMultiply(Random &r, const TopicContext &c)
+{
+    const bool wholeFactor = c.sectionAbout({u"乘整数"}) || c.volume <= 8;
+    long long a = r.rnd(11, 100);
+    if (a % 10 == 0)
+        ++a;
+    const int sa = r.below(3) ? 1 : 2;
+    long long b = wholeFactor ? r.rnd(2, 10) : r.rnd(11, 100);
+    if (b % 10 == 0)
+        ++b;
+    const int sb = wholeFactor ? 0 : (r.below(3) ? 1 : 2);
+    const long long p = a * b;
+    const int sp = sa + sb;
+    Fact f;
+    f.level = 3;
+    int kind = r.below(6);
+    if (c.sectionAbout({u"近似数"}) && r.below(3))
+        kind = 6;
+    else if (c.sectionAbout({u"小数点搬家"}) && r.below(3))
+        kind = 0;
+    else if (c.sectionAbout({u"解决问题"}))
+        kind = 3 + r.below(2);
+    switch (kind) {
+    case 0: {
+        const int k = r.rnd(1, 4);
+        const bool right = r.below(2);
+        f.stem = L(u"把") + dec(a, sa) + L(u"的小数点向") + (right ? L(u"右") : L(u"左")) + L(u"移动") + chineseNumber(k) + L(u"位，得到{}。");
+        f.answer = right ? dec(a * pow10(k), sa) : dec(a, sa + k);
+        f.wrong = {right ? dec(a, sa + k) : dec(a * pow10(k), sa), right ? dec(a * pow10(k + 1), sa) : dec(a, sa + k + 1), right ? dec(a * pow10(qMax(0, k - 1)), sa) : dec(a, sa + k - 1)};
+        f.hint = right ? L(u"小数点向右移动几位，这个数就扩大到原来的10、100、1000……倍，位数不够用0补足。")
+                       : L(u"小数点向左移动几位，这个数就缩小到原来的十分之一、百分之一……，位数不够在前面用0补足。");
+        f.level = 2;
+        break;
+    }
+    case 1:
+        f.stem = dec(a, sa) + L(u"×") + dec(b, sb) + L(u"的积有{}位小数。");
+        if (p % 10 == 0)
+            return {};
+        f.answer = num(sp);
+        f.wrong = {num(sp + 1), num(qMax(0, sp - 1)), num(sp + 2)};
+        f.hint = L(u"因数中一共有几位小数，积就有几位小数。");
+        f.level = 2;
+        break;
+    case 2: {
+        if (wholeFactor)
+            return {};
+        // A factor below or above 1 makes the product smaller or larger than the other factor.
+        const long long m = r.below(2) ? r.rnd(2, 10) : r.rnd(11, 30);  // tenths
+        const long long left = a * m, right = a * 10;  // both scaled by 10^(sa+1)
+        return relationFact(dec(a, sa) + L(u"×") + dec(m, 1), dec(a, sa), left, right, 3,
+                       L(u"一个数（0除外）乘小于1的数，积比原来的数小；乘大于1的数，积比原来的数大。"));
+    }
+    case 3: {
+        const long long price = r.rnd(12, 90);  // tenths of a yuan
+        const int n = r.rnd(2, 10);
+        const QString item = pickText(r, {L(u"一支铅笔"), L(u"一块橡皮"), L(u"一个作业本"), L(u"一把尺子")});
+        f.stem = item + dec(price, 1) + L(u"元，买") + num(n) + item.mid(1, 1) + L(u"需要{}元。");
+        f.answer = dec(price * n, 1);
+        f.wrong = decNear(price * n, 1);
+        f.hint = L(u"单价×数量＝总价。");
+        f.level = 4;
+        break;
+    }
+    case 4: {
+        const long long w = r.rnd(2, 9) * 10 + r.rnd(1, 10), l = w + r.rnd(5, 40);  // tenths of a metre
+        f.stem = L(u"一块长方形菜地，长") + dec(l, 1) + L(u"米，宽") + dec(w, 1) + L(u"米，面积是{}平方米。");
+        f.answer = dec(l * w, 2);
+        f.wrong = decNear(l * w, 2);
+        f.hint = L(u"长方形的面积＝长×宽。");
+        f.level = 4;
+        if (wholeFactor)
+            return {};
+        break;
+    }
+    case 5:
+        f.stem = L(u"{}×") + dec(b, sb) + L(u"＝") + dec(p, sp);
+        f.answer = dec(a, sa);
+        f.wrong = decNear(a, sa);
+        f.hint = L(u"一个因数＝积÷另一个因数。");
+        f.level = 4;
+        break;
+    default: {
+        if (sp < 2)
+            return {};
+        const int keep = sp - 1;
+        const long long rounded = roundTo(p, sp, keep);
+        if (p % 10 == 0)
+            return {};
+        f.stem = dec(a, sa) + L(u"×") + dec(b, sb) + L(u"的积保留") + chineseNumber(keep).replace(L(u"二"), L(u"两")) + L(u"位小数约是{}。");
+        // Written with its kept zeros ("2.30"): the places the question asks for.
+        f.answer = QString::number(rounded / pow10(keep)) + L(u".") + QString::number(rounded % pow10(keep)).rightJustified(keep, QLatin1Char('0'));
+        f.wrong = {dec(p, sp), QString::number((rounded + 1) / pow10(keep)) + L(u".") + QString::number((rounded + 1) % pow10(keep)).rightJustified(keep, QLatin1Char('0'))};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"先算出积，再看保留位数的下一位，用“四舍五入”法。");
+        f.level = 4;
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+Fact moreDecimalDivide(Random &r, const TopicContext &c)
+{
+    Fact f;
+    f.level = 3;
+    int kind = r.below(6);
+    if (c.sectionAbout({u"近似"}) && r.below(2))
+        kind = 0;
+    else if (c.sectionAbout({u"循环小数", u"除得尽"}) && r.below(2))
+        kind = 1;
+    else if (c.sectionAbout({u"兑换"}) && r.below(2))
+        kind = 6;
+    else if (c.sectionAbout({u"解决问题", u"精打细算", u"兑换"}))
+        kind = 3 + r.below(3);
+    switch (kind) {
+    case 6: {
+        // Changing money at a rate a textbook would give: yuan for dollars and back.
+        const long long rate = pick(r, QList<long long>{65, 68, 72});  // tenths of a yuan for a dollar
+        const long long dollars = r.rnd(2, 50);
+        if (r.below(2)) {
+            f.stem = L(u"如果1美元可以兑换人民币") + dec(rate, 1) + L(u"元，") + dec(rate * dollars, 1) + L(u"元人民币可以兑换{}美元。");
+            f.answer = num(dollars);
+            f.wrong = {num(dollars + 1), num(dollars > 2 ? dollars - 1 : dollars + 2), dec(rate * dollars * rate, 2)};
+            f.hint = L(u"人民币的钱数÷") + dec(rate, 1) + L(u"＝美元的钱数。");
+        } else {
+            f.stem = L(u"如果1美元可以兑换人民币") + dec(rate, 1) + L(u"元，") + num(dollars) + L(u"美元可以兑换人民币{}元。");
+            f.answer = dec(rate * dollars, 1);
+            f.wrong = decNear(rate * dollars, 1);
+            f.hint = L(u"美元的钱数×") + dec(rate, 1) + L(u"＝人民币的钱数。");
+        }
+        f.level = 4;
+        break;
+    }
+    case 0: {
+        int a = r.rnd(10, 100);
+        const int b = pick(r, QList<int>{3, 6, 7, 9, 11, 12});
+        // The quotient goes on past two decimals, so there is something to round.
+        if ((a * 100) % b == 0)
+            return {};
+        const long long scaled3 = a * 1000LL / b;  // three decimals, truncated
+        const long long rounded = (scaled3 + 5) / 10;
+        f.stem = over(a, b) + L(u"的商保留两位小数约是{}。");
+        f.answer = QString::number(rounded / 100) + L(u".") + QString::number(rounded % 100).rightJustified(2, QLatin1Char('0'));
+        f.wrong = {QString::number(scaled3 / 10 / 100) + L(u".") + QString::number(scaled3 / 10 % 100).rightJustified(2, QLatin1Char('0')),
+                   QString::number((rounded + 1) / 100) + L(u".") + QString::number((rounded + 1) % 100).rightJustified(2, QLatin1Char('0')),
+                   QString::number(rounded / 10 / 10) + L(u".") + QString::number(rounded / 10 % 10)};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"除到第三位小数，再用“四舍五入”法保留两位。");
+        f.level = 4;
+        break;
+    }
+    case 1: {
+        const int b = pick(r, QList<int>{3, 6, 7, 9, 11, 4, 5, 8});
+        int a = r.rnd(1, 30);
+        if (a % b == 0)
+            ++a;
+        long long d = b / gcd(a, b);
+        while (d % 2 == 0)
+            d /= 2;
+        while (d % 5 == 0)
+            d /= 5;
+        f.stem = over(a, b) + L(u"的商是{}小数。");
+        f.answer = d == 1 ? L(u"有限") : L(u"循环");
+        f.wrong = {d == 1 ? L(u"循环") : L(u"有限")};
+        f.hint = L(u"一直除下去：能除尽的是有限小数，某几个数字依次不断重复出现的是循环小数。");
+        f.level = 3;
+        break;
+    }
+    case 2: {
+        const long long a = r.rnd(11, 200), m = r.below(2) ? r.rnd(2, 10) : r.rnd(11, 30);  // a whole, m tenths
+        // a ÷ 0.m is larger than a when 0.m < 1.
+        return relationFact(num(a) + L(u"÷") + dec(m, 1), num(a), a * 10 * 10 / m, a * 10, 3,
+                       L(u"一个数（0除外）除以小于1的数，商比原来的数大；除以大于1的数，商比原来的数小。"));
+    }
+    case 3: {
+        const long long per = pick(r, QList<long long>{25, 15, 35, 45, 12});  // tenths of a kilogram
+        const long long total = r.rnd(5, 40) * 10 + r.rnd(1, 10);  // tenths
+        const long long need = (total + per - 1) / per;
+        if (total % per == 0)
+            return {};
+        f.stem = L(u"每个瓶子最多装") + dec(per, 1) + L(u"千克油，") + dec(total, 1) + L(u"千克油至少需要{}个瓶子。");
+        f.answer = num(need);
+        f.wrong = {num(need - 1), num(need + 1), dec(total * 10 / per, 1)};
+        f.hint = L(u"剩下的油也要装一个瓶子，用“进一法”取商的近似值。");
+        f.level = 5;
+        break;
+    }
+    case 4: {
+        const long long price = pick(r, QList<long long>{25, 35, 45, 65, 85});  // tenths of a yuan
+        const long long money = r.rnd(2, 10) * 10;
+        const long long most = money * 10 / price;
+        if ((money * 10) % price == 0)
+            return {};
+        f.stem = L(u"一个笔记本") + dec(price, 1) + L(u"元，") + num(money) + L(u"元最多能买{}个这样的笔记本。");
+        f.answer = num(most);
+        f.wrong = {num(most + 1), num(most - 1), num(money / 10)};
+        f.hint = L(u"剩下的钱不够再买一个，用“去尾法”取商的近似值。");
+        f.level = 5;
+        break;
+    }
+    default: {
+        const long long q = r.rnd(12, 90), d = r.rnd(2, 10);  // q: tenths of a yuan a kilogram
+        f.stem = L(u"妈妈买") + num(d) + L(u"千克苹果，付了") + dec(q * d, 1) + L(u"元，每千克苹果{}元。");
+        f.answer = dec(q, 1);
+        f.wrong = decNear(q, 1);
+        f.hint = L(u"单价＝总价÷数量。");
+        f.level = 4;
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+// ---- fractions ---------------------------------------------------------------------------
+
+struct Fr
+{
+    long long n, d;
+};
+Fr reduced(long long n, long long d)
+{
+    const long long g = gcd(n, d);
+    return {n / g, d / g};
+}
+long long lcm(long long a, long long b) { return a / gcd(a, b) * b; }
+
+// A proper fraction in lowest terms with a denominator from lo to hi.
+Fr properFraction(Random &r, int lo, int hi)
+{
+    for (;;) {
+        const int d = r.rnd(lo, hi + 1), n = r.rnd(1, d);
+        if (gcd(n, d) == 1)
+            return {n, d};
+    }
+}
+
+QString fi(Fr f) { return fracInline(f.n, f.d); }
+QString fa(Fr f) { return frac(f.n, f.d); }
+
+Fact moreFractionArithmetic(Random &r, const TopicContext &c)
+{
+    Fact f;
+    f.fraction = true;
+    f.level = 3;
+    const bool reciprocal = c.sectionAbout({u"倒数"});
+    const bool mul = (c.about({u"分数乘", u"连乘"}) || c.sectionAbout({u"分数与整数相乘"})) && !c.sectionAbout({u"除"}) && !reciprocal;
+    const bool div = c.about({u"分数除", u"除以分数", u"几分之几是多少求"}) && !reciprocal && !mul;
+    const bool mixed = c.sectionAbout({u"混合运算", u"四则"});
+    const bool same = c.sectionAbout({u"同分母"}) || c.volume <= 6;
+    const Fr x = properFraction(r, 2, 9), y = properFraction(r, 2, 9);
+    const int k = r.below(4);
+    if (reciprocal) {
+        switch (k) {
+        case 0:
+            f.stem = fi(x) + L(u"的倒数是{}。");
+            f.answer = frac(x.d, x.n);
+            f.wrong = {fa(x), frac(x.d - x.n > 0 ? x.d - x.n : 1, x.d), frac(1, x.d)};
+            break;
+        case 1: {
+            const int n = r.rnd(2, 13);
+            f.stem = num(n) + L(u"的倒数是{}。");
+            f.answer = frac(1, n);
+            f.wrong = {num(n), frac(n, 10), frac(1, n + 1)};
+            break;
+        }
+        case 2:
+            f.stem = fi(x) + L(u"×{}＝1");
+            f.answer = frac(x.d, x.n);
+            f.wrong = {fa(x), frac(x.n, x.d + 1), frac(x.d + 1, x.n)};
+            break;
+        default:
+            f.stem = L(u"乘积是{}的两个数互为倒数。");
+            f.answer = L(u"1");
+            f.wrong = {L(u"0"), L(u"10"), L(u"100")};
+            f.fraction = false;
+        }
+        f.hint = L(u"乘积是1的两个数互为倒数：把分子和分母交换位置。");
+        f.level = 2;
+        dropRepeatedWrongs(f);
+        return f;
+    }
+    if (mul) {
+        const int n = r.rnd(2, 10);
+        const bool wholeOnly = c.sectionAbout({u"乘整数", u"与整数相乘"});
+        if (wholeOnly && k == 3)
+            return relationFact(num(n) + L(u"×") + fi(x), num(n), n * x.n, n * x.d, 3, L(u"一个数（0除外）乘小于1的数，积比原来的数小。"));
+        switch (wholeOnly && k == 2 ? 0 : k) {
+        case 0:
+            f.stem = num(n) + L(u"个") + fi(x) + L(u"相加，和是{}。");
+            f.answer = frac(x.n * n, x.d);
+            f.wrong = {frac(x.n * n, x.d * n), frac(x.n, x.d * n), frac(x.n + n, x.d)};
+            f.hint = L(u"求几个相同分数的和，可以用乘法：") + fi(x) + L(u"×") + num(n) + L(u"。");
+            break;
+        case 1: {
+            const long long len = x.d * r.rnd(2, 10);
+            f.stem = L(u"一根绳子长") + num(len) + L(u"米，用去了它的") + fi(x) + L(u"，用去了{}米。");
+            f.answer = num(len / x.d * x.n);
+            f.wrong = {num(len - len / x.d * x.n), num(len / x.d), num(len * x.d / qMax(1LL, x.n))};
+            f.fraction = false;
+            f.hint = L(u"求一个数的几分之几是多少，用乘法。");
+            f.level = 4;
+            break;
+        }
+        case 2: {
+            const Fr v = reduced(x.n * y.n, x.d * y.d);
+            f.stem = L(u"一块地的") + fi(x) + L(u"种蔬菜，其中") + fi(y) + L(u"种白菜，白菜占这块地的{}。");
+            f.answer = fa(v);
+            f.wrong = {frac(x.n * y.d + y.n * x.d, x.d * y.d), frac(x.n + y.n, x.d + y.d), fa(y)};
+            f.hint = L(u"求") + fi(x) + L(u"的") + fi(y) + L(u"是多少，用乘法。");
+            f.level = 4;
+            break;
+        }
+        default: {
+            // A proper fraction makes the product smaller than the other factor.
+            const long long l = x.n * y.n, rr = x.n * y.d;  // both over x.d * y.d
+            f.fraction = false;
+            return relationFact(fi(x) + L(u"×") + fi(y), fi(x), l, rr, 3, L(u"一个数（0除外）乘小于1的数，积比原来的数小。"));
+        }
+        }
+        dropRepeatedWrongs(f);
+        return f;
+    }
+    if (div) {
+        const int n = r.rnd(2, 10);
+        // Each section keeps to its own kind of division: by a whole number, by a fraction, or
+        // the whole found from a part.
+        int kind = k;
+        if (c.sectionAbout({u"除以整数", u"分数除法（一）"}))
+            kind = pick(r, QList<int>{0, 4, 5, 6});
+        else if (c.sectionAbout({u"除以分数", u"分数除法（二）"}))
+            kind = pick(r, QList<int>{1, 3, 7, 8});
+        else if (c.about({u"几分之几是多少求", u"分数除法（三）"}) || c.sectionAbout({u"解决问题"}))
+            kind = pick(r, QList<int>{2, 3, 7, 9, 10});
+        else if (r.below(2))
+            kind = 4 + r.below(7);
+        switch (kind) {
+        case 0:
+            f.stem = fi(x) + L(u"÷") + num(n) + L(u"＝{}");
+            f.answer = frac(x.n, x.d * n);
+            f.wrong = {frac(x.n * n, x.d), frac(x.n, x.d + n), frac(n * x.d, x.n)};
+            f.hint = L(u"分数除以整数（0除外），等于乘这个整数的倒数。");
+            break;
+        case 1:
+            f.stem = num(n) + L(u"÷") + fi(x) + L(u"＝{}");
+            f.answer = frac(n * x.d, x.n);
+            f.wrong = {frac(n * x.n, x.d), frac(x.n, n * x.d), frac(n * x.d, x.n + 1)};
+            f.hint = L(u"一个数除以分数，等于乘这个分数的倒数。");
+            break;
+        case 2: {
+            const long long part = x.n * r.rnd(2, 10);
+            f.stem = L(u"一个数的") + fi(x) + L(u"是") + num(part) + L(u"，这个数是{}。");
+            f.answer = frac(part * x.d, x.n);
+            f.wrong = {frac(part * x.n, x.d), num(part + x.d), num(part * x.d)};
+            f.hint = L(u"已知一个数的几分之几是多少，求这个数，用除法：") + num(part) + L(u"÷") + fi(x) + L(u"。");
+            f.level = 4;
+            break;
+        }
+        case 4: {
+            const Fr sugar = properFraction(r, 2, 9);
+            f.stem = L(u"把") + fi(sugar) + L(u"千克糖平均分给") + num(n) + L(u"个小朋友，每人分到{}千克。");
+            f.answer = frac(sugar.n, sugar.d * n);
+            f.wrong = {frac(sugar.n * n, sugar.d), frac(sugar.n, sugar.d + n), frac(n * sugar.d, sugar.n)};
+            f.hint = L(u"平均分，用除法：") + fi(sugar) + L(u"÷") + num(n) + L(u"。");
+            f.level = 4;
+            break;
+        }
+        case 5:
+            f.fraction = false;
+            return relationFact(fi(x) + L(u"÷") + num(n), fi(x), x.n, x.n * n, 3, L(u"把一个分数平均分成几份，每份比原来的分数小。"));
+        case 6:
+            f.stem = fi(x) + L(u"÷") + num(n) + L(u"＝") + fi(x) + L(u"×{}");
+            f.answer = frac(1, n);
+            f.wrong = {num(n), frac(n, x.d), frac(1, n + 1)};
+            f.hint = L(u"除以一个整数（0除外），等于乘这个整数的倒数。");
+            f.level = 2;
+            break;
+        case 7: {
+            const Fr hours = properFraction(r, 2, 6);
+            const long long km = hours.n * r.rnd(2, 20);
+            f.stem = L(u"一辆汽车") + fi(hours) + L(u"小时行了") + num(km) + L(u"千米，照这样的速度，1小时行{}千米。");
+            f.answer = frac(km * hours.d, hours.n);
+            f.wrong = {frac(km * hours.n, hours.d), num(km * hours.d), num(km + hours.d)};
+            f.fraction = false;
+            f.hint = L(u"速度＝路程÷时间：") + num(km) + L(u"÷") + fi(hours) + L(u"。");
+            f.level = 4;
+            break;
+        }
+        case 8:
+            f.fraction = false;
+            return relationFact(num(n) + L(u"÷") + fi(x), num(n), n * x.d, n * x.n, 3, L(u"一个数（0除外）除以小于1的数，商比原来的数大。"));
+        case 9: {
+            const long long pages = x.n * r.rnd(5, 30);
+            f.stem = childName(r) + L(u"看一本书，已经看了全书的") + fi(x) + L(u"，正好是") + num(pages) + L(u"页，这本书一共有{}页。");
+            f.answer = frac(pages * x.d, x.n);
+            f.wrong = {frac(pages * x.n, x.d), num(pages + x.d), num(pages * x.d)};
+            f.fraction = false;
+            f.hint = L(u"把全书的页数看作单位“1”，已知它的") + fi(x) + L(u"是") + num(pages) + L(u"页，用除法。");
+            f.level = 5;
+            break;
+        }
+        case 10: {
+            const long long boys = x.n * r.rnd(2, 12);
+            f.stem = L(u"合唱队里男生人数是女生的") + fi(x) + L(u"，男生有") + num(boys) + L(u"人，女生有{}人。");
+            f.answer = frac(boys * x.d, x.n);
+            f.wrong = {frac(boys * x.n, x.d), num(boys + x.d), num(boys * x.d)};
+            f.fraction = false;
+            f.hint = L(u"女生人数是单位“1”，用除法：") + num(boys) + L(u"÷") + fi(x) + L(u"。");
+            f.level = 5;
+            break;
+        }
+        default: {
+            const long long len = r.rnd(2, 10);
+            const Fr piece = properFraction(r, 2, 6);
+            if (piece.n != 1)
+                return moreFractionArithmetic(r, c);
+            f.stem = L(u"把") + num(len) + L(u"米长的彩带剪成每段") + fi(piece) + L(u"米的小段，可以剪成{}段。");
+            f.answer = num(len * piece.d);
+            f.wrong = {num(len), num(len + piece.d), num(len * piece.d + 1)};
+            f.fraction = false;
+            f.hint = L(u"求") + num(len) + L(u"里面有几个") + fi(piece) + L(u"，用除法。");
+            f.level = 4;
+        }
+        }
+        dropRepeatedWrongs(f);
+        return f;
+    }
+    if (mixed) {
+        const int n = int(lcm(x.d, y.d)) * r.rnd(1, 4);
+        if (k < 2) {
+            f.stem = L(u"（") + fi(x) + L(u"＋") + fi(y) + L(u"）×") + num(n) + L(u"＝{}");
+            f.answer = num(n / x.d * x.n + n / y.d * y.n);
+            f.wrong = {num(n / x.d * x.n), num(n / x.d * x.n + n / y.d * y.n + 1), num(n * (x.n + y.n))};
+            f.hint = L(u"可以用乘法分配律，把") + num(n) + L(u"分别乘括号里的两个分数。");
+        } else {
+            const Fr v = reduced(x.n * y.n * 2 + x.d * y.d, x.d * y.d * 2);
+            f.stem = fi(x) + L(u"×") + fi(y) + L(u"＋1/2＝{}");
+            f.answer = fa(v);
+            f.wrong = {frac(x.n * y.n, x.d * y.d), frac(v.n + 1, v.d), frac(x.n * (2 * y.n + y.d), x.d * y.d * 2)};
+            f.hint = L(u"先算乘法，再算加法。");
+        }
+        f.fraction = !f.answer.contains(L(u"÷")) ? false : true;
+        f.level = 4;
+        dropRepeatedWrongs(f);
+        return f;
+    }
+    if (same) {
+        const int d = r.rnd(3, 10), a = r.rnd(1, d), b = r.rnd(1, d);
+        if (a + b > d || a == b)
+            return moreFractionArithmetic(r, c);
+        // Every fraction shown, and the result, already in lowest terms (or a whole 1): the
+        // shared denominator stays visible and the third grade needs no 约分.
+        if (gcd(a, d) != 1 || gcd(b, d) != 1 || (a + b != d && gcd(a + b, d) != 1))
+            return moreFractionArithmetic(r, c);
+        switch (k) {
+        case 0:
+            f.stem = L(u"1－") + fracInline(a, d) + L(u"＝{}");
+            f.answer = frac(d - a, d);
+            f.wrong = {frac(d - a, d + 1), frac(1, d), frac(a, d)};
+            f.hint = L(u"把1看作") + num(d) + L(u"/") + num(d) + L(u"，再按同分母分数相减。");
+            break;
+        case 1: {
+            const QString who = childName(r);
+            f.stem = L(u"一个蛋糕，") + who + L(u"吃了") + fracInline(a, d) + L(u"，妹妹吃了") + fracInline(b, d) + L(u"，两人一共吃了这个蛋糕的{}。");
+            f.answer = frac(a + b, d);
+            f.wrong = {frac(a + b, d + d), frac(a + b + 1, d), frac(d - a - b > 0 ? d - a - b : 1, d)};
+            f.hint = L(u"同分母分数相加，分母不变，分子相加。");
+            f.level = 4;
+            break;
+        }
+        case 2:
+            f.stem = L(u"一本书，已经看了") + fracInline(a, d) + L(u"，还剩这本书的{}没有看。");
+            f.answer = frac(d - a, d);
+            f.wrong = {frac(a, d), frac(d - a, d + 1), frac(1, d)};
+            f.hint = L(u"把整本书看作1，1－") + fracInline(a, d) + L(u"。");
+            f.level = 4;
+            break;
+        default:
+            f.fraction = false;
+            return relationFact(fracInline(a, d) + L(u"＋") + fracInline(b, d), L(u"1"), a + b, d, 3, L(u"分子相加，再和分母比一比。"));
+        }
+        dropRepeatedWrongs(f);
+        return f;
+    }
+    // Fractions of different denominators.
+    if (x.d == y.d)
+        return moreFractionArithmetic(r, c);
+    const Fr sum = reduced(x.n * y.d + y.n * x.d, x.d * y.d);
+    switch (k) {
+    case 0:
+        f.stem = L(u"一桶水，上午用去") + fi(x) + L(u"，下午用去") + fi(y) + L(u"，一天一共用去这桶水的{}。");
+        if (sum.n > sum.d)
+            return moreFractionArithmetic(r, c);
+        f.answer = fa(sum);
+        f.wrong = {frac(x.n + y.n, x.d + y.d), frac(sum.n + 1, sum.d), frac(sum.n, sum.d + 1)};
+        f.hint = L(u"分母不同，先通分，再相加。");
+        f.level = 4;
+        break;
+    case 1:
+        f.stem = fi(x) + L(u"和") + fi(y) + L(u"通分，公分母最小是{}。");
+        f.answer = num(lcm(x.d, y.d));
+        f.wrong = {num(x.d * y.d == lcm(x.d, y.d) ? x.d * y.d * 2 : x.d * y.d), num(x.d + y.d), num(qMax(x.d, y.d))};
+        f.fraction = false;
+        f.hint = L(u"公分母最小是两个分母的最小公倍数。");
+        break;
+    case 2:
+        f.stem = L(u"{}－") + fi(x) + L(u"＝") + fi(y);
+        f.answer = fa(sum);
+        f.wrong = {frac(x.n + y.n, x.d + y.d), frac(qAbs(x.n * y.d - y.n * x.d), x.d * y.d), frac(sum.n + 1, sum.d)};
+        f.hint = L(u"被减数＝减数＋差，先通分再相加。");
+        f.level = 4;
+        break;
+    default:
+        f.fraction = false;
+        return relationFact(fi(x) + L(u"＋") + fi(y), L(u"1"), sum.n, sum.d, 3, L(u"先通分算出和，再和1比较。"));
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+Fact moreFractionMeaning(Random &r, const TopicContext &c)
+{
+    Fact f;
+    f.level = 2;
+    int kind = r.below(9);
+    if (c.sectionAbout({u"真分数", u"假分数", u"分饼"}) && r.below(4))
+        kind = r.below(4);
+    else if (c.sectionAbout({u"基本性质"}) && r.below(4))
+        kind = 4 + r.below(3);
+    else if (c.sectionAbout({u"大小", u"比较"}) && r.below(4))
+        kind = 7 + r.below(4);
+    const int d = r.rnd(3, 12);
+    switch (kind) {
+    case 0: {
+        const int n = r.rnd(1, 2 * d);
+        if (gcd(n, d) != 1 || n == d)
+            return moreFractionMeaning(r, c);
+        f.stem = num(n) + L(u"/") + num(d) + L(u"是{}分数。");
+        f.answer = n < d ? L(u"真") : L(u"假");
+        f.wrong = {n < d ? L(u"假") : L(u"真")};
+        f.hint = L(u"分子比分母小的是真分数，分子比分母大或者和分母相等的是假分数。");
+        break;
+    }
+    case 1:
+        f.stem = L(u"分母是") + num(d) + L(u"的最大真分数是{}。");
+        f.answer = frac(d - 1, d);
+        f.wrong = {frac(1, d), frac(d + 1, d), num(1)};
+        f.fraction = true;
+        f.hint = L(u"真分数的分子比分母小，分子最大是") + num(d - 1) + L(u"。");
+        f.level = 3;
+        if (gcd(d - 1, d) != 1)
+            return moreFractionMeaning(r, c);
+        break;
+    case 2: {
+        // The fractions are in lowest terms so each option reads as written.
+        QStringList proper, improper;
+        for (int i = 0; i < 6; ++i) {
+            const int dd = r.rnd(2, 10), n = r.rnd(1, 2 * dd);
+            if (gcd(n, dd) != 1 || n == dd)
+                continue;
+            (n < dd ? proper : improper) << num(n) + L(u"÷") + num(dd);
+        }
+        proper.removeDuplicates();
+        improper.removeDuplicates();
+        if (improper.isEmpty() || proper.size() < 3)
+            return moreFractionMeaning(r, c);
+        f.stem = L(u"下面的分数中，假分数是{}。");
+        f.answer = improper.first();
+        f.wrong = proper.mid(0, 3);
+        f.forms = FormChoice;
+        f.fraction = true;
+        f.hint = L(u"分子大于或等于分母的分数是假分数。");
+        break;
+    }
+    case 3: {
+        const int k = r.rnd(2, 6);
+        f.stem = L(u"把") + num(d * k) + L(u"/") + num(d) + L(u"化成整数是{}。");
+        f.answer = num(k);
+        f.wrong = {num(d * k), num(k + 1), num(d)};
+        f.hint = L(u"分子除以分母。");
+        break;
+    }
+    case 4: {
+        const Fr x = properFraction(r, 2, 9);
+        const int k = r.rnd(2, 7);
+        f.stem = fi(x) + L(u"＝") + num(x.n * k) + L(u"/{}");
+        f.answer = num(x.d * k);
+        f.wrong = {num(x.d + k), num(x.d * k + 1), num(x.n * k)};
+        f.hint = L(u"分子乘几，分母也要乘几，分数的大小才不变。");
+        break;
+    }
+    case 5: {
+        const Fr x = properFraction(r, 2, 9);
+        const int k = r.rnd(2, 5);
+        f.stem = L(u"把") + fi(x) + L(u"的分子加上") + num(x.n * (k - 1)) + L(u"，要使分数的大小不变，分母应该加上{}。");
+        f.answer = num(x.d * (k - 1));
+        f.wrong = {num(x.n * (k - 1)), num(x.d * k), num(x.d * (k - 1) + 1)};
+        f.hint = L(u"分子变成了原来的") + num(k) + L(u"倍，分母也要变成原来的") + num(k) + L(u"倍。");
+        f.level = 4;
+        break;
+    }
+    case 6: {
+        const int k = r.rnd(2, 6);
+        f.stem = L(u"一个分数的分子乘") + num(k) + L(u"，要使分数的大小不变，分母应该{}。");
+        f.answer = L(u"乘") + num(k);
+        f.wrong = {L(u"除以") + num(k), L(u"加上") + num(k), L(u"不变")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"分子和分母同时乘相同的数（0除外），分数的大小不变。");
+        break;
+    }
+    case 7: {
+        const int a = r.rnd(1, d), b = r.rnd(1, d);
+        if (a == b)
+            return moreFractionMeaning(r, c);
+        f.fraction = false;
+        return relationFact(num(a) + L(u"/") + num(d), num(b) + L(u"/") + num(d), a, b, 2, L(u"分母相同，分子大的分数大。"));
+    }
+    case 9: {
+        // Three fractions of different sizes; the largest is the answer.
+        QList<Fr> list;
+        for (int i = 0; i < 12 && list.size() < 4; ++i) {
+            const Fr x = properFraction(r, 2, 10);
+            bool clash = false;
+            for (const Fr &y : list)
+                clash = clash || x.n * y.d == y.n * x.d;
+            if (!clash)
+                list << x;
+        }
+        if (list.size() < 4)
+            return moreFractionMeaning(r, c);
+        std::sort(list.begin(), list.end(), [](const Fr &a, const Fr &b) { return a.n * b.d < b.n * a.d; });
+        f.stem = L(u"下面的分数中，最大的是{}。");
+        f.answer = fa(list.last());
+        f.wrong = {fa(list[0]), fa(list[1]), fa(list[2])};
+        f.forms = FormChoice;
+        f.fraction = true;
+        f.hint = L(u"可以先通分，也可以化成小数再比较。");
+        f.level = 3;
+        break;
+    }
+    case 10: {
+        const Fr x = properFraction(r, 2, 9), y = properFraction(r, 2, 9);
+        if (x.d == y.d || x.n * y.d == y.n * x.d)
+            return moreFractionMeaning(r, c);
+        f.stem = L(u"比较") + fi(x) + L(u"和") + fi(y) + L(u"的大小时，可以先通分，公分母最小是{}。");
+        f.answer = num(lcm(x.d, y.d));
+        f.wrong = {num(x.d * y.d == lcm(x.d, y.d) ? x.d * y.d * 2 : x.d * y.d), num(x.d + y.d), num(qMax(x.d, y.d) == lcm(x.d, y.d) ? qMin(x.d, y.d) : qMax(x.d, y.d))};
+        f.hint = L(u"公分母最小是两个分母的最小公倍数。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int n = r.rnd(1, 6), d1 = r.rnd(n + 1, 12), d2 = r.rnd(n + 1, 12);
+        if (d1 == d2)
+            return moreFractionMeaning(r, c);
+        f.fraction = false;
+        return relationFact(num(n) + L(u"/") + num(d1), num(n) + L(u"/") + num(d2), n * d2, n * d1, 3, L(u"分子相同，分母小的分数反而大。"));
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+Fact moreFractionIntro(Random &r, const TopicContext &)
+{
+    Fact f;
+    const int d = r.rnd(2, 10), a = r.rnd(1, d);
+    f.level = 2;
+    switch (r.below(4)) {
+    case 0:
+        f.stem = L(u"把一张纸平均分成") + num(d) + L(u"份，每份是这张纸的{}。");
+        f.answer = frac(1, d);
+        f.wrong = {frac(1, d + 1), frac(d - 1, d), num(d)};
+        f.fraction = true;
+        f.hint = L(u"平均分成几份，每份就是它的几分之一。");
+        break;
+    case 1:
+        if (gcd(a, d) != 1 || a == 1)
+            return moreFractionIntro(r, {});
+        f.stem = fracInline(a, d) + L(u"里面有{}个1/") + num(d) + L(u"。");
+        f.answer = num(a);
+        f.wrong = {num(d), num(a + 1), num(d - a)};
+        f.hint = L(u"分子是几，就有几个几分之一。");
+        break;
+    case 2:
+        f.stem = num(d) + L(u"个1/") + num(d) + L(u"合起来是{}。");
+        f.answer = L(u"1");
+        f.wrong = {num(d), frac(1, d), frac(d - 1, d)};
+        f.hint = L(u"平均分成几份，几份合起来就是整体1。");
+        break;
+    default: {
+        const int b = r.rnd(1, d);
+        if (a == b)
+            return moreFractionIntro(r, {});
+        return relationFact(num(a) + L(u"/") + num(d), num(b) + L(u"/") + num(d), a, b, 2, L(u"分母相同，分子大的分数大。"));
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+// ---- shapes ------------------------------------------------------------------------------
+
+Fact moreTrapezoid(Random &r, const TopicContext &)
+{
+    const QString unit = pickText(r, {L(u"厘米"), L(u"米"), L(u"分米")});
+    const int top = r.rnd(2, 12), bottom = top + r.rnd(2, 10), h = 2 * r.rnd(1, 8);
+    const int area = (top + bottom) * h / 2;
+    Fact f;
+    f.level = 3;
+    switch (r.below(4)) {
+    case 0:
+        f.stem = L(u"一个梯形的上底是") + num(top) + unit + L(u"，下底是") + num(bottom) + unit + L(u"，高是") + num(h) + unit + L(u"，面积是{}平方") + unit + L(u"。");
+        f.answer = num(area);
+        f.wrong = {num(area * 2), num(top * bottom * h / 2), num(top + bottom + h)};
+        f.hint = L(u"梯形的面积＝（上底＋下底）×高÷2。");
+        break;
+    case 1:
+        f.stem = L(u"一个梯形的面积是") + num(area) + L(u"平方") + unit + L(u"，上底与下底的和是") + num(top + bottom) + unit + L(u"，高是{}") + unit + L(u"。");
+        f.answer = num(h);
+        f.wrong = {num(h / 2 > 0 ? h / 2 : h + 1), num(h * 2), num(h + 1)};
+        f.hint = L(u"高＝面积×2÷（上底＋下底）。");
+        f.level = 4;
+        break;
+    case 2:
+        f.stem = L(u"两个完全一样的梯形，可以拼成一个{}。");
+        f.answer = L(u"平行四边形");
+        f.wrong = {L(u"三角形"), L(u"圆"), L(u"梯形")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"把其中一个梯形倒过来，和另一个拼在一起。");
+        f.level = 2;
+        break;
+    default:
+        f.stem = L(u"一块梯形菜地，上底") + num(top) + L(u"米，下底") + num(bottom) + L(u"米，高") + num(h) + L(u"米，这块菜地的面积是{}平方米。");
+        f.answer = num(area);
+        f.wrong = {num(area * 2), num(top * h), num(bottom * h)};
+        f.hint = L(u"梯形的面积＝（上底＋下底）×高÷2。");
+        f.level = 4;
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+// ---- strategies: each its own idea -------------------------------------------------------
+
+Fact moreSets(Random &r, const TopicContext &)
+{
+    const int a = r.rnd(6, 20), b = r.rnd(6, 20), both = r.rnd(1, qMin(a, b) - 1);
+    Fact f;
+    f.level = 3;
+    switch (r.below(3)) {
+    case 0:
+        f.stem = L(u"参加数学小组的有") + num(a) + L(u"人，参加语文小组的有") + num(b) + L(u"人，两个小组都参加的有") + num(both) + L(u"人，只参加数学小组的有{}人。");
+        f.answer = num(a - both);
+        f.wrong = {num(a), num(a + b - both), num(b - both)};
+        f.hint = L(u"从参加数学小组的人里去掉两个小组都参加的人。");
+        break;
+    case 1: {
+        const QString who = childName(r);
+        f.stem = L(u"同学们排成一排，") + who + L(u"从左数排第") + num(a) + L(u"个，从右数排第") + num(b) + L(u"个，这一排一共有{}人。");
+        f.answer = num(a + b - 1);
+        f.wrong = {num(a + b), num(a + b + 1), num(a + b - 2)};
+        f.hint = who + L(u"被数了两次，要减去1。");
+        f.level = 4;
+        break;
+    }
+    default:
+        f.stem = L(u"妈妈买了") + num(a) + L(u"种水果，爸爸买了") + num(b) + L(u"种水果，其中有") + num(both) + L(u"种两人都买了，他们一共买了{}种水果。");
+        f.answer = num(a + b - both);
+        f.wrong = {num(a + b), num(a + b + both), num(a - both)};
+        f.hint = L(u"两人都买的水果算了两次，要减去一次。");
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+Fact moreOptimise(Random &r, const TopicContext &)
+{
+    Fact f;
+    f.level = 4;
+    switch (r.below(3)) {
+    case 0: {
+        const int side = r.rnd(2, 6);
+        f.stem = L(u"平底锅每次最多能煎2条鱼，每条鱼两面各要煎") + num(side) + L(u"分钟，煎3条鱼至少要{}分钟。");
+        f.answer = num(3 * side);
+        f.wrong = {num(4 * side), num(6 * side), num(2 * side)};
+        f.hint = L(u"3条鱼一共6个面，每次煎2个面，只要煎3次。");
+        break;
+    }
+    case 1: {
+        int t[3] = {r.rnd(1, 6), r.rnd(1, 6), r.rnd(1, 6)};
+        std::sort(t, t + 3);
+        f.stem = L(u"三位同学同时到一个水龙头前接水，分别要") + num(t[2]) + L(u"分钟、") + num(t[0]) + L(u"分钟和") + num(t[1])
+                 + L(u"分钟。合理安排顺序，三人等候和接水的时间总和最少是{}分钟。");
+        f.answer = num(3 * t[0] + 2 * t[1] + t[2]);
+        f.wrong = {num(3 * t[2] + 2 * t[1] + t[0]), num(t[0] + t[1] + t[2]), num(3 * t[0] + 2 * t[1] + t[2] + 1)};
+        f.hint = L(u"用时短的先接，后面的人等得少。");
+        f.level = 5;
+        break;
+    }
+    default: {
+        const int wash = r.rnd(1, 3), boil = r.rnd(6, 12), cups = r.rnd(1, 3), leaves = 1, make = 1;
+        f.stem = L(u"洗水壶") + num(wash) + L(u"分钟，烧开水") + num(boil) + L(u"分钟，洗茶杯") + num(cups) + L(u"分钟，拿茶叶") + num(leaves) + L(u"分钟，沏茶")
+                 + num(make) + L(u"分钟。最少要{}分钟才能喝上茶。");
+        f.answer = num(wash + qMax(boil, cups + leaves) + make);
+        f.wrong = {num(wash + boil + cups + leaves + make), num(boil + make), num(wash + boil)};
+        f.hint = L(u"先洗水壶，烧水的时候洗茶杯、拿茶叶。");
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+Fact moreChickenRabbit(Random &r, const TopicContext &)
+{
+    Fact f;
+    f.level = 4;
+    const int x = r.rnd(2, 15), y = r.rnd(2, 15);
+    switch (r.below(4)) {
+    case 0:
+        f.stem = L(u"自行车和三轮车一共") + num(x + y) + L(u"辆，共有") + num(2 * x + 3 * y) + L(u"个轮子，三轮车有{}辆。");
+        f.answer = num(y);
+        f.wrong = {num(x), num(y + 1), num((x + y) / 2)};
+        f.hint = L(u"假设全是自行车，就少了") + num(y) + L(u"个轮子，每辆三轮车比自行车多1个轮子。");
+        break;
+    case 1:
+        f.stem = L(u"5元和10元的纸币一共") + num(x + y) + L(u"张，合起来是") + num(5 * x + 10 * y) + L(u"元，10元的纸币有{}张。");
+        f.answer = num(y);
+        f.wrong = {num(x), num(y + 1), num(y > 1 ? y - 1 : y + 2)};
+        f.hint = L(u"假设全是5元的，一共少了") + num(5 * y) + L(u"元，每张10元比5元多5元。");
+        break;
+    case 2:
+        f.answer = num(2 * y);
+        f.wrong = {num(y), num(4 * y), num(2 * x)};
+        f.stem = L(u"鸡和兔一共") + num(x + y) + L(u"只，有") + num(2 * x + 4 * y) + L(u"只脚。假设全是鸡，脚的只数比实际少{}只。");
+        f.hint = L(u"全是鸡有") + num(2 * (x + y)) + L(u"只脚，和实际的脚数比一比。");
+        f.level = 3;
+        break;
+    default:
+        f.stem = L(u"大船每条坐6人，小船每条坐4人。") + num(x + y) + L(u"条船正好坐了") + num(6 * x + 4 * y) + L(u"人，大船有{}条。");
+        f.answer = num(x);
+        f.wrong = {num(y), num(x + 1), num(x > 1 ? x - 1 : x + 2)};
+        f.hint = L(u"假设全是小船，少坐了") + num(2 * x) + L(u"人，每条大船比小船多坐2人。");
+        f.level = 5;
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+Fact moreDefective(Random &r, const TopicContext &)
+{
+    Fact f;
+    f.level = 3;
+    switch (r.below(4)) {
+    case 0: {
+        const int times = r.rnd(1, 4);
+        int most = 1;
+        for (int i = 0; i < times; ++i)
+            most *= 3;
+        f.stem = L(u"用天平称") + num(times) + L(u"次，最多能从{}个外观相同的零件中保证找出1个较轻的次品。");
+        f.answer = num(most);
+        f.wrong = {num(most - 1), num(most * 2 / 3 > 1 ? most * 2 / 3 : most + 1), num(most + 1)};
+        f.hint = L(u"每称一次，范围最多缩小到原来的三分之一。");
+        break;
+    }
+    case 1: {
+        // As even as can be: the two groups on the balance equal, the third differs by at most 1.
+        const int n = pick(r, QList<int>{8, 10, 11, 14, 16, 17});
+        const int q = n / 3, big = n % 3 == 2 ? q + 1 : q, small = n - 2 * big;
+        f.stem = L(u"有") + num(n) + L(u"瓶钙片，其中1瓶少了几片。为了尽快找出它，第一次用天平称时应把它们分成{}三份。");
+        f.answer = num(big) + L(u"、") + num(big) + L(u"、") + num(small);
+        f.wrong = {L(u"1、1、") + num(n - 2), L(u"2、2、") + num(n - 4)};
+        f.wrong.removeAll(f.answer);
+        f.forms = FormChoice;
+        f.hint = L(u"尽量平均分成3份，不能平均分时，让多的一份和少的一份只差1。");
+        f.level = 4;
+        break;
+    }
+    case 2:
+        f.stem = L(u"有9盒饼干，其中1盒轻一些。把它们平均分成3份，用天平称1次就能知道轻的那盒在哪一份里，再称{}次就能找出它。");
+        f.answer = L(u"1");
+        f.wrong = {L(u"2"), L(u"3"), L(u"0")};
+        f.hint = L(u"剩下3盒，天平两边各放1盒。");
+        break;
+    default: {
+        const int n = r.rnd(4, 28);
+        int times = 0;
+        for (int cap = 1; cap < n; cap *= 3)
+            ++times;
+        f.stem = L(u"有") + num(n) + L(u"个乒乓球，其中1个是次品，比其他的轻一些。用天平至少称{}次能保证找出这个次品。");
+        f.answer = num(times);
+        f.wrong = {num(times + 1), num(times > 1 ? times - 1 : times + 2), num(n / 2)};
+        f.hint = L(u"把球尽量平均分成3份来称。");
+        f.level = 4;
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+Fact morePigeonhole(Random &r, const TopicContext &)
+{
+    Fact f;
+    f.level = 3;
+    switch (r.below(4)) {
+    case 0: {
+        const int cages = r.rnd(2, 8), birds = cages + r.rnd(1, cages * 3);
+        const int least = (birds + cages - 1) / cages;
+        f.stem = num(birds) + L(u"只鸽子飞回") + num(cages) + L(u"个鸽笼，总有一个鸽笼里至少飞进了{}只鸽子。");
+        f.answer = num(least);
+        f.wrong = {num(least + 1), num(least > 1 ? least - 1 : least + 2), num(birds - cages)};
+        f.hint = L(u"先平均分，有余数时商再加1。");
+        break;
+    }
+    case 1: {
+        const int n = r.rnd(13, 40);
+        f.stem = L(u"一个班有") + num(n) + L(u"名同学，至少有{}名同学的生日在同一个月。");
+        f.answer = num((n + 11) / 12);
+        f.wrong = {num((n + 11) / 12 + 1), num((n + 11) / 12 + 2), num(12)};
+        f.hint = L(u"一年有12个月，把月份看作12个抽屉。");
+        f.level = 4;
+        break;
+    }
+    case 2:
+        f.stem = L(u"一副扑克牌去掉大小王，还有4种花色。至少要抽{}张，才能保证有2张是同一种花色。");
+        f.answer = L(u"5");
+        f.wrong = {L(u"4"), L(u"2"), L(u"13")};
+        f.hint = L(u"最坏的情况是先抽到4种花色各1张。");
+        f.level = 4;
+        break;
+    default: {
+        const int drawers = r.rnd(3, 6), per = r.rnd(2, 5);
+        const int books = drawers * per + 1;
+        f.stem = L(u"把") + num(books) + L(u"本书放进") + num(drawers) + L(u"个抽屉，不管怎么放，总有一个抽屉里至少有{}本书。");
+        f.answer = num(per + 1);
+        f.wrong = {num(per), num(per + 2), num(drawers)};
+        f.hint = L(u"先平均分：") + over(books, drawers) + L(u"，有余数时商再加1。");
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+// How often a topic's extra forms are drawn instead of its own (out of 100).
+struct Extra
+{
+    const char16_t *topic;
+    Fact (*make)(Random &, const TopicContext &);
+    int share;
+};
+
+const Extra extras[] = {
+    {u"add", moreAddition, 45},
+    {u"sub", moreSubtraction, 45},
+    {u"split", moreSplit, 45},
+    {u"multiply", moreMultiply, 55},
+    {u"divide", moreDivide, 55},
+    {u"mixed", moreMixed, 50},
+    {u"remainder", moreRemainder, 45},
+    {u"laws", moreLaws, 55},
+    {u"decmul", moreDecimalMultiply, 55},
+    {u"decdiv", moreDecimalDivide, 55},
+    {u"fracarith", moreFractionArithmetic, 55},
+    {u"fracmeaning", moreFractionMeaning, 50},
+    {u"fracintro", moreFractionIntro, 40},
+    {u"polyarea", nullptr, 0},
+    {u"sets", moreSets, 50},
+    {u"optimise", moreOptimise, 55},
+    {u"chickenrabbit", moreChickenRabbit, 60},
+    {u"defective", moreDefective, 60},
+    {u"pigeonhole", morePigeonhole, 55},
+};
+
+}
+
+void addMoreForms(TopicTable &t)
+{
+    for (const Extra &e : extras) {
+        const QString id = QString::fromUtf16(e.topic);
+        const TopicGenerator own = t.value(id);
+        if (!own)
+            continue;
+        if (id == QStringLiteral("polyarea")) {
+            // A trapezoid section asks about trapezoids in more ways than the area of a drawn one.
+            t.insert(id, [own](Random &r, const TopicContext &c) {
+                if (c.sectionAbout({u"梯形"}) && r.below(100) < 55)
+                    return moreTrapezoid(r, c);
+                return own(r, c);
+            });
+            continue;
+        }
+        const auto make = e.make;
+        const int share = e.share;
+        const bool sameLevel = id == QStringLiteral("mixed");
+        t.insert(id, [own, make, share, sameLevel](Random &r, const TopicContext &c) {
+            // Operations of one level only where the section is about them.
+            if (r.below(100) < share || (sameLevel && c.sectionAbout({u"同级"}))) {
+                const Fact f = make(r, c);
+                if (f.valid())
+                    return f;
+            }
+            return own(r, c);
+        });
+    }
+}
+
+}
