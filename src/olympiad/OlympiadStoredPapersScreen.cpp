@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -228,13 +229,33 @@ bool OlympiadStoredPapersScreen::openPreview(QWidget *parent, HtmlView *view)
 
 void OlympiadStoredPapersScreen::btnnextClick()
 {
+    if (m_printing)
+        return;
     const bool shown = WebBrowser1 && cmbtype->currentRow() >= 0 && !m_paperUrl.isEmpty();
-    if (!shown || !m_openPreview || !m_openPreview(this, WebBrowser1))
+    bool previewed = false;
+    if (shown && m_openPreview) {
+        // Making the pages takes a few seconds and runs its own event loop: the screen waits
+        // (busy cursor, tools and list off) and cannot be closed under the preview meanwhile.
+        m_printing = true;
+        m_tools->setEnabled(false);
+        cmbtype->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        previewed = m_openPreview(this, WebBrowser1);
+        QApplication::restoreOverrideCursor();
+        cmbtype->setEnabled(true);
+        m_tools->setEnabled(true);
+        m_printing = false;
+    }
+    if (!previewed)
         Messages::information(this, QStringLiteral("打印提示！"), QStringLiteral("无法进行打印预览，可能是系统浏览器的问题。"));
 }
 
 void OlympiadStoredPapersScreen::closeEvent(QCloseEvent *event)
 {
+    if (m_printing) {
+        event->ignore();
+        return;
+    }
     Shell::toggleMainWindow();
     ScreenWindow::closeEvent(event);
 }

@@ -73,5 +73,6 @@ private:
     QUrl m_paperUrl;
     QUrl m_answerUrl;
     PreviewOpener m_openPreview;
+    bool m_printing = false;   // the preview's pages are being made
     bool m_shownOnce = false;
 };

@@ -139,6 +139,19 @@ TEST_F(OlympiadReadingTest, StoredPapersListAGradesArchivesAndToggleTheAnswerPan
     screen->setPreviewOpener([](QWidget *, HtmlView *) { return false; });
     screen->btnnextClick();
     EXPECT_EQ(recorders.messages.lastTitle(), QStringLiteral("打印提示！"));
+
+    // While the pages are being made, 退出 and closing the window do nothing (closing freed the
+    // screen under the waiting preview).
+    bool closedWhilePrinting = true;
+    screen->setPreviewOpener([&](QWidget *, HtmlView *) {
+        QTest::mouseClick(screen->btnexit, Qt::LeftButton);
+        closedWhilePrinting = screen->close() || !screen->isVisible();
+        return true;
+    });
+    QTest::mouseClick(screen->btnnext, Qt::LeftButton);
+    EXPECT_FALSE(closedWhilePrinting);
+    EXPECT_TRUE(screen->btnexit->isEnabled());
+    EXPECT_TRUE(screen->close());
 }
 
 TEST_F(OlympiadReadingTest, StoredPapersWithoutTheWebViewLibrarySaySoAndRefuseThePreview)
