@@ -73,17 +73,14 @@ bool QmlMovie::loadMovie(const QString &path)
     clear();
     m_path = path;
     m_variables.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile())
         return false;
-    const QByteArray source = file.readAll();
     QQmlEngine *engine = m_view->engine();
-    // A .qml URL in the movie's folder, so movies can import the shared pieces of systxt/qml/.
-    const QFileInfo info(path);
-    const QUrl url = QUrl::fromLocalFile(info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
-                                         + QStringLiteral("_movie.qml"));
+    // Loaded from its file, not from its text: the engine then keeps the compiled movie in its
+    // disk cache and compiles it again only when the file changes. Movies import the shared
+    // pieces of systxt/qml/ from beside them.
     QQmlComponent component(engine);
-    component.setData(source, url);
+    component.loadUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     if (!component.isReady())
         return false;
     QObject *object = component.create(engine->rootContext());
