@@ -181,6 +181,11 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"numbers beyond the section's pair", u"12－6＝（　　）", u"6和7", u"6和7", u"number 12"},
         {"a bare sum in 解决问题", u"35＋4＝（　　）", u"解决问题", u"100以内数的认识 解决问题", u"bare calculation"},
         {"a word problem in 解决问题", u"树上有35只鸟，又飞来4只，现在有（　　）只。", u"解决问题", u"100以内数的认识 解决问题", u""},
+        {"吨 asked by its blank before it is taught", u"5000千克＝（　　）吨", u"认识克", u"千克和克 认识克", u"吨 before"},
+        {"surface area before it is taught", u"一个正方体的棱长是7米，它的表面积是（　　）平方米。", u"认识升", u"面积 升和毫升 认识升", u"表面积 before"},
+        {"垂直 before it is taught", u"判断：两条直线相交成直角时，这两条直线互相垂直。", u"角的度量", u"角的度量", u"垂直 before"},
+        {"the angle sum before it is taught", u"图中三角形的两个角分别是30°和50°，问号处的角是（　　）°。", u"三角形的分类", u"三角形 三角形的特性 三角形的分类", u"内角和 before"},
+        {"faces of a solid in 一年级", u"一个长方体有（　　）个面。", u"认识图形", u"认识图形（一） 认识图形", u"面、棱和顶点 before"},
     };
     for (const Case &c : cases) {
         BankRow row;
@@ -188,6 +193,56 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         row.text = QString::fromUtf16(c.text);
         row.answer = QStringLiteral("1");
         expectGuard(c.name, scopeFaults(row, QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
+    }
+}
+
+// A section whose name names one idea practises that idea: the faults a teacher found filed under
+// the wrong section, each beside a question that belongs there.
+TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *text;
+        const char16_t *hint;
+        const char16_t *section;
+        const char16_t *reason;  // empty: the row belongs there
+    };
+    const Case cases[] = {
+        {"平移 in a 轴对称 section", u"小红旗在第7格，向左平移4格后在第（　　）格。", u"", u"轴对称图形", u"another motion"},
+        {"轴对称 in a 平移 section", u"下面的字母中，不是轴对称图形的是（　　）。", u"", u"平移", u"another motion"},
+        {"turning in a 平移与平行 section", u"钟面上的指针指向10，绕中心点顺时针旋转270°后指向（　　）。", u"", u"平移与平行", u"another motion"},
+        {"平移 where the section names it", u"把图形向右平移3格，它的形状（　　）。", u"", u"平移和旋转", u""},
+        {"分配律 in 加法运算定律", u"61×8＋96×8＝（61＋96）×（　　）", u"", u"加法运算定律", u"a product"},
+        {"加法结合律 in 乘法运算定律", u"（46＋83）＋17＝46＋（83＋17），运用了（　　）。", u"", u"乘法运算定律", u"no product"},
+        {"a product in a 求商 section", u"有4盘苹果，每盘4个，一共有（　　）个。", u"求4个4是多少，用乘法。", u"用2～6的乘法口诀求商", u"a product"},
+        {"a quotient in a 求商 section", u"12个苹果，每4个装一袋，可以装（　　）袋。", u"用除法。", u"用2～6的乘法口诀求商", u""},
+        {"a product in 一个数除以小数", u"8.5×4＝（　　）", u"", u"一个数除以小数", u"a product"},
+        {"a decimal divisor in 除数是整数", u"6.636÷2.1＝（　　）", u"", u"除数是整数的小数除法", u"decimal divisor"},
+        {"two two-digit numbers in 减一位数", u"从91里去掉89，还剩（　　）。", u"", u"两位数减一位数、整十数", u"two two-digit"},
+        {"a whole ten in 减整十数", u"91－30＝（　　）", u"", u"两位数减一位数、整十数", u""},
+        {"ones in 几百几十 口算", u"16－4＝（　　）", u"", u"几百几十加减几百几十", u"not whole tens"},
+        {"a four-digit number in 三位数加法", u"一个加数是6323，另一个加数是512，和是（　　）。", u"", u"三位数加法（不进位）", u"four-digit"},
+        {"a number beyond 6、7", u"乐乐有9支铅笔，送给同学7支，还剩（　　）支。", u"", u"6、7的加减法", u"number 9"},
+        {"numbers compared in 比长短", u"在（　　）里填上“＞”“＜”或“＝”：10（　　）5", u"", u"比长短", u"bare comparison"},
+        {"brackets in 先乘除后加减", u"（28＋6）×4＝（　　）", u"", u"先乘除后加减", u"brackets"},
+        {"化简 outside the property's section", u"把8.480化简后是（　　）。", u"", u"小数减法", u"化简 of a decimal"},
+        {"the sign of 3 in 2、5的倍数", u"175的各位数字之和是13，不能被3整除，所以它（　　）3的倍数。", u"", u"探索活动：2、5的倍数的特征", u"sign of 3"},
+        {"volume in 圆柱的表面积", u"图中圆柱的体积是（　　）立方米。", u"", u"圆柱的表面积", u"volume in"},
+        {"a cylinder in 圆锥", u"图中圆柱的侧面积是（　　）平方厘米。", u"", u"圆锥", u"a cylinder"},
+        {"direct proportion in 反比例", u"买8本同样的笔记本用了32元，买7本需要（　　）元。", u"单价一定，总价和数量成正比例。", u"反比例", u"direct proportion"},
+        {"a line chart read by its points before 折线", u"4月卖出空调（　　）台。", u"找到这个月对应的点，看它旁边标的数。", u"统计表", u"折线统计图 before"},
+    };
+    for (const Case &c : cases) {
+        BankRow row;
+        row.type = FillIn;
+        row.text = QString::fromUtf16(c.text);
+        row.answer = QStringLiteral("1");
+        row.note = QString::fromUtf16(c.hint);
+        const QString section = QString::fromUtf16(c.section);
+        // Everything before the section is taught, so only the section's own idea decides.
+        const QString taught = QStringLiteral("两位数 万以内数的认识 小数 表面积 体积 比例 ") + section;
+        expectGuard(c.name, scopeFaults(row, section, taught), c.reason);
     }
 }
 
