@@ -185,6 +185,8 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"surface area before it is taught", u"一个正方体的棱长是7米，它的表面积是（　　）平方米。", u"认识升", u"面积 升和毫升 认识升", u"表面积 before"},
         {"垂直 before it is taught", u"判断：两条直线相交成直角时，这两条直线互相垂直。", u"角的度量", u"角的度量", u"垂直 before"},
         {"the angle sum before it is taught", u"图中三角形的两个角分别是30°和50°，问号处的角是（　　）°。", u"三角形的分类", u"三角形 三角形的特性 三角形的分类", u"内角和 before"},
+        {"hundredths in a first look at decimals", u"1个一、4个0.1和9个0.01组成的数是（　　）。", u"简单的小数加减法", u"小数的初步认识 认识小数 简单的小数加减法", u"hundredths"},
+        {"a price in hundredths", u"一支笔3.45元，一块橡皮1.5元，一共（　　）元。", u"简单的小数加减法", u"小数的初步认识 认识小数 简单的小数加减法", u""},
         {"faces of a solid in 一年级", u"一个长方体有（　　）个面。", u"认识图形", u"认识图形（一） 认识图形", u"面、棱和顶点 before"},
     };
     for (const Case &c : cases) {
@@ -231,6 +233,23 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"volume in 圆柱的表面积", u"图中圆柱的体积是（　　）立方米。", u"", u"圆柱的表面积", u"volume in"},
         {"a cylinder in 圆锥", u"图中圆柱的侧面积是（　　）平方厘米。", u"", u"圆锥", u"a cylinder"},
         {"direct proportion in 反比例", u"买8本同样的笔记本用了32元，买7本需要（　　）元。", u"单价一定，总价和数量成正比例。", u"反比例", u"direct proportion"},
+        {"a judged two-digit difference in 减一位数", u"判断：从72里去掉66，还剩6。", u"", u"两位数减一位数（退位）", u"two two-digit"},
+        {"a word problem of ones in 几百几十", u"小丽做了16朵红花，淘气做了5朵，小丽比淘气多做了（　　）朵。", u"", u"几百几十加减几百几十", u"not whole tens"},
+        {"hundreds that are not whole in 整百", u"图书角有3903本故事书，老师又拿来4708本，现在有（　　）本。", u"", u"整百、整千数加减法", u"whole hundreds"},
+        {"a three-digit dividend in 两位数除以一位数", u"学校买来714本练习本，平均分给3个班，每班分到（　　）本。", u"", u"两位数除以一位数的笔算", u"dividend of another size"},
+        {"no zero in 末尾有0", u"797×2＝（　　）", u"", u"乘数末尾有0的乘法", u"ending in 0"},
+        {"a decimal divisor in 小数除以整数", u"145÷0.7＝（　　）", u"", u"小数除以整数", u"decimal divisor"},
+        {"a turning wheel in 轴对称", u"汽车的方向盘转动，是（　　）现象。", u"", u"轴对称（一）", u"another motion"},
+        {"primes in 倍数的特征", u"20以内的质数有（　　）个。", u"", u"探索活动：2、5的倍数的特征", u"primes"},
+        {"area in a perimeter section", u"圆环的面积是（　　）平方分米。", u"", u"圆的周长", u"area in"},
+        {"grams in a 吨 section", u"2千克4克＝（　　）克", u"", u"认识吨", u"no 吨"},
+        {"tons in a 吨 section", u"判断：一辆卡车能装8吨货物。", u"", u"认识吨", u""},
+        {"handshakes in 排列", u"5个小朋友见面，每两人握一次手，一共要握（　　）次手。", u"", u"排列", u"a combination"},
+        {"number cards in 组合", u"用2、9、1三张数字卡片，能摆出（　　）个不同的两位数。", u"", u"组合", u"an arrangement"},
+        {"counts compared in 比高矮", u"小猫钓了7条鱼，小狗钓了5条鱼，小猫比小狗多钓（　　）条。", u"", u"比高矮", u"comparison of counts"},
+        {"heights compared in 比高矮", u"小明高130厘米，小红高125厘米，（　　）更高。", u"", u"比高矮", u""},
+        {"a scale in 比例的意义", u"在比例尺是1∶1000的平面图上，图上1厘米表示实际（　　）米。", u"", u"比例的意义和基本性质", u"a scale"},
+        {"a kind of proportion in 比例尺", u"判断：长方形的面积一定，它的长和宽成反比例。", u"", u"比例尺", u"a kind of proportion"},
         {"a line chart read by its points before 折线", u"4月卖出空调（　　）台。", u"找到这个月对应的点，看它旁边标的数。", u"统计表", u"折线统计图 before"},
     };
     for (const Case &c : cases) {

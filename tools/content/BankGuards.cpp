@@ -188,13 +188,14 @@ struct ScopeRule
 };
 
 const ScopeRule scopeRules[] = {
-    // A unit counts where a number or a blank stands before it ("5毫米", "（　　）吨").
-    {u"[\\d）]\\s*毫米", u"毫米", u"毫米"},
-    {u"[\\d）]\\s*分米", u"分米", u"分米"},
-    {u"[\\d）]\\s*千米", u"千米|公里", u"千米"},
-    {u"[\\d）]\\s*吨", u"吨", u"吨"},
-    {u"[\\d）]\\s*(千克|克)(?!服)", u"克|千克|称", u"克和千克"},
-    {u"[\\d）]\\s*(毫升|升)", u"升|容积|容量", u"升和毫升"},
+    // A unit counts where a number, a blank or an option's label stands before it ("5毫米",
+    // "（　　）吨", "(B):吨").
+    {u"[\\d）:]\\s*毫米", u"毫米", u"毫米"},
+    {u"[\\d）:]\\s*分米", u"分米", u"分米"},
+    {u"[\\d）:]\\s*千米", u"千米|公里", u"千米"},
+    {u"[\\d）:]\\s*吨", u"吨", u"吨"},
+    {u"[\\d）:]\\s*(千克|克)(?!服)", u"克|千克|称", u"克和千克"},
+    {u"[\\d）:]\\s*(毫升|升)", u"升|容积|容量", u"升和毫升"},
     {u"公顷|平方千米", u"公顷", u"公顷"},
     {u"平方(厘米|分米|米)", u"面积", u"面积单位"},
     {u"立方(厘米|分米|米)|体积", u"体积|立方", u"体积"},
@@ -207,7 +208,7 @@ const ScopeRule scopeRules[] = {
     {u"(?<![\\d）)\\w])－\\d", u"负数|正负数", u"负数"},
     {u"垂直|垂线", u"垂直|垂线|相交", u"垂直"},
     {u"内角和|两个角分别是|问号处的角", u"内角和", u"三角形的内角和"},
-    {u"(长方体|正方体)[^。，？]*有（　　）(个面|条棱|个顶点)", u"长方体的认识|正方体的认识|长方体和正方体的认识", u"面、棱和顶点"},
+    {u"(长方体|正方体)[^。，？]*有（　　）(个面|条棱|个顶点)|棱长总和", u"长方体的认识|正方体的认识|长方体和正方体的认识", u"面、棱和顶点"},
     {u"容易变形|稳定性", u"平行四边形|三角形的特性", u"平行四边形容易变形"},
 };
 
@@ -270,13 +271,19 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     static const RE solidName(QStringLiteral("圆柱|圆锥|长方体|正方体"));
     static const RE measureSolid(QStringLiteral("体积|表面积|侧面积"));
     static const RE surfaceName(QStringLiteral("表面积|侧面积"));
+    static const RE addOrSubtract(QStringLiteral("加|减"));
+    static const RE primesAndCommon(QStringLiteral("质数|合数|公因数|公倍数"));
+    static const RE combinationWords(QStringLiteral("握手|每两|比赛一场"));
+    static const RE arrangementWords(QStringLiteral("数字卡片|不同的两位数|排队|排法"));
+    static const RE compareWords(QStringLiteral("长|短|高|矮|轻|重"));
+    static const RE proportionKind(QStringLiteral("成正比例|成反比例"));
 
     // The three motions of a figure, each only where the section names it: a pattern for the
     // section's name and one for the question.
     static const std::pair<RE, RE> motions[] = {
         {RE(QStringLiteral("对称|折一折|对折")), RE(QStringLiteral("对称|对折|折痕"))},
         {RE(QStringLiteral("平移")), RE(QStringLiteral("平移"))},
-        {RE(QStringLiteral("旋转|转一转")), RE(QStringLiteral("旋转|顺时针|逆时针"))},
+        {RE(QStringLiteral("旋转|转一转")), RE(QStringLiteral("旋转|顺时针|逆时针|转动"))},
     };
     bool namesMotion = false;
     for (const auto &m : motions)
@@ -299,18 +306,18 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     if (divides && !text.contains(QStringLiteral("÷")) && !has(text, u"除")
         && (text.contains(QStringLiteral("×")) || has(hint, u"用乘法")))
         faults << QStringLiteral("a product in ") + sectionName;
-    if (has(sectionName, u"除数是整数") && text.contains(decimalDivisor))
+    if ((has(sectionName, u"除数是整数") || has(sectionName, u"除以整数")) && text.contains(decimalDivisor))
         faults << QStringLiteral("a decimal divisor in ") + sectionName;
     if (has(sectionName, u"减法") && !has(sectionName, u"加") && text.contains(QStringLiteral("＋")) && !text.contains(QStringLiteral("－")))
         faults << QStringLiteral("a sum in ") + sectionName;
 
     // Numbers the section's name sets: the operands of a sum, or the givens of a word problem.
     QList<long long> operands = sumOperands(text);
-    if (operands.isEmpty() && !text.startsWith(QStringLiteral("判断"))) {
+    if (operands.isEmpty()) {
         static const RE number(QStringLiteral("(?<![\\d.])\\d+(?![\\d.])"));
         auto it = number.globalMatch(text);
         QList<long long> givens;
-        while (it.hasNext())
+        while (it.hasNext() && givens.size() < 2)
             givens << it.next().captured(0).toLongLong();
         if (givens.size() == 2)
             operands = givens;
@@ -324,9 +331,30 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     }
     if (has(sectionName, u"几百几十") || ((has(sectionName, u"整十") || has(sectionName, u"整百")) && has(sectionName, u"口算"))) {
         static const RE operation(QStringLiteral("(?<![\\d.])(\\d+)\\s*[＋－÷+-]\\s*(\\d+)(?![\\d.])"));
-        if (const auto m = operation.match(text); m.hasMatch() && m.captured(1).toLongLong() % 10 != 0)
+        const auto m = operation.match(text);
+        const long long first = m.hasMatch() ? m.captured(1).toLongLong() : (operands.isEmpty() ? 0 : operands.first());
+        if (first % 10 != 0)
             faults << QStringLiteral("a number that is not whole tens in ") + sectionName;
     }
+    if ((has(sectionName, u"整百") || has(sectionName, u"整千")) && !has(sectionName, u"口算") && !has(sectionName, u"几百几十")
+        && sectionName.contains(addOrSubtract)) {
+        for (long long n : operands)
+            if (n % 100 != 0)
+                faults << QStringLiteral("a number that is not whole hundreds in ") + sectionName;
+    }
+    // "三位数除以一位数" divides three-digit numbers, "两位数除以一位数" two-digit ones.
+    static const RE dividend(QStringLiteral("(?<![\\d.])(\\d+)\\s*÷"));
+    if (has(sectionName, u"除以") && !has(sectionName, u"两、三位数") && (text.contains(dividend) || !operands.isEmpty())) {
+        // The dividend of a sum, or the first given of a story ("714本……平均分给3个班").
+        const auto m = dividend.match(text);
+        const long long n = m.hasMatch() ? m.captured(1).toLongLong() : operands.first();
+        if ((has(sectionName, u"三位数除以") && (n < 100 || n > 999)) || (has(sectionName, u"两位数除以") && (n < 10 || n > 99)))
+            faults << QStringLiteral("a dividend of another size than ") + sectionName + QStringLiteral(" names");
+    }
+    // A section about factors ending in 0 has one.
+    static const RE endsInZero(QStringLiteral("(?<![\\d.])\\d*0(?![\\d.])"));
+    if (has(sectionName, u"末尾有0") && !text.contains(endsInZero))
+        faults << QStringLiteral("no number ending in 0 in ") + sectionName;
     if (has(sectionName, u"三位数") && !sectionName.contains(manyDigits)) {
         for (long long n : operands)
             if (n >= 1000)
@@ -359,6 +387,28 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         faults << QStringLiteral("volume in ") + sectionName;
     if (has(sectionName, u"圆锥") && !has(sectionName, u"圆柱") && has(text, u"圆柱") && !has(text, u"圆锥"))
         faults << QStringLiteral("a cylinder in ") + sectionName;
+    // The signs of divisibility come before primes, composites and common factors.
+    if (has(sectionName, u"倍数的特征") && text.contains(primesAndCommon))
+        faults << QStringLiteral("primes or common factors in ") + sectionName;
+    // A perimeter section measures round the edge, not the inside.
+    if (has(sectionName, u"周长") && !has(sectionName, u"面积") && has(text, u"面积"))
+        faults << QStringLiteral("area in ") + sectionName;
+    // A 吨 section weighs in 吨.
+    if (has(sectionName, u"吨") && !has(sectionName, u"克") && !fullText(row).contains(QStringLiteral("吨")))
+        faults << QStringLiteral("no 吨 in ") + sectionName;
+    // Arrangements and combinations, each in its own section.
+    if (has(sectionName, u"排列") && !has(sectionName, u"组合") && text.contains(combinationWords))
+        faults << QStringLiteral("a combination in ") + sectionName;
+    if (has(sectionName, u"组合") && !has(sectionName, u"排列") && text.contains(arrangementWords))
+        faults << QStringLiteral("an arrangement in ") + sectionName;
+    // A 比长短 section compares lengths, not counts.
+    if (sectionName.contains(compareThings) && operands.size() >= 2 && !text.contains(compareWords))
+        faults << QStringLiteral("a comparison of counts in ") + sectionName;
+    // Scale drawings come in their own section; a scale section is not about proportion kinds.
+    if (has(sectionName, u"比例") && !has(sectionName, u"比例尺") && !has(sectionName, u"应用") && has(text, u"比例尺"))
+        faults << QStringLiteral("a scale in ") + sectionName;
+    if (has(sectionName, u"比例尺") && fullText(row).contains(proportionKind))
+        faults << QStringLiteral("a kind of proportion in ") + sectionName;
     // Direct and inverse proportion, each in its own section.
     if (has(sectionName, u"反比例") && !has(sectionName, u"正比例") && (has(hint, u"成正比例") || has(text, u"成正比例")) && !has(text, u"反比例"))
         faults << QStringLiteral("direct proportion in ") + sectionName;
@@ -429,6 +479,10 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
         if (text.contains(patterns[k]) && !taughtBy(taught, rule.teachers))
             faults << QString::fromUtf16(rule.what) + QStringLiteral(" before it is taught");
     }
+    // A first look at decimals stays with tenths, except for prices in 元.
+    static const RE hundredths(QStringLiteral("\\d\\.\\d\\d(?!\\d*\\s*元)"));
+    if (text.contains(hundredths) && !taughtBy(taught, u"小数的意义|小数的性质|小数加法|小数的加法|小数乘法"))
+        faults << QStringLiteral("hundredths before the meaning of decimals is taught");
     // A chart read by its points is a line chart.
     if (has(row.note, u"对应的点") && !taughtBy(taught, u"折线"))
         faults << QStringLiteral("折线统计图 before it is taught");
