@@ -187,6 +187,8 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"the angle sum before it is taught", u"图中三角形的两个角分别是30°和50°，问号处的角是（　　）°。", u"三角形的分类", u"三角形 三角形的特性 三角形的分类", u"内角和 before"},
         {"hundredths in a first look at decimals", u"1个一、4个0.1和9个0.01组成的数是（　　）。", u"简单的小数加减法", u"小数的初步认识 认识小数 简单的小数加减法", u"hundredths"},
         {"a price in hundredths", u"一支笔3.45元，一块橡皮1.5元，一共（　　）元。", u"简单的小数加减法", u"小数的初步认识 认识小数 简单的小数加减法", u""},
+        {"different denominators before 通分", u"2/3＋1/6＝（　　）", u"一个整体的几分之几", u"分数的初步认识 一个整体的几分之几", u"before 通分"},
+        {"one denominator before 通分", u"2/7＋3/7＝（　　）", u"简单的分数加减法", u"分数的初步认识 简单的分数加减法", u""},
         {"faces of a solid in 一年级", u"一个长方体有（　　）个面。", u"认识图形", u"认识图形（一） 认识图形", u"面、棱和顶点 before"},
     };
     for (const Case &c : cases) {
@@ -250,6 +252,14 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"heights compared in 比高矮", u"小明高130厘米，小红高125厘米，（　　）更高。", u"", u"比高矮", u""},
         {"a scale in 比例的意义", u"在比例尺是1∶1000的平面图上，图上1厘米表示实际（　　）米。", u"", u"比例的意义和基本性质", u"a scale"},
         {"a kind of proportion in 比例尺", u"判断：长方形的面积一定，它的长和宽成反比例。", u"", u"比例尺", u"a kind of proportion"},
+        {"money in a shapes section", u"一块橡皮2角，一个笔记本15角，买这两样一共要（　　）角。", u"", u"平面图形的拼组", u"money in"},
+        {"corners in a shapes section", u"一张长方形纸，剪去一个角，剩下的图形最多有（　　）个角。", u"", u"平面图形的拼组", u""},
+        {"area in 圆的认识", u"图中圆的面积是（　　）平方米。", u"", u"圆的认识", u"measuring a circle"},
+        {"a cone in a cylinder section", u"圆锥有（　　）个顶点。", u"", u"圆柱", u"a cone"},
+        {"the distributive law in 结合律", u"13×（4＋2）＝13×4＋（　　）×2", u"", u"乘法结合律", u"distributive"},
+        {"the associative law in 结合律", u"25×（4×7）＝（25×4）×（　　）", u"", u"乘法结合律", u""},
+        {"a clock hand in 面的旋转", u"钟面上的指针指向6，绕中心点顺时针旋转180°后指向（　　）。", u"", u"面的旋转", u"another turning"},
+        {"a rectangle turned into a cylinder", u"长方形绕它的一条边旋转一周，形成的立体图形是（　　）。", u"", u"面的旋转", u""},
         {"a line chart read by its points before 折线", u"4月卖出空调（　　）台。", u"找到这个月对应的点，看它旁边标的数。", u"统计表", u"折线统计图 before"},
     };
     for (const Case &c : cases) {

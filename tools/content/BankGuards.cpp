@@ -272,6 +272,11 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     static const RE measureSolid(QStringLiteral("体积|表面积|侧面积"));
     static const RE surfaceName(QStringLiteral("表面积|侧面积"));
     static const RE addOrSubtract(QStringLiteral("加|减"));
+    static const RE shapeName(QStringLiteral("图形|拼组|多边形|平行四边形|三角形|梯形|动手做"));
+    static const RE price(QStringLiteral("\\d\\s*元|\\d角(?!形)"));
+    static const RE measureCircle(QStringLiteral("面积|周长"));
+    static const RE distributive(QStringLiteral("×\\s*（[^）]*[＋－]|（[^（）]*[＋－][^（）]*）\\s*×"));
+    static const RE solidOfTurning(QStringLiteral("一周|圆柱|圆锥|球"));
     static const RE primesAndCommon(QStringLiteral("质数|合数|公因数|公倍数"));
     static const RE combinationWords(QStringLiteral("握手|每两|比赛一场"));
     static const RE arrangementWords(QStringLiteral("数字卡片|不同的两位数|排队|排法"));
@@ -409,6 +414,20 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         faults << QStringLiteral("a scale in ") + sectionName;
     if (has(sectionName, u"比例尺") && fullText(row).contains(proportionKind))
         faults << QStringLiteral("a kind of proportion in ") + sectionName;
+    // Shapes sections draw and name shapes; prices belong to the money sections.
+    if (sectionName.contains(shapeName) && text.contains(price))
+        faults << QStringLiteral("money in ") + sectionName;
+    // A circle is met before its perimeter and area are measured.
+    if (has(sectionName, u"圆的认识") && text.contains(measureCircle))
+        faults << QStringLiteral("measuring a circle in ") + sectionName;
+    if (has(sectionName, u"圆柱") && !has(sectionName, u"圆锥") && has(text, u"圆锥") && !has(text, u"圆柱"))
+        faults << QStringLiteral("a cone in ") + sectionName;
+    // The associative and commutative laws leave the distributive one to its own section.
+    if ((has(sectionName, u"结合律") || has(sectionName, u"交换律")) && !has(sectionName, u"分配律") && text.contains(distributive))
+        faults << QStringLiteral("the distributive law in ") + sectionName;
+    // Turning a flat figure makes a solid; a clock hand or a drawer is another kind of turning.
+    if (has(sectionName, u"面的旋转") && !text.contains(solidOfTurning))
+        faults << QStringLiteral("another turning than ") + sectionName;
     // Direct and inverse proportion, each in its own section.
     if (has(sectionName, u"反比例") && !has(sectionName, u"正比例") && (has(hint, u"成正比例") || has(text, u"成正比例")) && !has(text, u"反比例"))
         faults << QStringLiteral("direct proportion in ") + sectionName;
@@ -483,6 +502,10 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
     static const RE hundredths(QStringLiteral("\\d\\.\\d\\d(?!\\d*\\s*元)"));
     if (text.contains(hundredths) && !taughtBy(taught, u"小数的意义|小数的性质|小数加法|小数的加法|小数乘法"))
         faults << QStringLiteral("hundredths before the meaning of decimals is taught");
+    // Fractions of different denominators are added once 通分 is taught.
+    static const RE fractionSum(QStringLiteral("\\d/\\d+\\s*[＋－]\\s*\\d+/\\d"));
+    if (row.text.contains(fractionSum) && denominators(row.text).size() > 1 && !taughtBy(taught, u"异分母|通分"))
+        faults << QStringLiteral("fractions of different denominators added before 通分 is taught");
     // A chart read by its points is a line chart.
     if (has(row.note, u"对应的点") && !taughtBy(taught, u"折线"))
         faults << QStringLiteral("折线统计图 before it is taught");
