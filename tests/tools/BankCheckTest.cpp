@@ -260,6 +260,11 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"the associative law in 结合律", u"25×（4×7）＝（25×4）×（　　）", u"", u"乘法结合律", u""},
         {"a clock hand in 面的旋转", u"钟面上的指针指向6，绕中心点顺时针旋转180°后指向（　　）。", u"", u"面的旋转", u"another turning"},
         {"a rectangle turned into a cylinder", u"长方形绕它的一条边旋转一周，形成的立体图形是（　　）。", u"", u"面的旋转", u""},
+        {"左右 in an 上下 section", u"判断：图中兔在猫的左边。", u"", u"上下", u"左右 or 前后"},
+        {"上下 in an 上下 section", u"图中鸡在猫的（　　）面。", u"", u"上下", u""},
+        {"rounding in 小数加减法", u"70.746保留两位小数约是（　　）。", u"", u"小数加减法", u"rounding in"},
+        {"a written division in 口算除法", u"2007÷51＝（　　）……18", u"", u"口算除法", u"written division"},
+        {"a mental division in 口算除法", u"420÷60＝（　　）", u"", u"口算除法", u""},
         {"a line chart read by its points before 折线", u"4月卖出空调（　　）台。", u"找到这个月对应的点，看它旁边标的数。", u"统计表", u"折线统计图 before"},
     };
     for (const Case &c : cases) {

@@ -272,6 +272,9 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     static const RE measureSolid(QStringLiteral("体积|表面积|侧面积"));
     static const RE surfaceName(QStringLiteral("表面积|侧面积"));
     static const RE addOrSubtract(QStringLiteral("加|减"));
+    static const RE sideName(QStringLiteral("左右|前后"));
+    static const RE sideWord(QStringLiteral("[左右前后]"));
+    static const RE rounding(QStringLiteral("保留|省略|四舍五入"));
     static const RE shapeName(QStringLiteral("图形|拼组|多边形|平行四边形|三角形|梯形|动手做"));
     static const RE price(QStringLiteral("\\d\\s*元|\\d角(?!形)"));
     static const RE measureCircle(QStringLiteral("面积|周长"));
@@ -428,6 +431,22 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     // Turning a flat figure makes a solid; a clock hand or a drawer is another kind of turning.
     if (has(sectionName, u"面的旋转") && !text.contains(solidOfTurning))
         faults << QStringLiteral("another turning than ") + sectionName;
+    // An 上下 section asks above and below, not left and right.
+    if (has(sectionName, u"上下") && !sectionName.contains(sideName) && text.contains(sideWord))
+        faults << QStringLiteral("左右 or 前后 asked in ") + sectionName;
+    // Rounding has its own sections, not those of adding and subtracting.
+    if (sectionName.contains(addOrSubtract) && !has(sectionName, u"近似") && text.contains(rounding))
+        faults << QStringLiteral("rounding in ") + sectionName;
+    // Mental division divides numbers of one or two digits before their trailing zeros (420, 3500).
+    if (has(sectionName, u"口算") && has(sectionName, u"除")) {
+        if (const auto m = dividend.match(text); m.hasMatch()) {
+            QString digits = m.captured(1);
+            while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+                digits.chop(1);
+            if (digits.size() > 2)
+                faults << QStringLiteral("a written division in ") + sectionName;
+        }
+    }
     // Direct and inverse proportion, each in its own section.
     if (has(sectionName, u"反比例") && !has(sectionName, u"正比例") && (has(hint, u"成正比例") || has(text, u"成正比例")) && !has(text, u"反比例"))
         faults << QStringLiteral("direct proportion in ") + sectionName;
