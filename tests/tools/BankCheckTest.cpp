@@ -157,6 +157,17 @@ TEST(BankCheck, GuardsRefuseWhatATeacherWouldRefuse)
     }
 }
 
+// The scope faults of a fill-in question with this text and hint, filed under `section`.
+static QStringList scopeOfFillIn(const char16_t *text, const char16_t *hint, const QString &section, const QString &taught)
+{
+    BankRow row;
+    row.type = FillIn;
+    row.text = QString::fromUtf16(text);
+    row.answer = QStringLiteral("1");
+    row.note = QString::fromUtf16(hint);
+    return scopeFaults(row, section, taught);
+}
+
 // What a question may use depends on what its edition has taught up to its section.
 TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
 {
@@ -191,13 +202,8 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"one denominator before 通分", u"2/7＋3/7＝（　　）", u"简单的分数加减法", u"分数的初步认识 简单的分数加减法", u""},
         {"faces of a solid in 一年级", u"一个长方体有（　　）个面。", u"认识图形", u"认识图形（一） 认识图形", u"面、棱和顶点 before"},
     };
-    for (const Case &c : cases) {
-        BankRow row;
-        row.type = FillIn;
-        row.text = QString::fromUtf16(c.text);
-        row.answer = QStringLiteral("1");
-        expectGuard(c.name, scopeFaults(row, QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
-    }
+    for (const Case &c : cases)
+        expectGuard(c.name, scopeOfFillIn(c.text, u"", QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
 }
 
 // A section whose name names one idea practises that idea: the faults a teacher found filed under
@@ -268,15 +274,10 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"a line chart read by its points before 折线", u"4月卖出空调（　　）台。", u"找到这个月对应的点，看它旁边标的数。", u"统计表", u"折线统计图 before"},
     };
     for (const Case &c : cases) {
-        BankRow row;
-        row.type = FillIn;
-        row.text = QString::fromUtf16(c.text);
-        row.answer = QStringLiteral("1");
-        row.note = QString::fromUtf16(c.hint);
         const QString section = QString::fromUtf16(c.section);
         // Everything before the section is taught, so only the section's own idea decides.
         const QString taught = QStringLiteral("两位数 万以内数的认识 小数 表面积 体积 比例 ") + section;
-        expectGuard(c.name, scopeFaults(row, section, taught), c.reason);
+        expectGuard(c.name, scopeOfFillIn(c.text, c.hint, section, taught), c.reason);
     }
 }
 
