@@ -157,6 +157,17 @@ TEST(BankCheck, GuardsRefuseWhatATeacherWouldRefuse)
     }
 }
 
+// The scope faults of a fill-in question with this text and hint, filed under `section`.
+static QStringList scopeOfFillIn(const char16_t *text, const char16_t *hint, const QString &section, const QString &taught)
+{
+    BankRow row;
+    row.type = FillIn;
+    row.text = QString::fromUtf16(text);
+    row.answer = QStringLiteral("1");
+    row.note = QString::fromUtf16(hint);
+    return scopeFaults(row, section, taught);
+}
+
 // What a question may use depends on what its edition has taught up to its section.
 TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
 {
@@ -181,13 +192,92 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"numbers beyond the section's pair", u"12－6＝（　　）", u"6和7", u"6和7", u"number 12"},
         {"a bare sum in 解决问题", u"35＋4＝（　　）", u"解决问题", u"100以内数的认识 解决问题", u"bare calculation"},
         {"a word problem in 解决问题", u"树上有35只鸟，又飞来4只，现在有（　　）只。", u"解决问题", u"100以内数的认识 解决问题", u""},
+        {"吨 asked by its blank before it is taught", u"5000千克＝（　　）吨", u"认识克", u"千克和克 认识克", u"吨 before"},
+        {"surface area before it is taught", u"一个正方体的棱长是7米，它的表面积是（　　）平方米。", u"认识升", u"面积 升和毫升 认识升", u"表面积 before"},
+        {"垂直 before it is taught", u"判断：两条直线相交成直角时，这两条直线互相垂直。", u"角的度量", u"角的度量", u"垂直 before"},
+        {"the angle sum before it is taught", u"图中三角形的两个角分别是30°和50°，问号处的角是（　　）°。", u"三角形的分类", u"三角形 三角形的特性 三角形的分类", u"内角和 before"},
+        {"hundredths in a first look at decimals", u"1个一、4个0.1和9个0.01组成的数是（　　）。", u"简单的小数加减法", u"小数的初步认识 认识小数 简单的小数加减法", u"hundredths"},
+        {"a price in hundredths", u"一支笔3.45元，一块橡皮1.5元，一共（　　）元。", u"简单的小数加减法", u"小数的初步认识 认识小数 简单的小数加减法", u""},
+        {"different denominators before 通分", u"2/3＋1/6＝（　　）", u"一个整体的几分之几", u"分数的初步认识 一个整体的几分之几", u"before 通分"},
+        {"one denominator before 通分", u"2/7＋3/7＝（　　）", u"简单的分数加减法", u"分数的初步认识 简单的分数加减法", u""},
+        {"faces of a solid in 一年级", u"一个长方体有（　　）个面。", u"认识图形", u"认识图形（一） 认识图形", u"面、棱和顶点 before"},
+    };
+    for (const Case &c : cases)
+        expectGuard(c.name, scopeOfFillIn(c.text, u"", QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
+}
+
+// A section whose name names one idea practises that idea: the faults a teacher found filed under
+// the wrong section, each beside a question that belongs there.
+TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *text;
+        const char16_t *hint;
+        const char16_t *section;
+        const char16_t *reason;  // empty: the row belongs there
+    };
+    const Case cases[] = {
+        {"平移 in a 轴对称 section", u"小红旗在第7格，向左平移4格后在第（　　）格。", u"", u"轴对称图形", u"another motion"},
+        {"轴对称 in a 平移 section", u"下面的字母中，不是轴对称图形的是（　　）。", u"", u"平移", u"another motion"},
+        {"turning in a 平移与平行 section", u"钟面上的指针指向10，绕中心点顺时针旋转270°后指向（　　）。", u"", u"平移与平行", u"another motion"},
+        {"平移 where the section names it", u"把图形向右平移3格，它的形状（　　）。", u"", u"平移和旋转", u""},
+        {"分配律 in 加法运算定律", u"61×8＋96×8＝（61＋96）×（　　）", u"", u"加法运算定律", u"a product"},
+        {"加法结合律 in 乘法运算定律", u"（46＋83）＋17＝46＋（83＋17），运用了（　　）。", u"", u"乘法运算定律", u"no product"},
+        {"a product in a 求商 section", u"有4盘苹果，每盘4个，一共有（　　）个。", u"求4个4是多少，用乘法。", u"用2～6的乘法口诀求商", u"a product"},
+        {"a quotient in a 求商 section", u"12个苹果，每4个装一袋，可以装（　　）袋。", u"用除法。", u"用2～6的乘法口诀求商", u""},
+        {"a product in 一个数除以小数", u"8.5×4＝（　　）", u"", u"一个数除以小数", u"a product"},
+        {"a decimal divisor in 除数是整数", u"6.636÷2.1＝（　　）", u"", u"除数是整数的小数除法", u"decimal divisor"},
+        {"two two-digit numbers in 减一位数", u"从91里去掉89，还剩（　　）。", u"", u"两位数减一位数、整十数", u"two two-digit"},
+        {"a whole ten in 减整十数", u"91－30＝（　　）", u"", u"两位数减一位数、整十数", u""},
+        {"ones in 几百几十 口算", u"16－4＝（　　）", u"", u"几百几十加减几百几十", u"not whole tens"},
+        {"a four-digit number in 三位数加法", u"一个加数是6323，另一个加数是512，和是（　　）。", u"", u"三位数加法（不进位）", u"four-digit"},
+        {"a number beyond 6、7", u"乐乐有9支铅笔，送给同学7支，还剩（　　）支。", u"", u"6、7的加减法", u"number 9"},
+        {"numbers compared in 比长短", u"在（　　）里填上“＞”“＜”或“＝”：10（　　）5", u"", u"比长短", u"bare comparison"},
+        {"brackets in 先乘除后加减", u"（28＋6）×4＝（　　）", u"", u"先乘除后加减", u"brackets"},
+        {"化简 outside the property's section", u"把8.480化简后是（　　）。", u"", u"小数减法", u"化简 of a decimal"},
+        {"the sign of 3 in 2、5的倍数", u"175的各位数字之和是13，不能被3整除，所以它（　　）3的倍数。", u"", u"探索活动：2、5的倍数的特征", u"sign of 3"},
+        {"volume in 圆柱的表面积", u"图中圆柱的体积是（　　）立方米。", u"", u"圆柱的表面积", u"volume in"},
+        {"a cylinder in 圆锥", u"图中圆柱的侧面积是（　　）平方厘米。", u"", u"圆锥", u"a cylinder"},
+        {"direct proportion in 反比例", u"买8本同样的笔记本用了32元，买7本需要（　　）元。", u"单价一定，总价和数量成正比例。", u"反比例", u"direct proportion"},
+        {"a judged two-digit difference in 减一位数", u"判断：从72里去掉66，还剩6。", u"", u"两位数减一位数（退位）", u"two two-digit"},
+        {"a word problem of ones in 几百几十", u"小丽做了16朵红花，淘气做了5朵，小丽比淘气多做了（　　）朵。", u"", u"几百几十加减几百几十", u"not whole tens"},
+        {"hundreds that are not whole in 整百", u"图书角有3903本故事书，老师又拿来4708本，现在有（　　）本。", u"", u"整百、整千数加减法", u"whole hundreds"},
+        {"a three-digit dividend in 两位数除以一位数", u"学校买来714本练习本，平均分给3个班，每班分到（　　）本。", u"", u"两位数除以一位数的笔算", u"dividend of another size"},
+        {"no zero in 末尾有0", u"797×2＝（　　）", u"", u"乘数末尾有0的乘法", u"ending in 0"},
+        {"a decimal divisor in 小数除以整数", u"145÷0.7＝（　　）", u"", u"小数除以整数", u"decimal divisor"},
+        {"a turning wheel in 轴对称", u"汽车的方向盘转动，是（　　）现象。", u"", u"轴对称（一）", u"another motion"},
+        {"primes in 倍数的特征", u"20以内的质数有（　　）个。", u"", u"探索活动：2、5的倍数的特征", u"primes"},
+        {"area in a perimeter section", u"圆环的面积是（　　）平方分米。", u"", u"圆的周长", u"area in"},
+        {"grams in a 吨 section", u"2千克4克＝（　　）克", u"", u"认识吨", u"no 吨"},
+        {"tons in a 吨 section", u"判断：一辆卡车能装8吨货物。", u"", u"认识吨", u""},
+        {"handshakes in 排列", u"5个小朋友见面，每两人握一次手，一共要握（　　）次手。", u"", u"排列", u"a combination"},
+        {"number cards in 组合", u"用2、9、1三张数字卡片，能摆出（　　）个不同的两位数。", u"", u"组合", u"an arrangement"},
+        {"counts compared in 比高矮", u"小猫钓了7条鱼，小狗钓了5条鱼，小猫比小狗多钓（　　）条。", u"", u"比高矮", u"comparison of counts"},
+        {"heights compared in 比高矮", u"小明高130厘米，小红高125厘米，（　　）更高。", u"", u"比高矮", u""},
+        {"a scale in 比例的意义", u"在比例尺是1∶1000的平面图上，图上1厘米表示实际（　　）米。", u"", u"比例的意义和基本性质", u"a scale"},
+        {"a kind of proportion in 比例尺", u"判断：长方形的面积一定，它的长和宽成反比例。", u"", u"比例尺", u"a kind of proportion"},
+        {"money in a shapes section", u"一块橡皮2角，一个笔记本15角，买这两样一共要（　　）角。", u"", u"平面图形的拼组", u"money in"},
+        {"corners in a shapes section", u"一张长方形纸，剪去一个角，剩下的图形最多有（　　）个角。", u"", u"平面图形的拼组", u""},
+        {"area in 圆的认识", u"图中圆的面积是（　　）平方米。", u"", u"圆的认识", u"measuring a circle"},
+        {"a cone in a cylinder section", u"圆锥有（　　）个顶点。", u"", u"圆柱", u"a cone"},
+        {"the distributive law in 结合律", u"13×（4＋2）＝13×4＋（　　）×2", u"", u"乘法结合律", u"distributive"},
+        {"the associative law in 结合律", u"25×（4×7）＝（25×4）×（　　）", u"", u"乘法结合律", u""},
+        {"a clock hand in 面的旋转", u"钟面上的指针指向6，绕中心点顺时针旋转180°后指向（　　）。", u"", u"面的旋转", u"another turning"},
+        {"a rectangle turned into a cylinder", u"长方形绕它的一条边旋转一周，形成的立体图形是（　　）。", u"", u"面的旋转", u""},
+        {"左右 in an 上下 section", u"判断：图中兔在猫的左边。", u"", u"上下", u"左右 or 前后"},
+        {"上下 in an 上下 section", u"图中鸡在猫的（　　）面。", u"", u"上下", u""},
+        {"rounding in 小数加减法", u"70.746保留两位小数约是（　　）。", u"", u"小数加减法", u"rounding in"},
+        {"a written division in 口算除法", u"2007÷51＝（　　）……18", u"", u"口算除法", u"written division"},
+        {"a mental division in 口算除法", u"420÷60＝（　　）", u"", u"口算除法", u""},
+        {"a line chart read by its points before 折线", u"4月卖出空调（　　）台。", u"找到这个月对应的点，看它旁边标的数。", u"统计表", u"折线统计图 before"},
     };
     for (const Case &c : cases) {
-        BankRow row;
-        row.type = FillIn;
-        row.text = QString::fromUtf16(c.text);
-        row.answer = QStringLiteral("1");
-        expectGuard(c.name, scopeFaults(row, QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
+        const QString section = QString::fromUtf16(c.section);
+        // Everything before the section is taught, so only the section's own idea decides.
+        const QString taught = QStringLiteral("两位数 万以内数的认识 小数 表面积 体积 比例 ") + section;
+        expectGuard(c.name, scopeOfFillIn(c.text, c.hint, section, taught), c.reason);
     }
 }
 

@@ -120,7 +120,7 @@ TEST(BankGenerators, ComposedSectionsFollowTheRules)
     const struct { int volume; const char16_t *unit; const char16_t *section; int papers; } list[] = {
         {1, u"1～5的认识和加减法", u"加法", 3}, {1, u"认识钟表", u"认识钟表", 2}, {4, u"有余数的除法", u"有余数的除法的认识", 2},
         {9, u"简易方程", u"解简易方程", 2}, {10, u"分数的加法和减法", u"异分母分数加、减法", 2}, {12, u"比例", u"比例的应用", 2},
-        {7, u"数学好玩", u"滴水实验", 2},
+        {7, u"大数的认识", u"亿以内数的认识", 2}, {7, u"数学好玩", u"滴水实验", 2},
     };
     for (int i = 0; i < int(std::size(list)); ++i)
         ed.sections << SectionInfo{list[i].volume, i + 1, 1, QString::fromUtf16(list[i].unit), QString::fromUtf16(list[i].section), list[i].papers};

@@ -213,6 +213,8 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
     QSet<QString> seen;
     QList<BankRow> rows;
     int poolAt = 0;
+    // When the section's own topics run dry, its unit's come before the volume's.
+    const QStringList unitTopics = topicsFor(s.volume, s.unitName, QString()).topics;
     const QStringList fallback = volumeTopics(s.volume);
     for (int paper = 1; paper <= s.papers; ++paper) {
         QList<Candidate> chosen;
@@ -233,7 +235,7 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
         int attempts = 0;
         while (chosen.size() < perPaper && attempts < 600) {
             ++attempts;
-            const QStringList &topics = attempts > 80 ? fallback : choice.topics;
+            const QStringList &topics = attempts > 240 ? fallback : (attempts > 80 ? unitTopics : choice.topics);
             const TopicGenerator gen = topicGenerator(topics.at(topicAt++ % topics.size()));
             if (!gen)
                 continue;

@@ -188,21 +188,28 @@ struct ScopeRule
 };
 
 const ScopeRule scopeRules[] = {
-    {u"\\d\\s*毫米", u"毫米", u"毫米"},
-    {u"\\d\\s*分米", u"分米", u"分米"},
-    {u"\\d\\s*千米", u"千米|公里", u"千米"},
-    {u"\\d\\s*吨", u"吨", u"吨"},
-    {u"\\d\\s*(千克|克)(?!服)", u"克|千克|称", u"克和千克"},
-    {u"\\d\\s*(毫升|升)", u"升|容积|容量", u"升和毫升"},
+    // A unit counts where a number, a blank or an option's label stands before it ("5毫米",
+    // "（　　）吨", "(B):吨").
+    {u"[\\d）:]\\s*毫米", u"毫米", u"毫米"},
+    {u"[\\d）:]\\s*分米", u"分米", u"分米"},
+    {u"[\\d）:]\\s*千米", u"千米|公里", u"千米"},
+    {u"[\\d）:]\\s*吨", u"吨", u"吨"},
+    {u"[\\d）:]\\s*(千克|克)(?!服)", u"克|千克|称", u"克和千克"},
+    {u"[\\d）:]\\s*(毫升|升)", u"升|容积|容量", u"升和毫升"},
     {u"公顷|平方千米", u"公顷", u"公顷"},
     {u"平方(厘米|分米|米)", u"面积", u"面积单位"},
-    {u"立方(厘米|分米|米)|体积", u"体积|立方|长方体|正方体", u"体积"},
+    {u"立方(厘米|分米|米)|体积", u"体积|立方", u"体积"},
+    {u"表面积|侧面积", u"表面积", u"表面积"},
     {u"扇形统计图", u"扇形", u"扇形统计图"},
     {u"折线统计图", u"折线", u"折线统计图"},
     {u"\\d%", u"百分数|百分", u"百分数"},
     {u"(?<![\\d.])\\d+\\.\\d+(?![\\d.])", u"小数|元、角|元角分|人民币|购物|买文具|货币", u"小数"},
     {u"(?<![\\d.])\\d+/\\d+(?![\\d.])|几分之", u"分数|几分之|分一分|分饼|分苹果|比萨|分物", u"分数"},
     {u"(?<![\\d）)\\w])－\\d", u"负数|正负数", u"负数"},
+    {u"垂直|垂线", u"垂直|垂线|相交", u"垂直"},
+    {u"内角和|两个角分别是|问号处的角", u"内角和", u"三角形的内角和"},
+    {u"(长方体|正方体)[^。，？]*有（　　）(个面|条棱|个顶点)|棱长总和", u"长方体的认识|正方体的认识|长方体和正方体的认识", u"面、棱和顶点"},
+    {u"容易变形|稳定性", u"平行四边形|三角形的特性", u"平行四边形容易变形"},
 };
 
 long long largestNumber(const QString &text)
@@ -230,6 +237,224 @@ bool taughtBy(const QString &taught, const char16_t *teachers)
 
 }
 
+const RE &bracketNumber();
+
+namespace {
+
+// The operands of a plain sum or difference in a text ("91－89＝（　　）", "从91里去掉89").
+QList<long long> sumOperands(const QString &text)
+{
+    static const RE sum(QStringLiteral("(?<![\\d.])(\\d+)\\s*[＋－+-]\\s*(\\d+)(?![\\d.])"));
+    QList<long long> out;
+    auto it = sum.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out << m.captured(1).toLongLong() << m.captured(2).toLongLong();
+    }
+    return out;
+}
+
+// What a section whose name names one idea must not drift into: a 平移 section asks no 轴对称, a
+// 加法运算定律 section no products, a 求商 section no bare products, a section of 两位数加一位数
+// no two two-digit numbers, and so on.
+QStringList ideaFaults(const BankRow &row, const QString &sectionName)
+{
+    QStringList faults;
+    const QString &text = row.text;
+    const QString &hint = row.note;
+    static const RE decimalDivisor(QStringLiteral("÷\\s*\\d+\\.\\d"));
+    static const RE manyDigits(QStringLiteral("四位数|多位数|万"));
+    static const RE compareThings(QStringLiteral("比长短|比高矮|比轻重"));
+    static const RE bareCompare(QStringLiteral("\\d\\s*（　　）\\s*\\d"));
+    static const RE decimal(QStringLiteral("\\d\\.\\d"));
+    static const RE threeNine(QStringLiteral("[39]的倍数"));
+    static const RE solidName(QStringLiteral("圆柱|圆锥|长方体|正方体"));
+    static const RE measureSolid(QStringLiteral("体积|表面积|侧面积"));
+    static const RE surfaceName(QStringLiteral("表面积|侧面积"));
+    static const RE addOrSubtract(QStringLiteral("加|减"));
+    static const RE sideName(QStringLiteral("左右|前后"));
+    static const RE sideWord(QStringLiteral("[左右前后]"));
+    static const RE rounding(QStringLiteral("保留|省略|四舍五入"));
+    static const RE shapeName(QStringLiteral("图形|拼组|多边形|平行四边形|三角形|梯形|动手做"));
+    static const RE price(QStringLiteral("\\d\\s*元|\\d角(?!形)"));
+    static const RE measureCircle(QStringLiteral("面积|周长"));
+    static const RE distributive(QStringLiteral("×\\s*（[^）]*[＋－]|（[^（）]*[＋－][^（）]*）\\s*×"));
+    static const RE solidOfTurning(QStringLiteral("一周|圆柱|圆锥|球"));
+    static const RE primesAndCommon(QStringLiteral("质数|合数|公因数|公倍数"));
+    static const RE combinationWords(QStringLiteral("握手|每两|比赛一场"));
+    static const RE arrangementWords(QStringLiteral("数字卡片|不同的两位数|排队|排法"));
+    static const RE compareWords(QStringLiteral("长|短|高|矮|轻|重"));
+    static const RE proportionKind(QStringLiteral("成正比例|成反比例"));
+
+    // The three motions of a figure, each only where the section names it: a pattern for the
+    // section's name and one for the question.
+    static const std::pair<RE, RE> motions[] = {
+        {RE(QStringLiteral("对称|折一折|对折")), RE(QStringLiteral("对称|对折|折痕"))},
+        {RE(QStringLiteral("平移")), RE(QStringLiteral("平移"))},
+        {RE(QStringLiteral("旋转|转一转")), RE(QStringLiteral("旋转|顺时针|逆时针|转动"))},
+    };
+    bool namesMotion = false;
+    for (const auto &m : motions)
+        namesMotion = namesMotion || sectionName.contains(m.first);
+    if (namesMotion)
+        for (const auto &m : motions)
+            if (!sectionName.contains(m.first) && text.contains(m.second))
+                faults << QStringLiteral("another motion than the one ") + sectionName + QStringLiteral(" practises");
+
+    // The laws of addition and of multiplication, each in its own section.
+    const bool addLaws = has(sectionName, u"加法") && has(sectionName, u"律");
+    const bool mulLaws = has(sectionName, u"乘法") && has(sectionName, u"律");
+    if (addLaws && !mulLaws && (text.contains(QStringLiteral("×")) || has(text, u"乘法")))
+        faults << QStringLiteral("a product in ") + sectionName;
+    if (mulLaws && !addLaws && !text.contains(QStringLiteral("×")) && !has(text, u"乘"))
+        faults << QStringLiteral("no product in ") + sectionName;
+
+    // A division section divides; a bare product belongs to the times tables before it.
+    const bool divides = has(sectionName, u"求商") || (has(sectionName, u"除") && !has(sectionName, u"乘"));
+    if (divides && !text.contains(QStringLiteral("÷")) && !has(text, u"除")
+        && (text.contains(QStringLiteral("×")) || has(hint, u"用乘法")))
+        faults << QStringLiteral("a product in ") + sectionName;
+    if ((has(sectionName, u"除数是整数") || has(sectionName, u"除以整数")) && text.contains(decimalDivisor))
+        faults << QStringLiteral("a decimal divisor in ") + sectionName;
+    if (has(sectionName, u"减法") && !has(sectionName, u"加") && text.contains(QStringLiteral("＋")) && !text.contains(QStringLiteral("－")))
+        faults << QStringLiteral("a sum in ") + sectionName;
+
+    // Numbers the section's name sets: the operands of a sum, or the givens of a word problem.
+    QList<long long> operands = sumOperands(text);
+    if (operands.isEmpty()) {
+        static const RE number(QStringLiteral("(?<![\\d.])\\d+(?![\\d.])"));
+        auto it = number.globalMatch(text);
+        QList<long long> givens;
+        while (it.hasNext() && givens.size() < 2)
+            givens << it.next().captured(0).toLongLong();
+        if (givens.size() == 2)
+            operands = givens;
+    }
+    if (has(sectionName, u"一位数") && !has(sectionName, u"两位数加两位数") && !has(sectionName, u"两位数减两位数")) {
+        for (int i = 0; i + 1 < operands.size(); i += 2) {
+            const long long a = operands[i], b = operands[i + 1];
+            if (a >= 10 && b >= 10 && a % 10 != 0 && b % 10 != 0)
+                faults << QStringLiteral("two two-digit numbers in ") + sectionName;
+        }
+    }
+    if (has(sectionName, u"几百几十") || ((has(sectionName, u"整十") || has(sectionName, u"整百")) && has(sectionName, u"口算"))) {
+        static const RE operation(QStringLiteral("(?<![\\d.])(\\d+)\\s*[＋－÷+-]\\s*(\\d+)(?![\\d.])"));
+        const auto m = operation.match(text);
+        const long long first = m.hasMatch() ? m.captured(1).toLongLong() : (operands.isEmpty() ? 0 : operands.first());
+        if (first % 10 != 0)
+            faults << QStringLiteral("a number that is not whole tens in ") + sectionName;
+    }
+    if ((has(sectionName, u"整百") || has(sectionName, u"整千")) && !has(sectionName, u"口算") && !has(sectionName, u"几百几十")
+        && sectionName.contains(addOrSubtract)) {
+        for (long long n : operands)
+            if (n % 100 != 0)
+                faults << QStringLiteral("a number that is not whole hundreds in ") + sectionName;
+    }
+    // "三位数除以一位数" divides three-digit numbers, "两位数除以一位数" two-digit ones.
+    static const RE dividend(QStringLiteral("(?<![\\d.])(\\d+)\\s*÷"));
+    if (has(sectionName, u"除以") && !has(sectionName, u"两、三位数") && (text.contains(dividend) || !operands.isEmpty())) {
+        // The dividend of a sum, or the first given of a story ("714本……平均分给3个班").
+        const auto m = dividend.match(text);
+        const long long n = m.hasMatch() ? m.captured(1).toLongLong() : operands.first();
+        if ((has(sectionName, u"三位数除以") && (n < 100 || n > 999)) || (has(sectionName, u"两位数除以") && (n < 10 || n > 99)))
+            faults << QStringLiteral("a dividend of another size than ") + sectionName + QStringLiteral(" names");
+    }
+    // A section about factors ending in 0 has one.
+    static const RE endsInZero(QStringLiteral("(?<![\\d.])\\d*0(?![\\d.])"));
+    if (has(sectionName, u"末尾有0") && !text.contains(endsInZero))
+        faults << QStringLiteral("no number ending in 0 in ") + sectionName;
+    if (has(sectionName, u"三位数") && !sectionName.contains(manyDigits)) {
+        for (long long n : operands)
+            if (n >= 1000)
+                faults << QStringLiteral("a four-digit number in ") + sectionName;
+    }
+    static const RE smallPair(QStringLiteral("^(\\d+)、(\\d+)的加减法$"));
+    if (const auto m = smallPair.match(sectionName); m.hasMatch()) {
+        const long long most = qMax(m.captured(1).toLongLong(), m.captured(2).toLongLong());
+        if (const long long n = largestNumber(text); n > most)
+            faults << QStringLiteral("number ") + QString::number(n) + QStringLiteral(" in ") + sectionName;
+    }
+
+    // A comparison of lengths or heights compares things, not bare numbers.
+    if (sectionName.contains(compareThings) && text.contains(bareCompare))
+        faults << QStringLiteral("a bare comparison of numbers in ") + sectionName;
+    // Brackets come after the order without them.
+    if (has(sectionName, u"先乘除后加减") && !has(sectionName, u"括号") && text.contains(bracketNumber()))
+        faults << QStringLiteral("brackets in ") + sectionName;
+    // 化简 of a decimal belongs to the section of its property.
+    if (has(text, u"化简") && text.contains(decimal) && !has(sectionName, u"性质") && !has(sectionName, u"化简"))
+        faults << QStringLiteral("化简 of a decimal in ") + sectionName;
+    // The signs of 3 and 9 come after those of 2 and 5.
+    if (has(sectionName, u"2、5的倍数") && text.contains(threeNine))
+        faults << QStringLiteral("the sign of 3 in ") + sectionName;
+    // A solid is met, then measured: its area and volume come in their own sections.
+    if (has(sectionName, u"认识") && sectionName.contains(solidName)
+        && text.contains(measureSolid))
+        faults << QStringLiteral("measuring a solid in ") + sectionName;
+    if (sectionName.contains(surfaceName) && !has(sectionName, u"体积") && has(text, u"体积"))
+        faults << QStringLiteral("volume in ") + sectionName;
+    if (has(sectionName, u"圆锥") && !has(sectionName, u"圆柱") && has(text, u"圆柱") && !has(text, u"圆锥"))
+        faults << QStringLiteral("a cylinder in ") + sectionName;
+    // The signs of divisibility come before primes, composites and common factors.
+    if (has(sectionName, u"倍数的特征") && text.contains(primesAndCommon))
+        faults << QStringLiteral("primes or common factors in ") + sectionName;
+    // A perimeter section measures round the edge, not the inside.
+    if (has(sectionName, u"周长") && !has(sectionName, u"面积") && has(text, u"面积"))
+        faults << QStringLiteral("area in ") + sectionName;
+    // A 吨 section weighs in 吨.
+    if (has(sectionName, u"吨") && !has(sectionName, u"克") && !fullText(row).contains(QStringLiteral("吨")))
+        faults << QStringLiteral("no 吨 in ") + sectionName;
+    // Arrangements and combinations, each in its own section.
+    if (has(sectionName, u"排列") && !has(sectionName, u"组合") && text.contains(combinationWords))
+        faults << QStringLiteral("a combination in ") + sectionName;
+    if (has(sectionName, u"组合") && !has(sectionName, u"排列") && text.contains(arrangementWords))
+        faults << QStringLiteral("an arrangement in ") + sectionName;
+    // A 比长短 section compares lengths, not counts.
+    if (sectionName.contains(compareThings) && operands.size() >= 2 && !text.contains(compareWords))
+        faults << QStringLiteral("a comparison of counts in ") + sectionName;
+    // Scale drawings come in their own section; a scale section is not about proportion kinds.
+    if (has(sectionName, u"比例") && !has(sectionName, u"比例尺") && !has(sectionName, u"应用") && has(text, u"比例尺"))
+        faults << QStringLiteral("a scale in ") + sectionName;
+    if (has(sectionName, u"比例尺") && fullText(row).contains(proportionKind))
+        faults << QStringLiteral("a kind of proportion in ") + sectionName;
+    // Shapes sections draw and name shapes; prices belong to the money sections.
+    if (sectionName.contains(shapeName) && text.contains(price))
+        faults << QStringLiteral("money in ") + sectionName;
+    // A circle is met before its perimeter and area are measured.
+    if (has(sectionName, u"圆的认识") && text.contains(measureCircle))
+        faults << QStringLiteral("measuring a circle in ") + sectionName;
+    if (has(sectionName, u"圆柱") && !has(sectionName, u"圆锥") && has(text, u"圆锥") && !has(text, u"圆柱"))
+        faults << QStringLiteral("a cone in ") + sectionName;
+    // The associative and commutative laws leave the distributive one to its own section.
+    if ((has(sectionName, u"结合律") || has(sectionName, u"交换律")) && !has(sectionName, u"分配律") && text.contains(distributive))
+        faults << QStringLiteral("the distributive law in ") + sectionName;
+    // Turning a flat figure makes a solid; a clock hand or a drawer is another kind of turning.
+    if (has(sectionName, u"面的旋转") && !text.contains(solidOfTurning))
+        faults << QStringLiteral("another turning than ") + sectionName;
+    // An 上下 section asks above and below, not left and right.
+    if (has(sectionName, u"上下") && !sectionName.contains(sideName) && text.contains(sideWord))
+        faults << QStringLiteral("左右 or 前后 asked in ") + sectionName;
+    // Rounding has its own sections, not those of adding and subtracting.
+    if (sectionName.contains(addOrSubtract) && !has(sectionName, u"近似") && text.contains(rounding))
+        faults << QStringLiteral("rounding in ") + sectionName;
+    // Mental division divides numbers of one or two digits before their trailing zeros (420, 3500).
+    if (has(sectionName, u"口算") && has(sectionName, u"除")) {
+        if (const auto m = dividend.match(text); m.hasMatch()) {
+            QString digits = m.captured(1);
+            while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+                digits.chop(1);
+            if (digits.size() > 2)
+                faults << QStringLiteral("a written division in ") + sectionName;
+        }
+    }
+    // Direct and inverse proportion, each in its own section.
+    if (has(sectionName, u"反比例") && !has(sectionName, u"正比例") && (has(hint, u"成正比例") || has(text, u"成正比例")) && !has(text, u"反比例"))
+        faults << QStringLiteral("direct proportion in ") + sectionName;
+    return faults;
+}
+
+}
+
 const RE &bracketNumber()
 {
     static const RE re(QStringLiteral("（\\d"));
@@ -239,7 +464,8 @@ const RE &bracketNumber()
 QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QString &taught)
 {
     QStringList faults;
-    const QString text = fullText(row);
+    // A fill-in's answer is part of what the pupil must know: "78＋25＝（　　）" reaches 103.
+    const QString text = fullText(row) + (row.type == FillIn ? QLatin1Char(' ') + row.answer : QString());
 
     // Limits the section's own name sets.
     if ((has(sectionName, u"前后") || has(sectionName, u"左右")) && !has(sectionName, u"上下")) {
@@ -271,6 +497,7 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
         if (isArithmeticText(bare) && row.picture.isEmpty())
             faults << QStringLiteral("a bare calculation in ") + sectionName;
     }
+    faults += ideaFaults(row, sectionName);
     static const RE pairName(QStringLiteral("^(\\d+)和(\\d+)(的认识)?$"));
     if (const auto m = pairName.match(sectionName); m.hasMatch()) {
         const long long most = largestNumber(text);
@@ -290,6 +517,17 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
         if (text.contains(patterns[k]) && !taughtBy(taught, rule.teachers))
             faults << QString::fromUtf16(rule.what) + QStringLiteral(" before it is taught");
     }
+    // A first look at decimals stays with tenths, except for prices in 元.
+    static const RE hundredths(QStringLiteral("\\d\\.\\d\\d(?!\\d*\\s*元)"));
+    if (text.contains(hundredths) && !taughtBy(taught, u"小数的意义|小数的性质|小数加法|小数的加法|小数乘法"))
+        faults << QStringLiteral("hundredths before the meaning of decimals is taught");
+    // Fractions of different denominators are added once 通分 is taught.
+    static const RE fractionSum(QStringLiteral("\\d/\\d+\\s*[＋－]\\s*\\d+/\\d"));
+    if (row.text.contains(fractionSum) && denominators(row.text).size() > 1 && !taughtBy(taught, u"异分母|通分"))
+        faults << QStringLiteral("fractions of different denominators added before 通分 is taught");
+    // A chart read by its points is a line chart.
+    if (has(row.note, u"对应的点") && !taughtBy(taught, u"折线"))
+        faults << QStringLiteral("折线统计图 before it is taught");
     const long long most = largestNumber(text);
     struct Range
     {
@@ -301,12 +539,14 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
         {100, u"万以内|1000以内|千以内|三位数|认识万|几百几十|整百|大数"},
         {10000, u"大数|亿|万以上|多位数|认识更大的数|大数的认识"},
     };
-    for (const Range &range : ranges)
-        if (most > range.above && !taughtBy(taught, range.teachers)) {
-            faults << QStringLiteral("number ") + QString::number(most) + QStringLiteral(" before numbers beyond ")
-                          + QString::number(range.above) + QStringLiteral(" are taught");
-            break;
-        }
+    // A catalogue that has taught the larger numbers has taught the smaller ones before them.
+    int reach = -1;
+    for (int k = 0; k < int(std::size(ranges)); ++k)
+        if (taughtBy(taught, ranges[k].teachers))
+            reach = k;
+    if (reach + 1 < int(std::size(ranges)) && most > ranges[reach + 1].above)
+        faults << QStringLiteral("number ") + QString::number(most) + QStringLiteral(" before numbers beyond ")
+                      + QString::number(ranges[reach + 1].above) + QStringLiteral(" are taught");
     return faults;
 }
 

@@ -23,9 +23,15 @@ bool QuestionFile::servesBySection(int volume, const QString &sectionName) const
 {
     if (volume < fromVolume || volume > toVolume)
         return false;
-    for (const QString &k : keywords)
-        if (sectionName.contains(k))
+    for (const QString &k : keywords) {
+        // A keyword in 「」 is a whole section name ("教室", not "教室有多长").
+        if (k.startsWith(QStringLiteral("「")) && k.endsWith(QStringLiteral("」"))) {
+            if (sectionName == k.mid(1, k.size() - 2))
+                return true;
+        } else if (sectionName.contains(k)) {
             return true;
+        }
+    }
     return false;
 }
 

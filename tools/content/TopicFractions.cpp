@@ -669,8 +669,73 @@ Fact ratio(Random &r, const TopicContext &)
     return f;
 }
 
-Fact proportion(Random &r, const TopicContext &)
+// Two quantities whose product stays the same, asked as a story: work done at a new daily rate,
+// a trip at a new speed, a class lined up in new rows.
+Fact inverseProportion(Random &r)
 {
+    Fact f;
+    f.level = 3;
+    const int a = r.rnd(2, 12), d = r.rnd(2, 12), b = r.rnd(2, 12);
+    const int total = a * d;
+    if (b == a || total % b != 0)
+        return inverseProportion(r);
+    switch (r.below(3)) {
+    case 0:
+        f.stem = QStringLiteral("修一条路，每天修") + num(a * 10) + QStringLiteral("米，") + num(d) + QStringLiteral("天修完。如果每天修") + num(b * 10)
+                 + QStringLiteral("米，{}天修完。");
+        f.hint = QStringLiteral("路的总长度一定，每天修的米数和天数成反比例。");
+        break;
+    case 1:
+        f.stem = QStringLiteral("一辆汽车从甲地到乙地，每小时行") + num(a * 10) + QStringLiteral("千米，要行") + num(d) + QStringLiteral("小时。如果每小时行")
+                 + num(b * 10) + QStringLiteral("千米，要行{}小时。");
+        f.hint = QStringLiteral("路程一定，速度和时间成反比例。");
+        break;
+    default:
+        f.stem = QStringLiteral("同学们做操，每排") + num(a) + QStringLiteral("人，正好站") + num(d) + QStringLiteral("排。如果每排站") + num(b)
+                 + QStringLiteral("人，可以站{}排。");
+        f.hint = QStringLiteral("总人数一定，每排人数和排数成反比例。");
+    }
+    f.answer = num(total / b);
+    f.wrong = {num(d * b / qMax(1, a)), num(total * b), num(total / b + 1)};
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+// Whether two quantities are in direct or inverse proportion when a third stays the same.
+Fact proportionKind(Random &r)
+{
+    struct Kind
+    {
+        const char16_t *fixed, *one, *other;
+        bool inverse;
+    };
+    static const Kind kinds[] = {
+        {u"路程", u"速度", u"时间", true},      {u"总价", u"单价", u"数量", true},     {u"长方形的面积", u"长", u"宽", true},
+        {u"总人数", u"每排人数", u"排数", true}, {u"单价", u"总价", u"数量", false},   {u"速度", u"路程", u"时间", false},
+        {u"每袋大米的质量", u"大米的总质量", u"袋数", false}, {u"圆周率", u"圆的周长", u"直径", false},
+    };
+    const Kind &k = kinds[r.below(int(std::size(kinds)))];
+    Fact f;
+    f.stem = QString::fromUtf16(k.fixed) + QStringLiteral("一定，") + QString::fromUtf16(k.one) + QStringLiteral("和") + QString::fromUtf16(k.other)
+             + QStringLiteral("{}。");
+    f.answer = k.inverse ? QStringLiteral("成反比例") : QStringLiteral("成正比例");
+    f.wrong = {k.inverse ? QStringLiteral("成正比例") : QStringLiteral("成反比例"), QStringLiteral("不成比例")};
+    f.forms = FormChoice | FormJudge;
+    f.hint = k.inverse ? QString::fromUtf16(k.one) + QStringLiteral("×") + QString::fromUtf16(k.other) + QStringLiteral("＝") + QString::fromUtf16(k.fixed)
+                             + QStringLiteral("（一定），积一定就成反比例。")
+                       : QString::fromUtf16(k.one) + QStringLiteral("÷") + QString::fromUtf16(k.other) + QStringLiteral("＝") + QString::fromUtf16(k.fixed)
+                             + QStringLiteral("（一定），比值一定就成正比例。");
+    f.level = 2;
+    return f;
+}
+
+Fact proportion(Random &r, const TopicContext &c)
+{
+    if (c.sectionName.contains(QStringLiteral("反比例")) && r.below(3) > 0)
+        return r.below(2) ? inverseProportion(r) : proportionKind(r);
+    if (c.sectionName.contains(QStringLiteral("正比例")) && r.below(3) == 0)
+        return proportionKind(r);
     Fact f;
     switch (r.below(3)) {
     case 0: {
@@ -704,7 +769,7 @@ Fact proportion(Random &r, const TopicContext &)
     default: {
         const int per = r.rnd(2, 20), n1 = r.rnd(2, 9), n2 = r.rnd(2, 15);
         if (n1 == n2)
-            return proportion(r, {});
+            return proportion(r, c);
         f.stem = QStringLiteral("买") + num(n1) + QStringLiteral("本同样的笔记本用了") + num(per * n1) + QStringLiteral("元，照这样计算，买") + num(n2)
                  + QStringLiteral("本需要{}元。");
         f.answer = num(per * n2);

@@ -243,6 +243,15 @@ Fact perimeter(Random &r, const TopicContext &c)
         break;
     default: {
         const int p = 2 * (w + h);
+        if (square) {
+            // A wire bent into a square: its side, not a "rectangle" whose 宽 equals its 长.
+            f.stem = QStringLiteral("用一根长") + num(p) + unit + QStringLiteral("的铁丝围成一个正方形，边长是{}") + unit + QStringLiteral("。");
+            f.answer = num(w);
+            f.wrong = {num(p / 2), num(p - 4), num(w + 1)};
+            f.hint = QStringLiteral("正方形的边长＝周长÷4。");
+            f.level = 3;
+            break;
+        }
         f.stem = QStringLiteral("用一根长") + num(p) + unit + QStringLiteral("的铁丝围成一个长方形，长是") + num(w) + unit + QStringLiteral("，宽是{}") + unit + QStringLiteral("。");
         f.answer = num(h);
         f.wrong = {num(p - w), num(p / 2), num(h + 1)};

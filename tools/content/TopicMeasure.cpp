@@ -132,13 +132,26 @@ Fact money(Random &r, const TopicContext &)
 
 Fact length(Random &r, const TopicContext &c)
 {
-    const bool upper = c.volume >= 5 || c.about({u"毫米", u"分米", u"千米", u"测量"});
+    // The second-grade 测量 unit knows only 厘米 and 米.
+    const bool upper = c.volume >= 5 || c.about({u"毫米", u"分米", u"千米"});
     switch (r.below(4)) {
     case 0: {
         if (upper)
             return convert(r, {{u"米", u"厘米", 100}, {u"分米", u"厘米", 10}, {u"厘米", u"毫米", 10}, {u"千米", u"米", 1000}, {u"米", u"分米", 10}}, 2,
                            QStringLiteral("记住进率："));
-        return convert(r, {{u"米", u"厘米", 100}}, 2, QStringLiteral("记住进率："));
+        if (r.below(2))
+            return convert(r, {{u"米", u"厘米", 100}}, 2, QStringLiteral("记住进率："));
+        // Before numbers beyond 100, a metre is compared with centimetres up to 100.
+        const int cm = r.rnd(5, 10) * 10 - (r.below(2) ? r.rnd(0, 9) : 0);
+        Fact f;
+        f.stem = QStringLiteral("在（　　）里填上“＞”“＜”或“＝”：1米{}") + num(cm) + QStringLiteral("厘米");
+        f.judgeStem = QStringLiteral("1米{}") + num(cm) + QStringLiteral("厘米");
+        f.answer = cm < 100 ? QStringLiteral("＞") : QStringLiteral("＝");
+        f.wrong = {QStringLiteral("＞"), QStringLiteral("＜"), QStringLiteral("＝")};
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("1米＝100厘米，再比较。");
+        f.level = 2;
+        return f;
     }
     case 1: {
         if (upper)
@@ -175,6 +188,9 @@ Fact length(Random &r, const TopicContext &c)
             f.hint = QStringLiteral("先把米换成厘米：1米＝100厘米。");
             f.level = 3;
         } else {
+            // The sum stays within 100, the numbers a second-grader has learnt.
+            if (a + b > 100)
+                return length(r, c);
             f.stem = num(a) + QStringLiteral("厘米＋") + num(b) + QStringLiteral("厘米＝{}厘米");
             f.answer = num(a + b);
             f.wrong = nearWrongs(r, a + b, 3, 1);

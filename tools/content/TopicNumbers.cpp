@@ -25,6 +25,9 @@ int numberLimit(const TopicContext &c)
         return 20;
     if (c.about({u"100以内", u"两位数"}))
         return 100;
+    // Sums of three-digit numbers stay below 1000; four digits come with 万以内.
+    if (c.about({u"三位数", u"1000以内", u"千以内"}) && !c.about({u"万以内", u"四位数", u"多位数"}))
+        return 1000;
     if (c.about({u"万以内", u"千以内", u"三位数", u"1000以内"}))
         return 10000;
     static const int byVolume[] = {10, 100, 100, 1000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000};

@@ -52,7 +52,28 @@ Fact pattern(Random &r, const TopicContext &c)
 Fact combos(Random &r, const TopicContext &)
 {
     Fact f;
-    switch (r.below(4)) {
+    switch (r.below(6)) {
+    case 4: {
+        const int n = r.rnd(2, 3);
+        const int ways = n == 2 ? 2 : 6;
+        f.stem = num(n) + QStringLiteral("个小朋友排成一排照相，一共有{}种不同的排法。");
+        f.answer = num(ways);
+        f.wrong = {num(n), num(n * 2 + 1), num(ways + 2)};
+        f.hint = QStringLiteral("先排第一个位置，再排第二个位置……按顺序一个一个地列出来。");
+        f.level = 3;
+        break;
+    }
+    case 5: {
+        int a = r.rnd(1, 9), b = r.rnd(1, 9);
+        while (b == a)
+            b = r.rnd(1, 9);
+        f.stem = QStringLiteral("用0、") + num(a) + QStringLiteral("、") + num(b) + QStringLiteral("三张数字卡片，能摆出{}个不同的两位数。");
+        f.answer = QStringLiteral("4");
+        f.wrong = {QStringLiteral("6"), QStringLiteral("3"), QStringLiteral("5")};
+        f.hint = QStringLiteral("0不能放在十位上：十位只能放") + num(a) + QStringLiteral("或") + num(b) + QStringLiteral("。");
+        f.level = 4;
+        break;
+    }
     case 0: {
         const int a = r.rnd(2, 6), b = r.rnd(2, 5);
         f.stem = QStringLiteral("有") + num(a) + QStringLiteral("件不同的上衣和") + num(b) + QStringLiteral("条不同的裤子，一件上衣配一条裤子，一共有{}种不同的穿法。");

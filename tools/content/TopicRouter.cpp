@@ -33,6 +33,8 @@ const Rule rules[] = {
     {{u"观察物体", u"搭积木", u"看一看", u"我说你搭"}, {u"cubeviews"}, 7, 12},
     {{u"观察物体", u"看一看"}, {u"views"}, 1, 6},
     {{u"分苹果", u"分草莓", u"租船"}, {u"remainder", u"dividetable"}, 4, 4},
+    // Story titles of the times-table units ("一共有多少天" counts weeks of 7 days).
+    {{u"一共有多少天"}, {u"timestable"}, 3, 3},
     // Story titles that merely contain a sign's character ("乘车" is riding a bus).
     {{u"乘车"}, {u"addsub", u"chain"}, 1, 2},
     {{u"积的变化规律", u"多位数乘", u"乘一位数", u"乘两位数"}, {u"multiply"}, 5, 12},
