@@ -54,6 +54,8 @@ OlympiadExamplesScreen::OlympiadExamplesScreen()
     ScrollBox1->setWidgetResizable(false);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->verticalScrollBar()->setSingleStep(30);
+    // The area gets its size from the layout after the window's own resize: fit the picture then.
+    ScrollBox1->installEventFilter(this);
     row->addWidget(ScrollBox1, 1);
     outer->addLayout(row, 1);
 
@@ -102,11 +104,19 @@ void OlympiadExamplesScreen::resizeEvent(QResizeEvent *event)
     fitPicture();
 }
 
+bool OlympiadExamplesScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ScrollBox1 && event->type() == QEvent::Resize)
+        fitPicture();
+    return ScreenWindow::eventFilter(watched, event);
+}
+
 void OlympiadExamplesScreen::fitPicture()
 {
     if (m_picture.isNull())
         return;
-    const int room = ScrollBox1->viewport()->width() - 4;
+    // The room leaves space for the scroll bar a tall picture brings, so its right edge is never cut.
+    const int room = ScrollBox1->contentsRect().width() - ScrollBox1->verticalScrollBar()->sizeHint().width() - 4;
     const QPixmap shown = m_picture.width() > room && room > 200
         ? m_picture.scaledToWidth(room, Qt::SmoothTransformation)
         : m_picture;

@@ -57,6 +57,13 @@ TEST_F(OlympiadReadingTest, ExamplesListTheLessonsAndOpenOnlyTheFirstThree)
     // Drawn about 1000 pixels wide, shown smaller to fit the area, never cut off at the side.
     EXPECT_LE(screen->Image1->width(), screen->ScrollBox1->viewport()->width());
     EXPECT_GE(screen->Image1->width(), 600);
+    // Also after the window grows (the area is laid out after the window's resize) and with the
+    // scroll bar a tall picture brings.
+    for (const QSize size : {QSize(1280, 800), QSize(1920, 1080), QSize(1024, 768)}) {
+        screen->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_LE(screen->Image1->width(), screen->ScrollBox1->viewport()->width()) << size.width();
+    }
 
     screen->lbtopic->setCurrentRow(2);
     EXPECT_EQ(screen->shownLesson(), 2);
