@@ -228,6 +228,8 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
                 continue;
             seen.insert(key);
             ++have[q.type];
+            if (!poolBySection)
+                row.borrowed = QStringLiteral("unit file");
             chosen << Candidate{row, q.level};
             ++k;
         }
@@ -236,6 +238,10 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
         while (chosen.size() < perPaper && attempts < 600) {
             ++attempts;
             const QStringList &topics = attempts > 240 ? fallback : (attempts > 80 ? unitTopics : choice.topics);
+            const QString from = attempts > 240   ? QStringLiteral("volume fallback")
+                                 : attempts > 80  ? QStringLiteral("unit fallback")
+                                 : choice.matchedBy == QStringLiteral("section") ? QString()
+                                                                                 : choice.matchedBy + QStringLiteral(" route");
             const TopicGenerator gen = topicGenerator(topics.at(topicAt++ % topics.size()));
             if (!gen)
                 continue;
@@ -257,6 +263,7 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
             seen.insert(key);
             seen.insert(factKey);
             ++have[type];
+            row.borrowed = from;
             chosen << Candidate{row, f.level};
         }
         std::stable_sort(chosen.begin(), chosen.end(), [](const Candidate &a, const Candidate &b) { return a.level < b.level; });
