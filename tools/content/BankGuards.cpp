@@ -310,7 +310,7 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         faults << QStringLiteral("no product in ") + sectionName;
 
     // A division section divides; a bare product belongs to the times tables before it.
-    const bool divides = has(sectionName, u"求商") || (has(sectionName, u"除") && !has(sectionName, u"乘"));
+    const bool divides = (has(sectionName, u"求商") && !has(sectionName, u"口诀和")) || (has(sectionName, u"除") && !has(sectionName, u"乘"));
     if (divides && !text.contains(QStringLiteral("÷")) && !has(text, u"除")
         && (text.contains(QStringLiteral("×")) || has(hint, u"用乘法")))
         faults << QStringLiteral("a product in ") + sectionName;
@@ -523,7 +523,7 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
         faults << QStringLiteral("hundredths before the meaning of decimals is taught");
     // Fractions of different denominators are added once 通分 is taught.
     static const RE fractionSum(QStringLiteral("\\d/\\d+\\s*[＋－]\\s*\\d+/\\d"));
-    if (row.text.contains(fractionSum) && denominators(row.text).size() > 1 && !taughtBy(taught, u"异分母|通分"))
+    if (row.text.contains(fractionSum) && denominators(row.text).size() > 1 && !taughtBy(taught, u"异分母|通分|约分"))
         faults << QStringLiteral("fractions of different denominators added before 通分 is taught");
     // A chart read by its points is a line chart.
     if (has(row.note, u"对应的点") && !taughtBy(taught, u"折线"))

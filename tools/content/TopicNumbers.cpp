@@ -163,6 +163,45 @@ Fact splitNumber(Random &r, const TopicContext &c)
     return f;
 }
 
+// The step of the numbers a section's name sets: whole hundreds (or thousands) for "整百、整千数加减法",
+// whole tens for "几百几十加减几百几十" and "整十数加、减整十数"; 1 otherwise.
+int sectionStep(const TopicContext &c)
+{
+    if (c.sectionAbout({u"几百几十"}) || (c.sectionAbout({u"整十数加"}) && c.sectionAbout({u"减整十数"})))
+        return 10;
+    if ((c.sectionAbout({u"整百"}) || c.sectionAbout({u"整千"})) && (c.sectionAbout({u"加"}) || c.sectionAbout({u"减"}))
+        && !c.sectionAbout({u"口算", u"乘", u"除"}))
+        return 100;
+    return 1;
+}
+
+// Two numbers of the section's step with a sum at most `limit` (a ≥ b for a difference): 300 and
+// 500, 2000 and 3000, 450 and 280, 60 and 30.
+std::pair<int, int> steppedPair(Random &r, const TopicContext &c, int step)
+{
+    const int limit = step == 10 ? (c.sectionAbout({u"几百几十"}) ? 1000 : 100) : 10000;
+    const int units = limit / step;
+    for (int tries = 0; tries < 100; ++tries) {
+        int a, b;
+        if (step == 100 && r.below(3) == 0) {
+            a = r.rnd(1, 10) * 10;
+            b = r.rnd(1, 10) * 10;
+        } else if (step == 10 && limit == 1000) {
+            a = r.rnd(11, 100);
+            b = r.rnd(11, 100);
+            if (a % 10 == 0 || b % 10 == 0)
+                continue;
+        } else {
+            a = r.rnd(1, units);
+            b = r.rnd(1, units);
+        }
+        if (a + b > units)
+            continue;
+        return {qMax(a, b) * step, qMin(a, b) * step};
+    }
+    return {3 * step, 2 * step};
+}
+
 // Two addends whose sum is at most `limit`, with or without a carry in the ones.
 std::pair<int, int> addends(Random &r, int limit, int carry /* -1 any, 0 none, 1 carry */, int first = 0)
 {
@@ -257,8 +296,9 @@ QString fillTemplate(QString t, Random &r, long long a, long long b)
 
 Fact addition(Random &r, const TopicContext &c)
 {
-    const int limit = numberLimit(c);
-    const auto [a, b] = addends(r, limit, carryMode(c, false), firstAddend(c, r));
+    const int step = sectionStep(c);
+    const int limit = step > 1 ? 1000 : numberLimit(c);
+    const auto [a, b] = step > 1 ? steppedPair(r, c, step) : addends(r, limit, carryMode(c, false), firstAddend(c, r));
     Fact f;
     const int kind = r.below(10);
     if (kind < 2 && limit >= 10) {
@@ -288,6 +328,8 @@ Fact addition(Random &r, const TopicContext &c)
 // A minuend and subtrahend within the section's limits, borrowing as its name says.
 std::pair<int, int> subtractionPair(Random &r, const TopicContext &c)
 {
+    if (const int step = sectionStep(c); step > 1)
+        return steppedPair(r, c, step);
     const int limit = numberLimit(c);
     const int mode = carryMode(c, true);
     int a = 0, b = 0;
@@ -330,7 +372,7 @@ std::pair<int, int> subtractionPair(Random &r, const TopicContext &c)
 
 Fact subtraction(Random &r, const TopicContext &c)
 {
-    const int limit = numberLimit(c);
+    const int limit = sectionStep(c) > 1 ? 1000 : numberLimit(c);
     const auto [a, b] = subtractionPair(r, c);
     Fact f;
     const int kind = r.below(10);
@@ -605,6 +647,8 @@ int sectionNumberLimit(const TopicContext &c)
 
 std::pair<int, int> sectionAddends(Random &r, const TopicContext &c)
 {
+    if (const int step = sectionStep(c); step > 1)
+        return steppedPair(r, c, step);
     return addends(r, numberLimit(c), carryMode(c, false), firstAddend(c, r));
 }
 
