@@ -185,6 +185,7 @@ struct ScopeRule
     const char16_t *pattern;   // on the question and its options
     const char16_t *teachers;  // words of unit or section names that teach it, split by "|"
     const char16_t *what;
+    bool hintCounts = false;   // a hint that works with the idea needs it taught too
 };
 
 const ScopeRule scopeRules[] = {
@@ -207,7 +208,13 @@ const ScopeRule scopeRules[] = {
     {u"(?<![\\d.])\\d+/\\d+(?![\\d.])|几分之", u"分数|几分之|分一分|分饼|分苹果|比萨|分物", u"分数"},
     {u"(?<![\\d）)\\w])－\\d", u"负数|正负数", u"负数"},
     {u"垂直|垂线", u"垂直|垂线|相交", u"垂直"},
-    {u"内角和|两个角分别是|问号处的角", u"内角和", u"三角形的内角和"},
+    {u"内角和|两个内?角分别是|问号处的角|顶角是\\d", u"内角和", u"三角形的内角和"},
+    // Ideas taught by a later section of their unit: the three sides of a triangle, the property
+    // of fractions, the property of a proportion. A section named "三角形" alone teaches them all.
+    {u"三边关系|两边之和|两边的和|围成一个三角形|围成三角形", u"三角形的特性|边的关系|三边关系| 三角形 ", u"三角形的三边关系", true},
+    {u"分数的大小不变|分数大小不变|分子和分母同时|分子、分母同时|(?<![\\d.])\\d+/\\d+＝\\d*（　　）/\\d|(?<![\\d.])\\d+/\\d+＝\\d+/（",
+     u"分数的基本性质|分数基本性质", u"分数的基本性质", true},
+    {u"内项|外项|解比例|组成比例", u"比例的意义|比例的基本性质|比例的认识|解比例", u"比例的基本性质", true},
     {u"(长方体|正方体)[^。，？]*有（　　）(个面|条棱|个顶点)|棱长总和", u"长方体的认识|正方体的认识|长方体和正方体的认识", u"面、棱和顶点"},
     {u"容易变形|稳定性", u"平行四边形|三角形的特性", u"平行四边形容易变形"},
 };
@@ -447,6 +454,12 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
                 faults << QStringLiteral("a written division in ") + sectionName;
         }
     }
+    // A section of direct or inverse proportion asks about the kinds of proportion, not the
+    // property of a proportion (内项 and 外项), which has its own section.
+    static const RE proportionTerms(QStringLiteral("(?<![\\d.])\\d+∶\\d+＝|内项|外项|解比例"));
+    if ((has(sectionName, u"正比例") || has(sectionName, u"反比例")) && !has(sectionName, u"意义") && !has(sectionName, u"性质")
+        && !has(sectionName, u"应用") && (text.contains(proportionTerms) || hint.contains(proportionTerms)))
+        faults << QStringLiteral("the property of a proportion in ") + sectionName;
     // Direct and inverse proportion, each in its own section.
     if (has(sectionName, u"反比例") && !has(sectionName, u"正比例") && (has(hint, u"成正比例") || has(text, u"成正比例")) && !has(text, u"反比例"))
         faults << QStringLiteral("direct proportion in ") + sectionName;
@@ -512,9 +525,11 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
             out << RE(QString::fromUtf16(rule.pattern));
         return out;
     }();
+    // Some ideas count in the hint too ("分子和分母同时乘相同的数").
+    const QString withHint = text + QLatin1Char(' ') + row.note;
     for (int k = 0; k < int(std::size(scopeRules)); ++k) {
         const ScopeRule &rule = scopeRules[k];
-        if (text.contains(patterns[k]) && !taughtBy(taught, rule.teachers))
+        if ((rule.hintCounts ? withHint : text).contains(patterns[k]) && !taughtBy(taught, rule.teachers))
             faults << QString::fromUtf16(rule.what) + QStringLiteral(" before it is taught");
     }
     // A first look at decimals stays with tenths, except for prices in 元.
