@@ -145,6 +145,13 @@ TEST(BankCheck, GuardsRefuseWhatATeacherWouldRefuse)
         {"nothing to compute first", u"在（　　）里填上“＞”“＜”或“＝”：45（　　）54", u"＜，", u"先算出结果，再比较大小。", u"先算出结果"},
         {"different denominators hint on one denominator", u"1/5＋2/5＝（　　）", u"3÷5", u"异分母分数相加减，先通分。", u"different denominators"},
         {"hint gives the answer away", u"7×8＝（　　）", u"56", u"七八五十六，所以答案是56。", u"gives the answer away"},
+        {"hint gives a one-digit answer away", u"小华从下午2时到下午5时一直在看书，他看了（　　）小时。", u"3", u"5－2＝3。", u"gives the answer away"},
+        {"hint teaches a one-digit answer", u"小华从下午2时到下午5时一直在看书，他看了（　　）小时。", u"3", u"从2时到5时，用5减2。", u""},
+        {"hint sorting every case", u"图中的角是（　　）。", u"锐角", u"用三角板上的直角比一比：比直角小的是锐角，比直角大的是钝角。", u""},
+        {"hint stating a rule for any number", u"7－7＝（　　）", u"0", u"一个数减它本身，得0。", u""},
+        {"a child with a shop's pencils", u"明明有598支铅笔，送给同学25支，还剩（　　）支。", u"573", u"", u"absurd number for a child"},
+        {"a child's pencils", u"明明有18支铅笔，送给同学5支，还剩（　　）支。", u"13", u"", u""},
+        {"a shop's pencils", u"文具店有598支铅笔，卖出25支，还剩（　　）支。", u"573", u"", u""},
         {"blank runs into the word after it", u"按（　　）键可以清除。", u"清除键", u"", u"runs into the text"},
     };
     for (const Case &c : cases) {

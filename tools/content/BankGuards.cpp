@@ -147,6 +147,36 @@ QStringList guardFaults(const BankRow &row)
         }
     }
 
+    // Things a child has, makes or sees at one time, each bounded by what a child could: 598 pencils
+    // are a shop's, not a pupil's. A shop, a factory, a school or a delivery may have many.
+    struct ItemLimit
+    {
+        const char16_t *counted;  // measure word and noun, as in "5支铅笔"
+        int most;
+    };
+    static const ItemLimit itemLimits[] = {
+        {u"支铅笔", 50}, {u"块橡皮", 30}, {u"只纸鹤", 200}, {u"朵红花", 100}, {u"个饺子", 100}, {u"只小鸟", 60},
+        {u"颗糖", 100}, {u"张邮票", 500}, {u"根小棒", 100}, {u"个气球", 100}, {u"条鱼", 100},
+    };
+    static const RE many(QStringLiteral("商店|文具店|超市|工厂|仓库|批发|全校|学校|运来|一批|买来|购进|厂"));
+    static const QList<RE> items = [] {
+        QList<RE> out;
+        for (const ItemLimit &i : itemLimits) {
+            const QString word = QString::fromUtf16(i.counted);
+            // "有598支铅笔" and "铅笔有598支".
+            out << RE(QStringLiteral("(?<![\\d.])(\\d+)") + word) << RE(word.mid(1) + QStringLiteral("有?(\\d+)") + word.left(1));
+        }
+        return out;
+    }();
+    if (!text.contains(many)) {
+        for (int k = 0; k < int(std::size(itemLimits)); ++k)
+            for (const RE *re : {&items[2 * k], &items[2 * k + 1]}) {
+                const auto m = re->match(text);
+                if (m.hasMatch() && m.captured(1).toLongLong() > itemLimits[k].most)
+                    faults << QStringLiteral("an absurd number for a child: ") + m.captured(0);
+            }
+    }
+
     // Hints that do not fit their question.
     if (has(row.note, u"先算出结果") && !hasOperation(text))
         faults << QStringLiteral("hint \"先算出结果\" where nothing is computed");
@@ -155,9 +185,13 @@ QStringList guardFaults(const BankRow &row)
         if (!d.isEmpty() && d.size() < 2)
             faults << QStringLiteral("hint about different denominators for fractions of one denominator");
     }
-    if (row.type == FillIn && row.answer.size() >= 2 && !row.text.contains(row.answer)) {
+    // A hint that ends in the answer gives it away; one that sorts every case ("比直角小的是锐角，比
+    // 直角大的是钝角") or states a rule for any number ("一个数减它本身，得0") teaches instead.
+    if (row.type == FillIn && !row.answer.isEmpty() && !row.text.contains(row.answer)) {
         const RE giveaway(QStringLiteral("(?:＝|是|得|答案)") + RE::escape(row.answer) + QStringLiteral("(?![\\d.])"));
-        if (row.note.contains(giveaway))
+        static const RE sortsCases(QStringLiteral("的是[^，。；]+[，；].*的是"));
+        static const RE anyNumber(QStringLiteral("一个数|任何数"));
+        if (row.note.contains(giveaway) && !row.note.contains(sortsCases) && !row.note.contains(anyNumber))
             faults << QStringLiteral("hint gives the answer away");
     }
 

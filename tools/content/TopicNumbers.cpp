@@ -284,6 +284,29 @@ const QStringList subTemplates{
     QStringLiteral("%N1做了%1朵红花，%N2做了%2朵，%N1比%N2多做了{}朵。"),
 };
 
+// Stories for numbers in the hundreds and thousands: a library, a factory, a stadium, not a child's
+// pencil case.
+const QStringList bigAddTemplates{
+    QStringLiteral("图书馆上午借出%1本书，下午借出%2本，这一天一共借出{}本。"),
+    QStringLiteral("工厂第一天生产%1个零件，第二天生产%2个，两天一共生产{}个。"),
+    QStringLiteral("运动会上午有%1名观众入场，下午又有%2名入场，一共有{}名观众。"),
+    QStringLiteral("果园里有苹果树%1棵，梨树%2棵，一共有{}棵果树。"),
+};
+const QStringList bigSubTemplates{
+    QStringLiteral("图书馆有%1本故事书，借出%2本，还剩{}本。"),
+    QStringLiteral("工厂要生产%1个零件，已经生产了%2个，还要生产{}个。"),
+    QStringLiteral("仓库里有%1袋大米，运走了%2袋，还剩{}袋。"),
+    QStringLiteral("一场演出有%1张票，已经卖出%2张，还剩{}张。"),
+};
+
+// A story that fits the size of its numbers.
+const QStringList &storiesFor(long long a, bool subtract)
+{
+    if (a >= 100)
+        return subtract ? bigSubTemplates : bigAddTemplates;
+    return subtract ? subTemplates : addTemplates;
+}
+
 QString fillTemplate(QString t, Random &r, long long a, long long b)
 {
     const QString n1 = childName(r);
@@ -302,7 +325,7 @@ Fact addition(Random &r, const TopicContext &c)
     Fact f;
     const int kind = r.below(10);
     if (kind < 2 && limit >= 10) {
-        f.stem = fillTemplate(pickText(r, addTemplates), r, a, b);
+        f.stem = fillTemplate(pickText(r, storiesFor(a + b, false)), r, a, b);
         f.hint = QStringLiteral("求一共有多少，用加法：") + num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("。");
         f.level = 3;
     } else if (kind < 4) {
@@ -378,7 +401,7 @@ Fact subtraction(Random &r, const TopicContext &c)
     const int kind = r.below(10);
     const int level = limit <= 10 ? (a <= 5 ? 1 : 2) : (limit <= 20 ? 3 : (limit <= 100 ? 3 + ((a % 10) < (b % 10)) : 4 + (a >= 1000)));
     if (kind < 2 && limit >= 10 && b > 0) {
-        f.stem = fillTemplate(pickText(r, subTemplates), r, a, b);
+        f.stem = fillTemplate(pickText(r, storiesFor(a, true)), r, a, b);
         f.hint = QStringLiteral("求还剩多少或多多少，用减法：") + num(a) + QStringLiteral("－") + num(b) + QStringLiteral("。");
         f.level = level + 1;
     } else if (kind < 4) {
