@@ -528,8 +528,12 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
         if (d.size() == 1 && row.text.count(QLatin1Char('/')) >= 2)
             faults << QStringLiteral("fractions of one denominator in ") + sectionName;
     }
-    if ((has(sectionName, u"不含括号") || has(sectionName, u"没有括号") || has(sectionName, u"同级运算"))
-        && (row.text.contains(QLatin1Char('(')) || row.text.contains(QStringLiteral("（0")) || row.text.contains(bracketNumber())))
+    // A 中括号 section practises square brackets in every question.
+    if (has(sectionName, u"中括号") && !row.text.contains(QStringLiteral("［")) && !row.text.contains(QLatin1Char('[')))
+        faults << QStringLiteral("no square brackets in ") + sectionName;
+    if ((has(sectionName, u"不含括号") || has(sectionName, u"没有括号") || has(sectionName, u"无括号") || has(sectionName, u"同级运算"))
+        && (row.text.contains(QLatin1Char('(')) || row.text.contains(QStringLiteral("（0")) || row.text.contains(bracketNumber())
+            || row.text.contains(QStringLiteral("［"))))
         faults << QStringLiteral("brackets in ") + sectionName;
     // A 解决问题 section practises word problems, not bare sums.
     if (has(sectionName, u"解决问题") || has(sectionName, u"实际问题") || has(sectionName, u"应用题")) {

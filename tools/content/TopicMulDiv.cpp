@@ -338,8 +338,72 @@ Fact timesAsMany(Random &r, const TopicContext &)
 }
 
 // Mixed operations in the order the rules give: brackets first, then × and ÷, then ＋ and －.
+// Expressions with square brackets round a bracketed part: the small brackets first, then the
+// square ones, then what is outside.
+Fact squareBrackets(Random &r)
+{
+    const QString open = QStringLiteral("［"), close = QStringLiteral("］");
+    for (int tries = 0; tries < 200; ++tries) {
+        const int a = r.rnd(2, 100), b = r.rnd(2, 60), d = r.rnd(2, 30), e = r.rnd(2, 10);
+        QString text;
+        long long v = 0;
+        const int kind = r.below(6);
+        switch (kind) {
+        case 0: // a×［b－(d＋e)］
+            if (b <= d + e || a > 30) continue;
+            text = num(a) + QStringLiteral("×") + open + num(b) + QStringLiteral("－（") + num(d) + QStringLiteral("＋") + num(e) + QStringLiteral("）") + close;
+            v = static_cast<long long>(a) * (b - d - e);
+            break;
+        case 1: // ［a＋(b－d)］÷e
+            if (b <= d || (a + b - d) % e) continue;
+            text = open + num(a) + QStringLiteral("＋（") + num(b) + QStringLiteral("－") + num(d) + QStringLiteral("）") + close + QStringLiteral("÷") + num(e);
+            v = (a + b - d) / e;
+            break;
+        case 2: { // q·(b－d)·e÷［(b－d)×e］
+            if (b <= d || (b - d) * e > 60) continue;
+            const long long q = r.rnd(2, 20);
+            text = num(q * (b - d) * e) + QStringLiteral("÷") + open + QStringLiteral("（") + num(b) + QStringLiteral("－") + num(d) + QStringLiteral("）×") + num(e) + close;
+            v = q;
+            break;
+        }
+        case 3: // a－［b＋d×e］
+            if (a * 5 < b + d * e) continue;
+            text = num(a * 5) + QStringLiteral("－") + open + num(b) + QStringLiteral("＋") + num(d) + QStringLiteral("×") + num(e) + close;
+            v = a * 5 - (b + d * e);
+            break;
+        case 4: // ［(a＋b)×e－d］×2
+            text = open + QStringLiteral("（") + num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("）×") + num(e) + QStringLiteral("－") + num(d) + close + QStringLiteral("×2");
+            v = ((a + b) * e - d) * 2;
+            break;
+        default: { // which part comes first
+            Fact f;
+            text = num(a) + QStringLiteral("×") + open + num(b + d + e) + QStringLiteral("－（") + num(d) + QStringLiteral("＋") + num(e) + QStringLiteral("）") + close;
+            f.stem = QStringLiteral("计算") + text + QStringLiteral("时，第一步算{}。");
+            f.answer = num(d) + QStringLiteral("＋") + num(e);
+            f.wrong = {num(a) + QStringLiteral("×") + num(b + d + e), num(b + d + e) + QStringLiteral("－") + num(d)};
+            f.forms = FormChoice | FormJudge;
+            f.hint = QStringLiteral("有中括号的，先算小括号里面的，再算中括号里面的，最后算中括号外面的。");
+            f.level = 2;
+            return f;
+        }
+        }
+        if (v < 0 || v > 100000)
+            continue;
+        Fact f;
+        f.stem = text + QStringLiteral("＝{}");
+        f.answer = num(v);
+        f.wrong = nearWrongs(r, v, 3, 0);
+        f.hint = QStringLiteral("先算小括号里面的，再算中括号里面的，最后算中括号外面的。");
+        f.level = 3 + (kind >= 2);
+        return f;
+    }
+    return {};
+}
+
 Fact mixed(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"中括号"}))
+        return squareBrackets(r);
     const bool upper = c.volume >= 7;
     for (int tries = 0; tries < 200; ++tries) {
         const int a = r.rnd(2, upper ? 200 : 60), b = r.rnd(2, upper ? 40 : 10), d = r.rnd(2, upper ? 30 : 10);
