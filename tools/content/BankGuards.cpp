@@ -248,6 +248,11 @@ const ScopeRule scopeRules[] = {
     {u"三边关系|两边之和|两边的和|围成一个三角形|围成三角形", u"三角形的特性|边的关系|三边关系| 三角形 ", u"三角形的三边关系", true},
     {u"分数的大小不变|分数大小不变|分子和分母同时|分子、分母同时|(?<![\\d.])\\d+/\\d+＝\\d*（　　）/\\d|(?<![\\d.])\\d+/\\d+＝\\d+/（",
      u"分数的基本性质|分数基本性质", u"分数的基本性质", true},
+    // Common factors and multiples come in their own sections (or with 约分 and 通分).
+    {u"公倍数", u"公倍数|通分", u"公倍数"},
+    {u"公因数", u"公因数|约分", u"公因数"},
+    // 0 has its own section in the first term; sums with 0 wait for it.
+    {u"(?<![\\d.])0(?![\\d.])", u" 0 |0的认识|认识0|有关0|0的加减|小猫吃鱼|认识10以内的数|10以内数的认识", u"0"},
     {u"内项|外项|解比例|组成比例", u"比例的意义|比例的基本性质|比例的认识|解比例", u"比例的基本性质", true},
     {u"(长方体|正方体)[^。，？]*有（　　）(个面|条棱|个顶点)|棱长总和", u"长方体的认识|正方体的认识|长方体和正方体的认识", u"面、棱和顶点"},
     {u"容易变形|稳定性", u"平行四边形|三角形的特性", u"平行四边形容易变形"},
@@ -528,6 +533,12 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
         if (d.size() == 1 && row.text.count(QLatin1Char('/')) >= 2)
             faults << QStringLiteral("fractions of one denominator in ") + sectionName;
     }
+    // A 括号 section has brackets in its expressions.
+    static const RE expression(QStringLiteral("\\d\\s*[＋－×÷]\\s*\\d"));
+    if (has(sectionName, u"括号") && !has(sectionName, u"不含") && !has(sectionName, u"没有") && !has(sectionName, u"无括号")
+        && row.text.contains(expression) && !row.text.contains(bracketNumber()) && !row.text.contains(QStringLiteral("（（"))
+        && !row.text.contains(QStringLiteral("［")) && !row.text.contains(QLatin1Char('(')))
+        faults << QStringLiteral("no brackets in ") + sectionName;
     // A 中括号 section practises square brackets in every question.
     if (has(sectionName, u"中括号") && !row.text.contains(QStringLiteral("［")) && !row.text.contains(QLatin1Char('[')))
         faults << QStringLiteral("no square brackets in ") + sectionName;

@@ -276,7 +276,13 @@ Fact divide(Random &r, const TopicContext &c)
         f.level = 5;
         return f;
     }
-    if (kind == 8) {
+    if (kind == 7 && !twoDigit && r.below(2)) {
+        // The same division asked through its parts, or as "how many times".
+        f.stem = r.below(2) ? QStringLiteral("被除数是") + num(a) + QStringLiteral("，除数是") + num(b) + QStringLiteral("，商是{}。")
+                            : num(a) + QStringLiteral("是") + num(b) + QStringLiteral("的{}倍。");
+        f.hint = QStringLiteral("用除法计算：") + over(a, b) + QStringLiteral("。");
+        f.level = 3;
+    } else if (kind == 8) {
         f.stem = QStringLiteral("学校买来") + num(a) + QStringLiteral("本练习本，平均分给") + num(b) + QStringLiteral("个班，每班分到{}本。");
         f.hint = QStringLiteral("平均分，用除法：") + over(a, b) + QStringLiteral("。");
         f.level = 4;
@@ -405,12 +411,20 @@ Fact mixed(Random &r, const TopicContext &c)
     if (c.sectionAbout({u"中括号"}))
         return squareBrackets(r);
     const bool upper = c.volume >= 7;
+    // A section of brackets has them in every expression; one without brackets has none.
+    const bool noBrackets = c.sectionAbout({u"不含括号", u"没有括号", u"无括号", u"先乘除后加减", u"同级"});
+    const bool brackets = !noBrackets && c.sectionAbout({u"括号"});
     for (int tries = 0; tries < 200; ++tries) {
         const int a = r.rnd(2, upper ? 200 : 60), b = r.rnd(2, upper ? 40 : 10), d = r.rnd(2, upper ? 30 : 10);
         QString text;
         long long v = 0;
         QString hint;
-        switch (r.below(upper ? 6 : 4)) {
+        // Lower grades meet a×(b－c) too once brackets are the section's idea.
+        const int kind = r.below(upper || brackets ? 6 : 4);
+        const bool hasBrackets = kind == 2 || kind == 3 || kind == 5;
+        if ((brackets && !hasBrackets) || (noBrackets && hasBrackets))
+            continue;
+        switch (kind) {
         case 0: text = num(a) + QStringLiteral("＋") + times(b, d); v = a + b * d; hint = QStringLiteral("先算乘法，再算加法。"); break;
         case 1:
             if (a % d) continue;
@@ -514,8 +528,73 @@ bool isPrime(int n)
     return true;
 }
 
-Fact factors(Random &r, const TopicContext &)
+// Questions of a section about primes and composites: sorting numbers, counting the primes
+// below a bound, the smallest of each, odd numbers that are not prime.
+Fact primes(Random &r)
 {
+    Fact f;
+    switch (r.below(5)) {
+    case 0: {
+        const int n = r.rnd(4, 100);
+        f.stem = num(n) + QStringLiteral("是{}（填“质数”或“合数”）。");
+        f.choiceStem = num(n) + QStringLiteral("是{}。");
+        f.judgeStem = num(n) + QStringLiteral("是{}。");
+        f.answer = isPrime(n) ? QStringLiteral("质数") : QStringLiteral("合数");
+        f.wrong = {isPrime(n) ? QStringLiteral("合数") : QStringLiteral("质数")};
+        f.hint = QStringLiteral("找一找") + num(n) + QStringLiteral("除了1和它本身，还有没有别的因数。");
+        f.level = 3;
+        break;
+    }
+    case 1: {
+        const int bound = pick(r, QList<int>{10, 20, 30, 50});
+        int count = 0;
+        for (int n = 2; n <= bound; ++n)
+            count += isPrime(n);
+        f.stem = num(bound) + QStringLiteral("以内的质数有{}个。");
+        f.answer = num(count);
+        f.wrong = nearWrongs(r, count, 3, 1);
+        f.hint = QStringLiteral("从2开始，一个一个地看：只有1和它本身两个因数的数是质数。");
+        f.level = 4;
+        break;
+    }
+    case 2: {
+        const bool prime = r.below(2);
+        f.stem = prime ? QStringLiteral("最小的质数是{}。") : QStringLiteral("最小的合数是{}。");
+        f.answer = prime ? QStringLiteral("2") : QStringLiteral("4");
+        f.wrong = {QStringLiteral("1"), prime ? QStringLiteral("3") : QStringLiteral("6"), prime ? QStringLiteral("4") : QStringLiteral("2")};
+        f.hint = QStringLiteral("1既不是质数，也不是合数。");
+        f.level = 2;
+        break;
+    }
+    case 3: {
+        int n = r.rnd(5, 50) * 2 - 1;
+        f.stem = num(n) + QStringLiteral("是奇数，它{}质数。");
+        f.answer = isPrime(n) ? QStringLiteral("是") : QStringLiteral("不是");
+        f.wrong = {isPrime(n) ? QStringLiteral("不是") : QStringLiteral("是")};
+        f.forms = FormChoice | FormJudge | FormFill;
+        f.hint = QStringLiteral("奇数不一定是质数：看") + num(n) + QStringLiteral("能不能被3、5、7整除。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int n = pick(r, QList<int>{6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22});
+        int count = 0;
+        for (int d = 1; d <= n; ++d)
+            count += n % d == 0;
+        f.stem = num(n) + QStringLiteral("有{}个因数，所以它是合数。");
+        f.answer = num(count);
+        f.wrong = nearWrongs(r, count, 3, 1);
+        f.hint = QStringLiteral("一对一对地找") + num(n) + QStringLiteral("的因数。");
+        f.level = 3;
+    }
+    }
+    return f;
+}
+
+Fact factors(Random &r, const TopicContext &c)
+{
+    if (c.sectionAbout({u"质数", u"合数"}) && !c.sectionAbout({u"分解"}) && r.below(6) != 0)
+        return primes(r);
     Fact f;
     switch (r.below(6)) {
     case 0: {
