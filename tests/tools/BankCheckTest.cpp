@@ -200,6 +200,7 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"brackets in a 小括号 section", u"（13＋5）×6＝（　　）", u"含有小括号的混合运算", u"混合运算 含有小括号的混合运算", u""},
         {"0 before its section", u"判断：0＋2＝2", u"加法", u"1～5的认识和加减法 加法 ", u"0 before"},
         {"0 after its section", u"判断：0＋2＝2", u"连加　连减", u"1～5的认识和加减法 0 6～10的认识和加减法 连加　连减 ", u""},
+        {"the sign of 5 before its section", u"40的个位上是0，所以它（　　）5的倍数。", u"因数和倍数", u"因数与倍数 因数和倍数 ", u"2、5的倍数的特征 before"},
         {"common multiples before their section", u"12和9的最小公倍数是（　　）。", u"因数和倍数", u"100以内数的认识 万以内 因数与倍数 因数和倍数 ", u"公倍数 before"},
         {"no square brackets in a 中括号 section", u"(63＋20)×17＝（　　）", u"含有中括号的混合运算", u"混合运算 含有中括号的混合运算", u"no square brackets"},
         {"square brackets in a 中括号 section", u"12×［50－（20＋8）］＝（　　）", u"含有中括号的混合运算", u"大数的认识 混合运算 含有中括号的混合运算", u""},
@@ -277,6 +278,8 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"hundreds that are not whole in 整百", u"图书角有3903本故事书，老师又拿来4708本，现在有（　　）本。", u"", u"整百、整千数加减法", u"whole hundreds"},
         {"a three-digit dividend in 两位数除以一位数", u"学校买来714本练习本，平均分给3个班，每班分到（　　）本。", u"", u"两位数除以一位数的笔算", u"dividend of another size"},
         {"no zero in 末尾有0", u"797×2＝（　　）", u"", u"乘数末尾有0的乘法", u"ending in 0"},
+        {"a decimal times a decimal in 小数乘整数", u"3.8×0.2＝（　　）", u"", u"小数乘整数", u"a decimal times a decimal"},
+        {"a decimal times a whole number in 小数乘整数", u"3.8×2＝（　　）", u"", u"小数乘整数", u""},
         {"a decimal divisor in 小数除以整数", u"145÷0.7＝（　　）", u"", u"小数除以整数", u"decimal divisor"},
         {"a turning wheel in 轴对称", u"汽车的方向盘转动，是（　　）现象。", u"", u"轴对称（一）", u"another motion"},
         {"primes in 倍数的特征", u"20以内的质数有（　　）个。", u"", u"探索活动：2、5的倍数的特征", u"primes"},
@@ -358,6 +361,20 @@ TEST(BankCheck, ArithmeticIsComputedIndependently)
     words.text = QStringLiteral("树上有5只小鸟，飞走了2只，还剩（　　）只。");
     words.answer = QStringLiteral("3");
     EXPECT_FALSE(arithmeticFault(words).has_value());
+}
+
+// A choice's hint may not compute its right option.
+TEST(BankCheck, ChoiceHintThatComputesTheAnswerIsAFault)
+{
+    BankRow row;
+    row.type = Choice;
+    row.text = QStringLiteral("把一张长方形纸对折3次，展开后纸被分成（　　）份。");
+    row.options = {QStringLiteral("(A):6"), QStringLiteral("(B):4"), QStringLiteral("(C):8"), QString()};
+    row.answer = QStringLiteral("C");
+    row.note = QStringLiteral("每对折一次，份数就乘2：2×2×2＝8。");
+    EXPECT_TRUE(guardFaults(row).join(QLatin1Char(' ')).contains(QStringLiteral("gives the answer away")));
+    row.note = QStringLiteral("每对折一次，份数就乘2。");
+    EXPECT_TRUE(guardFaults(row).isEmpty()) << guardFaults(row).join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(BankCheck, ChoiceWithTwoRightOptionsIsAFault)
