@@ -259,10 +259,18 @@ Fact divide(Random &r, const TopicContext &c)
             b = r.rnd(2, 10);
             q = twoDigitDividend ? r.rnd(2, 50) : r.rnd(11, 250);
         }
+        // "商中间有0" and "商末尾有0" divide to such quotients (105, 302; 30, 450).
+        const bool zeroInside = c.sectionAbout({u"商中间有0"}) || (c.sectionAbout({u"商中间或末尾有0"}) && r.below(2));
+        const bool zeroAtEnd = !zeroInside && c.sectionAbout({u"商末尾有0", u"商中间或末尾有0"});
+        if (!twoDigit && zeroInside)
+            q = r.rnd(1, 10) * 100 + r.rnd(1, 10);
+        else if (!twoDigit && zeroAtEnd)
+            q = r.rnd(1, 100) * 10;
         a = b * q;
         // With a remainder the dividend grows by less than b.
         const long long most = a + (kind == 9 ? b - 1 : 0);
-        if ((twoDigitDividend && (a < 10 || most > 99)) || (threeDigitDividend && (a < 100 || most > 999)))
+        // Quotients with zeros come from dividends of three digits.
+        if ((twoDigitDividend && (a < 10 || most > 99)) || ((threeDigitDividend || zeroInside || zeroAtEnd) && (a < 100 || most > 999)))
             continue;
         break;
     }
