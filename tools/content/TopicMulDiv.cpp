@@ -536,6 +536,14 @@ bool isPrime(int n)
     return true;
 }
 
+int divisorCount(int n)
+{
+    int count = 0;
+    for (int d = 1; d <= n; ++d)
+        count += n % d == 0;
+    return count;
+}
+
 // Questions of a section about primes and composites: sorting numbers, counting the primes
 // below a bound, the smallest of each, odd numbers that are not prime.
 Fact primes(Random &r)
@@ -586,9 +594,7 @@ Fact primes(Random &r)
     }
     default: {
         const int n = pick(r, QList<int>{6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22});
-        int count = 0;
-        for (int d = 1; d <= n; ++d)
-            count += n % d == 0;
+        const int count = divisorCount(n);
         f.stem = num(n) + QStringLiteral("有{}个因数，所以它是合数。");
         f.answer = num(count);
         f.wrong = nearWrongs(r, count, 3, 1);
@@ -607,9 +613,7 @@ Fact factors(Random &r, const TopicContext &c)
     switch (r.below(6)) {
     case 0: {
         const int n = pick(r, QList<int>{12, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 45, 48, 50, 54, 60, 64, 72});
-        int count = 0;
-        for (int d = 1; d <= n; ++d)
-            count += n % d == 0;
+        const int count = divisorCount(n);
         f.stem = num(n) + QStringLiteral("一共有{}个因数。");
         f.answer = num(count);
         f.wrong = nearWrongs(r, count, 3, 1);
