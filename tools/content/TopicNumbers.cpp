@@ -197,11 +197,20 @@ std::pair<int, int> steppedPair(Random &r, const TopicContext &c, int step)
             a = r.rnd(1, units);
             b = r.rnd(1, units);
         }
-        if (a + b > units)
+        if (a + b > units || a == b)
             continue;
         return {qMax(a, b) * step, qMin(a, b) * step};
     }
     return {3 * step, 2 * step};
+}
+
+// How a sum or difference of whole tens, hundreds or thousands is worked: "把300看成3个百，500看成5个百，再算。"
+QString steppedHint(long long a, long long b, int step)
+{
+    const int unit = step == 100 && a % 1000 == 0 && b % 1000 == 0 ? 1000 : step;
+    const QString name = unit == 1000 ? QStringLiteral("千") : unit == 100 ? QStringLiteral("百") : QStringLiteral("十");
+    return QStringLiteral("把") + num(a) + QStringLiteral("看成") + num(a / unit) + QStringLiteral("个") + name + QStringLiteral("，")
+           + num(b) + QStringLiteral("看成") + num(b / unit) + QStringLiteral("个") + name + QStringLiteral("，再算。");
 }
 
 // Two addends whose sum is at most `limit`, with or without a carry in the ones.
@@ -352,6 +361,8 @@ Fact addition(Random &r, const TopicContext &c)
                                                              : QStringLiteral("相同数位对齐，个位加个位，十位加十位。"))
                               : QStringLiteral("想一想分与合，也可以数着算。");
         f.level = sumLevel(a, b, limit);
+        if (step > 1)
+            f.hint = steppedHint(a, b, step);
     }
     f.answer = num(a + b);
     f.wrong = nearWrongs(r, a + b, 3, 0);
@@ -425,6 +436,8 @@ Fact subtraction(Random &r, const TopicContext &c)
                                                       : QStringLiteral("相同数位对齐，个位减个位，十位减十位。"))
                               : QStringLiteral("想一想分与合：") + num(a) + QStringLiteral("可以分成") + num(b) + QStringLiteral("和几？");
         f.level = level;
+        if (const int step = sectionStep(c); step > 1)
+            f.hint = steppedHint(a, b, step);
     }
     f.answer = num(a - b);
     f.wrong = nearWrongs(r, a - b, 3, 0);
