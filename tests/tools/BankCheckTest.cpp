@@ -32,8 +32,8 @@ struct Fixture
                 row.paper = QString::number(paper);
                 row.difficulty = i + 1;
                 row.points = 10;
-                row.text = QString::number(paper) + QStringLiteral("＋") + QString::number(i) + QStringLiteral("＝") + blank();
-                row.answer = QString::number(paper + i);
+                row.text = QString::number(paper) + QStringLiteral("＋") + QString::number(i + 1) + QStringLiteral("＝") + blank();
+                row.answer = QString::number(paper + i + 1);
                 row.type = FillIn;
                 bank.tables[0].rows << row;
             }
@@ -41,7 +41,7 @@ struct Fixture
         // One choice and one true/false question keep every kind in the fixture.
         BankRow &choice = bank.tables[0].rows[1];
         choice.type = Choice;
-        choice.options = {QStringLiteral("(A):3"), QStringLiteral("(B):2"), QString(), QString()};
+        choice.options = {QStringLiteral("(A):4"), QStringLiteral("(B):3"), QString(), QString()};
         choice.answer = QStringLiteral("B");
         BankRow &judge = bank.tables[0].rows[2];
         judge.type = TrueFalse;
@@ -86,7 +86,7 @@ TEST(BankCheck, EachFaultIsReportedWithItsRowAndReason)
         {"choice answer outside its options", [](Fixture &f) { f.row(2).answer = QStringLiteral("C"); }, 2, u"outside its options"},
         {"choice option without its label", [](Fixture &f) { f.row(2).options[0] = QStringLiteral("3"); }, 2, u"without its label"},
         {"true/false answer other than the two marks", [](Fixture &f) { f.row(3).answer = QStringLiteral("对"); }, 3, u"other than √ or ×"},
-        {"wrong sum", [](Fixture &f) { f.row(5).answer = QStringLiteral("6"); }, 5, u"differs from the computed"},
+        {"wrong sum", [](Fixture &f) { f.row(5).answer = QStringLiteral("7"); }, 5, u"differs from the computed"},
         {"wrong choice", [](Fixture &f) { f.row(2).answer = QStringLiteral("A"); }, 2, u"differs from the computed"},
         {"wrong judgement", [](Fixture &f) { f.row(3).answer = QStringLiteral("×"); }, 3, u"computed truth"},
         {"copy in the same paper", [](Fixture &f) { f.row(5) = f.row(4), f.row(5).number = 5, f.row(5).difficulty = 5; }, 5, u"a copy of 编号 4"},
@@ -145,6 +145,13 @@ TEST(BankCheck, GuardsRefuseWhatATeacherWouldRefuse)
         {"nothing to compute first", u"在（　　）里填上“＞”“＜”或“＝”：45（　　）54", u"＜，", u"先算出结果，再比较大小。", u"先算出结果"},
         {"different denominators hint on one denominator", u"1/5＋2/5＝（　　）", u"3÷5", u"异分母分数相加减，先通分。", u"different denominators"},
         {"hint gives the answer away", u"7×8＝（　　）", u"56", u"七八五十六，所以答案是56。", u"gives the answer away"},
+        {"hint gives a one-digit answer away", u"小华从下午2时到下午5时一直在看书，他看了（　　）小时。", u"3", u"5－2＝3。", u"gives the answer away"},
+        {"hint teaches a one-digit answer", u"小华从下午2时到下午5时一直在看书，他看了（　　）小时。", u"3", u"从2时到5时，用5减2。", u""},
+        {"hint sorting every case", u"图中的角是（　　）。", u"锐角", u"用三角板上的直角比一比：比直角小的是锐角，比直角大的是钝角。", u""},
+        {"hint stating a rule for any number", u"7－7＝（　　）", u"0", u"一个数减它本身，得0。", u""},
+        {"a child with a shop's pencils", u"明明有598支铅笔，送给同学25支，还剩（　　）支。", u"573", u"", u"absurd number for a child"},
+        {"a child's pencils", u"明明有18支铅笔，送给同学5支，还剩（　　）支。", u"13", u"", u""},
+        {"a shop's pencils", u"文具店有598支铅笔，卖出25支，还剩（　　）支。", u"573", u"", u""},
         {"blank runs into the word after it", u"按（　　）键可以清除。", u"清除键", u"", u"runs into the text"},
     };
     for (const Case &c : cases) {
@@ -189,6 +196,14 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"上/下 in a 前后 section", u"小鸟在树的上面，小兔在树的（　　）面。", u"前后", u"位置 前后", u"上/下"},
         {"different denominators in 同分母", u"2/5＋1/6＝（　　）", u"同分母分数加减法", u"分数 同分母分数加减法", u"different denominators"},
         {"brackets where there are none", u"(63＋20)×17＝（　　）", u"不含括号的混合运算", u"混合运算 不含括号的混合运算", u"brackets"},
+        {"no brackets in a 小括号 section", u"13＋5×6＝（　　）", u"含有小括号的混合运算", u"混合运算 含有小括号的混合运算", u"no brackets"},
+        {"brackets in a 小括号 section", u"（13＋5）×6＝（　　）", u"含有小括号的混合运算", u"混合运算 含有小括号的混合运算", u""},
+        {"0 before its section", u"判断：0＋2＝2", u"加法", u"1～5的认识和加减法 加法 ", u"0 before"},
+        {"0 after its section", u"判断：0＋2＝2", u"连加　连减", u"1～5的认识和加减法 0 6～10的认识和加减法 连加　连减 ", u""},
+        {"the sign of 5 before its section", u"40的个位上是0，所以它（　　）5的倍数。", u"因数和倍数", u"因数与倍数 因数和倍数 ", u"2、5的倍数的特征 before"},
+        {"common multiples before their section", u"12和9的最小公倍数是（　　）。", u"因数和倍数", u"100以内数的认识 万以内 因数与倍数 因数和倍数 ", u"公倍数 before"},
+        {"no square brackets in a 中括号 section", u"(63＋20)×17＝（　　）", u"含有中括号的混合运算", u"混合运算 含有中括号的混合运算", u"no square brackets"},
+        {"square brackets in a 中括号 section", u"12×［50－（20＋8）］＝（　　）", u"含有中括号的混合运算", u"大数的认识 混合运算 含有中括号的混合运算", u""},
         {"numbers beyond the section's pair", u"12－6＝（　　）", u"6和7", u"6和7", u"number 12"},
         {"a bare sum in 解决问题", u"35＋4＝（　　）", u"解决问题", u"100以内数的认识 解决问题", u"bare calculation"},
         {"a word problem in 解决问题", u"树上有35只鸟，又飞来4只，现在有（　　）只。", u"解决问题", u"100以内数的认识 解决问题", u""},
@@ -201,6 +216,21 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"different denominators before 通分", u"2/3＋1/6＝（　　）", u"一个整体的几分之几", u"分数的初步认识 一个整体的几分之几", u"before 通分"},
         {"one denominator before 通分", u"2/7＋3/7＝（　　）", u"简单的分数加减法", u"分数的初步认识 简单的分数加减法", u""},
         {"faces of a solid in 一年级", u"一个长方体有（　　）个面。", u"认识图形", u"认识图形（一） 认识图形", u"面、棱和顶点 before"},
+        // Ideas a later section of the same unit teaches.
+        {"three sides before their section", u"用长4厘米、11厘米和19厘米的三根小棒（　　）围成一个三角形。", u"三角形分类",
+         u"认识三角形和四边形 图形分类 认识三角形和四边形 三角形分类 ", u"三边关系 before"},
+        {"three sides after 三角形的特性", u"用长4厘米、11厘米和19厘米的三根小棒（　　）围成一个三角形。", u"三角形的分类",
+         u"三角形 三角形的特性 三角形 三角形的分类 ", u""},
+        {"three sides in a section named 三角形", u"用长4厘米、8厘米和9厘米的三根小棒（　　）围成一个三角形。", u"三角形",
+         u"三角形、平行四边形和梯形 三角形 ", u""},
+        {"two inner angles before the angle sum", u"一个三角形的两个内角分别是41°和75°，按角分它是（　　）三角形。", u"三角形分类",
+         u"认识三角形和四边形 三角形分类 ", u"内角和 before"},
+        {"the property of fractions before its section", u"3/5＝15/（　　）", u"真分数和假分数",
+         u"分数的意义和性质 分数的意义 分数的意义和性质 真分数和假分数 ", u"分数的基本性质 before"},
+        {"the property of fractions in its section", u"3/5＝15/（　　）", u"分数的基本性质",
+         u"分数的意义和性质 真分数和假分数 分数的意义和性质 分数的基本性质 ", u""},
+        {"the terms of a proportion before its property", u"在比例3∶4＝9∶12中，两个内项的积是（　　）。", u"变化的量",
+         u"正比例与反比例 变化的量 ", u"比例的基本性质 before"},
     };
     for (const Case &c : cases)
         expectGuard(c.name, scopeOfFillIn(c.text, u"", QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
@@ -240,12 +270,16 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"the sign of 3 in 2、5的倍数", u"175的各位数字之和是13，不能被3整除，所以它（　　）3的倍数。", u"", u"探索活动：2、5的倍数的特征", u"sign of 3"},
         {"volume in 圆柱的表面积", u"图中圆柱的体积是（　　）立方米。", u"", u"圆柱的表面积", u"volume in"},
         {"a cylinder in 圆锥", u"图中圆柱的侧面积是（　　）平方厘米。", u"", u"圆锥", u"a cylinder"},
+        {"the property of a proportion in 正比例", u"2∶5＝（　　）∶20", u"比例中，两个外项的积等于两个内项的积。", u"正比例", u"property of a proportion"},
+        {"a proportion kind in 正比例", u"速度一定，路程和时间（　　）。", u"路程÷时间＝速度（一定），比值一定就成正比例。", u"正比例", u""},
         {"direct proportion in 反比例", u"买8本同样的笔记本用了32元，买7本需要（　　）元。", u"单价一定，总价和数量成正比例。", u"反比例", u"direct proportion"},
         {"a judged two-digit difference in 减一位数", u"判断：从72里去掉66，还剩6。", u"", u"两位数减一位数（退位）", u"two two-digit"},
         {"a word problem of ones in 几百几十", u"小丽做了16朵红花，淘气做了5朵，小丽比淘气多做了（　　）朵。", u"", u"几百几十加减几百几十", u"not whole tens"},
         {"hundreds that are not whole in 整百", u"图书角有3903本故事书，老师又拿来4708本，现在有（　　）本。", u"", u"整百、整千数加减法", u"whole hundreds"},
         {"a three-digit dividend in 两位数除以一位数", u"学校买来714本练习本，平均分给3个班，每班分到（　　）本。", u"", u"两位数除以一位数的笔算", u"dividend of another size"},
         {"no zero in 末尾有0", u"797×2＝（　　）", u"", u"乘数末尾有0的乘法", u"ending in 0"},
+        {"a decimal times a decimal in 小数乘整数", u"3.8×0.2＝（　　）", u"", u"小数乘整数", u"a decimal times a decimal"},
+        {"a decimal times a whole number in 小数乘整数", u"3.8×2＝（　　）", u"", u"小数乘整数", u""},
         {"a decimal divisor in 小数除以整数", u"145÷0.7＝（　　）", u"", u"小数除以整数", u"decimal divisor"},
         {"a turning wheel in 轴对称", u"汽车的方向盘转动，是（　　）现象。", u"", u"轴对称（一）", u"another motion"},
         {"primes in 倍数的特征", u"20以内的质数有（　　）个。", u"", u"探索活动：2、5的倍数的特征", u"primes"},
@@ -295,6 +329,8 @@ TEST(BankCheck, ArithmeticIsComputedIndependently)
         {u"（　　）＋25＝60", u"35", FillIn, true},
         {u"（12＋8）×3＝（　　）", u"60", FillIn, true},
         {u"12＋8×3＝（　　）", u"60", FillIn, false},
+        {u"12×［50－（20＋8）］＝（　　）", u"264", FillIn, true},
+        {u"12×［50－（20＋8）］＝（　　）", u"592", FillIn, false},
         {u"3/4＋1/8＝（　　）", u"7÷8", FillIn, true},
         {u"3/4＋1/8＝（　　）", u"4÷12", FillIn, false},
         {u"1/2÷1/4＝（　　）", u"2", FillIn, true},
@@ -325,6 +361,20 @@ TEST(BankCheck, ArithmeticIsComputedIndependently)
     words.text = QStringLiteral("树上有5只小鸟，飞走了2只，还剩（　　）只。");
     words.answer = QStringLiteral("3");
     EXPECT_FALSE(arithmeticFault(words).has_value());
+}
+
+// A choice's hint may not compute its right option.
+TEST(BankCheck, ChoiceHintThatComputesTheAnswerIsAFault)
+{
+    BankRow row;
+    row.type = Choice;
+    row.text = QStringLiteral("把一张长方形纸对折3次，展开后纸被分成（　　）份。");
+    row.options = {QStringLiteral("(A):6"), QStringLiteral("(B):4"), QStringLiteral("(C):8"), QString()};
+    row.answer = QStringLiteral("C");
+    row.note = QStringLiteral("每对折一次，份数就乘2：2×2×2＝8。");
+    EXPECT_TRUE(guardFaults(row).join(QLatin1Char(' ')).contains(QStringLiteral("gives the answer away")));
+    row.note = QStringLiteral("每对折一次，份数就乘2。");
+    EXPECT_TRUE(guardFaults(row).isEmpty()) << guardFaults(row).join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(BankCheck, ChoiceWithTwoRightOptionsIsAFault)

@@ -3,6 +3,8 @@
 // without carrying.
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "TopicSupport.h"
 
 #include "Picture.h"
@@ -163,6 +165,54 @@ Fact splitNumber(Random &r, const TopicContext &c)
     return f;
 }
 
+// The step of the numbers a section's name sets: whole hundreds (or thousands) for "整百、整千数加减法",
+// whole tens for "几百几十加减几百几十" and "整十数加、减整十数"; 1 otherwise.
+int sectionStep(const TopicContext &c)
+{
+    if (c.sectionAbout({u"几百几十"}) || (c.sectionAbout({u"整十数加"}) && c.sectionAbout({u"减整十数"})))
+        return 10;
+    if ((c.sectionAbout({u"整百"}) || c.sectionAbout({u"整千"})) && (c.sectionAbout({u"加"}) || c.sectionAbout({u"减"}))
+        && !c.sectionAbout({u"口算", u"乘", u"除"}))
+        return 100;
+    return 1;
+}
+
+// Two numbers of the section's step with a sum at most `limit` (a ≥ b for a difference): 300 and
+// 500, 2000 and 3000, 450 and 280, 60 and 30.
+std::pair<int, int> steppedPair(Random &r, const TopicContext &c, int step)
+{
+    const int limit = step == 10 ? (c.sectionAbout({u"几百几十"}) ? 1000 : 100) : 10000;
+    const int units = limit / step;
+    for (int tries = 0; tries < 100; ++tries) {
+        int a, b;
+        if (step == 100 && r.below(3) == 0) {
+            a = r.rnd(1, 10) * 10;
+            b = r.rnd(1, 10) * 10;
+        } else if (step == 10 && limit == 1000) {
+            a = r.rnd(11, 100);
+            b = r.rnd(11, 100);
+            if (a % 10 == 0 || b % 10 == 0)
+                continue;
+        } else {
+            a = r.rnd(1, units);
+            b = r.rnd(1, units);
+        }
+        if (a + b > units || a == b)
+            continue;
+        return {qMax(a, b) * step, qMin(a, b) * step};
+    }
+    return {3 * step, 2 * step};
+}
+
+// How a sum or difference of whole tens, hundreds or thousands is worked: "把300看成3个百，500看成5个百，再算。"
+QString steppedHint(long long a, long long b, int step)
+{
+    const int unit = step == 100 && a % 1000 == 0 && b % 1000 == 0 ? 1000 : step;
+    const QString name = unit == 1000 ? QStringLiteral("千") : unit == 100 ? QStringLiteral("百") : QStringLiteral("十");
+    return QStringLiteral("把") + num(a) + QStringLiteral("看成") + num(a / unit) + QStringLiteral("个") + name + QStringLiteral("，")
+           + num(b) + QStringLiteral("看成") + num(b / unit) + QStringLiteral("个") + name + QStringLiteral("，再算。");
+}
+
 // Two addends whose sum is at most `limit`, with or without a carry in the ones.
 std::pair<int, int> addends(Random &r, int limit, int carry /* -1 any, 0 none, 1 carry */, int first = 0)
 {
@@ -210,15 +260,22 @@ int carryMode(const TopicContext &c, bool subtraction)
     return -1;
 }
 
+// The one-digit numbers a section's name lists before or after its words: "8、7、6加几" gives
+// 8, 7 and 6 before "加几", "十几减7、6" gives 7 and 6 after "十几减". Empty when it lists none.
+QList<int> namedDigits(const QString &sectionName, const QString &before, const QString &after)
+{
+    const QRegularExpression listed(QRegularExpression::escape(after) + QStringLiteral("([1-9](?:[、,，][1-9])*)") + QRegularExpression::escape(before));
+    QList<int> out;
+    if (const auto m = listed.match(sectionName); m.hasMatch())
+        for (const QString &d : m.captured(1).split(QRegularExpression(QStringLiteral("[、,，]"))))
+            out << d.toInt();
+    return out;
+}
+
 int firstAddend(const TopicContext &c, Random &r)
 {
-    if (c.sectionAbout({u"9加几"}))
-        return 9;
-    if (c.sectionAbout({u"8、7、6加几", u"8,7,6加几"}))
-        return r.rnd(6, 9);
-    if (c.sectionAbout({u"5、4、3、2加几", u"5,4,3,2加几"}))
-        return r.rnd(2, 6);
-    return 0;
+    const QList<int> digits = namedDigits(c.sectionName, QStringLiteral("加几"), QString());
+    return digits.isEmpty() ? 0 : pick(r, digits);
 }
 
 int sumLevel(long long a, long long b, int limit)
@@ -245,6 +302,29 @@ const QStringList subTemplates{
     QStringLiteral("%N1做了%1朵红花，%N2做了%2朵，%N1比%N2多做了{}朵。"),
 };
 
+// Stories for numbers in the hundreds and thousands: a library, a factory, a stadium, not a child's
+// pencil case.
+const QStringList bigAddTemplates{
+    QStringLiteral("图书馆上午借出%1本书，下午借出%2本，这一天一共借出{}本。"),
+    QStringLiteral("工厂第一天生产%1个零件，第二天生产%2个，两天一共生产{}个。"),
+    QStringLiteral("运动会上午有%1名观众入场，下午又有%2名入场，一共有{}名观众。"),
+    QStringLiteral("果园里有苹果树%1棵，梨树%2棵，一共有{}棵果树。"),
+};
+const QStringList bigSubTemplates{
+    QStringLiteral("图书馆有%1本故事书，借出%2本，还剩{}本。"),
+    QStringLiteral("工厂要生产%1个零件，已经生产了%2个，还要生产{}个。"),
+    QStringLiteral("仓库里有%1袋大米，运走了%2袋，还剩{}袋。"),
+    QStringLiteral("一场演出有%1张票，已经卖出%2张，还剩{}张。"),
+};
+
+// A story that fits the size of its numbers.
+const QStringList &storiesFor(long long a, bool subtract)
+{
+    if (a >= 100)
+        return subtract ? bigSubTemplates : bigAddTemplates;
+    return subtract ? subTemplates : addTemplates;
+}
+
 QString fillTemplate(QString t, Random &r, long long a, long long b)
 {
     const QString n1 = childName(r);
@@ -257,12 +337,13 @@ QString fillTemplate(QString t, Random &r, long long a, long long b)
 
 Fact addition(Random &r, const TopicContext &c)
 {
-    const int limit = numberLimit(c);
-    const auto [a, b] = addends(r, limit, carryMode(c, false), firstAddend(c, r));
+    const int step = sectionStep(c);
+    const int limit = step > 1 ? 1000 : numberLimit(c);
+    const auto [a, b] = step > 1 ? steppedPair(r, c, step) : addends(r, limit, carryMode(c, false), firstAddend(c, r));
     Fact f;
     const int kind = r.below(10);
     if (kind < 2 && limit >= 10) {
-        f.stem = fillTemplate(pickText(r, addTemplates), r, a, b);
+        f.stem = fillTemplate(pickText(r, storiesFor(a + b, false)), r, a, b);
         f.hint = QStringLiteral("求一共有多少，用加法：") + num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("。");
         f.level = 3;
     } else if (kind < 4) {
@@ -276,9 +357,12 @@ Fact addition(Random &r, const TopicContext &c)
     } else {
         f.stem = num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("＝{}");
         f.hint = limit == 20 && (a % 10) + (b % 10) >= 10 ? QStringLiteral("用“凑十法”：先凑成10，再加剩下的数。")
-                 : limit > 20 ? QStringLiteral("相同数位对齐，从个位加起，满十向前一位进1。")
+                 : limit > 20 ? ((a % 10) + (b % 10) >= 10 ? QStringLiteral("相同数位对齐，从个位加起，满十向前一位进1。")
+                                                             : QStringLiteral("相同数位对齐，个位加个位，十位加十位。"))
                               : QStringLiteral("想一想分与合，也可以数着算。");
         f.level = sumLevel(a, b, limit);
+        if (step > 1)
+            f.hint = steppedHint(a, b, step);
     }
     f.answer = num(a + b);
     f.wrong = nearWrongs(r, a + b, 3, 0);
@@ -288,6 +372,8 @@ Fact addition(Random &r, const TopicContext &c)
 // A minuend and subtrahend within the section's limits, borrowing as its name says.
 std::pair<int, int> subtractionPair(Random &r, const TopicContext &c)
 {
+    if (const int step = sectionStep(c); step > 1)
+        return steppedPair(r, c, step);
     const int limit = numberLimit(c);
     const int mode = carryMode(c, true);
     int a = 0, b = 0;
@@ -298,12 +384,8 @@ std::pair<int, int> subtractionPair(Random &r, const TopicContext &c)
         } else if (limit <= 20) {
             a = r.rnd(11, 19);
             b = mode == 1 || c.about({u"十几减"}) ? r.rnd(a - 9, 10) : r.rnd(1, a % 10 + 1);
-            if (c.sectionAbout({u"十几减9"}))
-                b = 9;
-            else if (c.sectionAbout({u"十几减8、7、6", u"十几减8"}))
-                b = r.rnd(6, 9);
-            else if (c.sectionAbout({u"十几减5、4、3、2", u"十几减5"}))
-                b = r.rnd(2, 6);
+            if (const QList<int> digits = namedDigits(c.sectionName, QString(), QStringLiteral("十几减")); !digits.isEmpty())
+                b = pick(r, digits);
         } else if (limit <= 100) {
             a = r.rnd(20, 100);
             b = r.below(3) == 0 ? r.rnd(1, 10) : r.rnd(10, a);
@@ -330,28 +412,32 @@ std::pair<int, int> subtractionPair(Random &r, const TopicContext &c)
 
 Fact subtraction(Random &r, const TopicContext &c)
 {
-    const int limit = numberLimit(c);
+    const int limit = sectionStep(c) > 1 ? 1000 : numberLimit(c);
     const auto [a, b] = subtractionPair(r, c);
     Fact f;
     const int kind = r.below(10);
     const int level = limit <= 10 ? (a <= 5 ? 1 : 2) : (limit <= 20 ? 3 : (limit <= 100 ? 3 + ((a % 10) < (b % 10)) : 4 + (a >= 1000)));
     if (kind < 2 && limit >= 10 && b > 0) {
-        f.stem = fillTemplate(pickText(r, subTemplates), r, a, b);
+        f.stem = fillTemplate(pickText(r, storiesFor(a, true)), r, a, b);
         f.hint = QStringLiteral("求还剩多少或多多少，用减法：") + num(a) + QStringLiteral("－") + num(b) + QStringLiteral("。");
         f.level = level + 1;
     } else if (kind < 4) {
         f.stem = num(a) + QStringLiteral("－{}＝") + num(a - b);
         f.answer = num(b);
         f.wrong = nearWrongs(r, b, 3, 0);
-        f.hint = QStringLiteral("减数＝被减数－差。");
+        f.hint = limit <= 20 ? QStringLiteral("想：") + num(a) + QStringLiteral("减几等于") + num(a - b) + QStringLiteral("？")
+                             : QStringLiteral("减数＝被减数－差。");
         f.level = qMin(5, level + 1);
         return f;
     } else {
         f.stem = num(a) + QStringLiteral("－") + num(b) + QStringLiteral("＝{}");
         f.hint = limit == 20 ? QStringLiteral("想加算减：想一想几加") + num(b) + QStringLiteral("等于") + num(a) + QStringLiteral("。")
-                 : limit > 20 ? QStringLiteral("相同数位对齐，从个位减起，不够减就从前一位退1当10。")
+                 : limit > 20 ? ((a % 10) < (b % 10) ? QStringLiteral("相同数位对齐，从个位减起，不够减就从前一位退1当10。")
+                                                      : QStringLiteral("相同数位对齐，个位减个位，十位减十位。"))
                               : QStringLiteral("想一想分与合：") + num(a) + QStringLiteral("可以分成") + num(b) + QStringLiteral("和几？");
         f.level = level;
+        if (const int step = sectionStep(c); step > 1)
+            f.hint = steppedHint(a, b, step);
     }
     f.answer = num(a - b);
     f.wrong = nearWrongs(r, a - b, 3, 0);
@@ -589,11 +675,30 @@ Fact bigNumber(Random &r, const TopicContext &c)
 Fact numberCompare(Random &r, const TopicContext &c)
 {
     const int limit = numberLimit(c);
-    const int a = r.rnd(0, limit + 1);
+    int a = r.rnd(0, limit + 1);
     int b = r.rnd(0, limit + 1);
+    // A section about its own numbers ("6和7", "10") compares one of them with a number taught
+    // before it.
+    static const QRegularExpression pair(QStringLiteral("^(\\d+)和(\\d+)"));
+    QList<int> named;
+    if (const auto m = pair.match(c.sectionName); m.hasMatch())
+        named = {m.captured(1).toInt(), m.captured(2).toInt()};
+    else if (c.sectionName == QStringLiteral("10"))
+        named = {10};
+    if (!named.isEmpty()) {
+        a = pick(r, named);
+        b = r.rnd(0, *std::max_element(named.begin(), named.end()) + 1);
+        if (r.below(2))
+            std::swap(a, b);
+    }
     if (r.below(5) == 0)
         b = a;
-    return compareFact(num(a), num(b), a, b, 1);
+    Fact f = compareFact(num(a), num(b), a, b, 1);
+    if (a < 10 && b < 10)
+        f.hint = QStringLiteral("想一想数的顺序：排在后面的数比排在前面的数大。");
+    else if (a <= 20 && b <= 20)
+        f.hint = QStringLiteral("想一想数的顺序，也可以看一看它们各有几个十、几个一。");
+    return f;
 }
 
 }
@@ -605,6 +710,8 @@ int sectionNumberLimit(const TopicContext &c)
 
 std::pair<int, int> sectionAddends(Random &r, const TopicContext &c)
 {
+    if (const int step = sectionStep(c); step > 1)
+        return steppedPair(r, c, step);
     return addends(r, numberLimit(c), carryMode(c, false), firstAddend(c, r));
 }
 
