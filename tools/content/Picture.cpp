@@ -552,6 +552,68 @@ QByteArray angle(int degrees)
     return c.png();
 }
 
+QByteArray angleFan(int rays)
+{
+    Canvas c(300, 220);
+    QPainter &p = c.p;
+    const QPointF o(100, 195);
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3.5, Qt::SolidLine, Qt::RoundCap));
+    const int n = qBound(2, rays, 5);
+    const double spread = 110.0;
+    for (int i = 0; i < n; ++i) {
+        const double a = qDegreesToRadians(spread * i / (n - 1));
+        p.drawLine(o, o + QPointF(170 * std::cos(a), -170 * std::sin(a)));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(o, 4.5, 4.5);
+    return c.png();
+}
+
+QByteArray twoAngles(int left, int right, bool longLeft)
+{
+    Canvas c(440, 220);
+    QPainter &p = c.p;
+    const auto one = [&](QPointF o, int degrees, double len, const QString &name) {
+        const double a = qDegreesToRadians(double(degrees));
+        p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(o, o + QPointF(len, 0));
+        p.drawLine(o, o + QPointF(len * std::cos(a), -len * std::sin(a)));
+        p.setPen(QPen(QColor(0xe0, 0x40, 0x40), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(o.x() - 24, o.y() - 24, 48, 48), 0, degrees * 16);
+        p.setPen(ink);
+        c.font(18);
+        const double mid = a / 2;
+        p.drawText(QRectF(o.x() + 34 * std::cos(mid) + 2, o.y() - 34 * std::sin(mid) - 24, 50, 26), Qt::AlignLeft | Qt::AlignVCenter, name);
+    };
+    const double longSide = 170, shortSide = 80;
+    one(QPointF(30, 180), left, longLeft ? longSide : shortSide, QStringLiteral("∠1"));
+    one(QPointF(longLeft ? 250 : 170, 180), right, longLeft ? shortSide : longSide, QStringLiteral("∠2"));
+    return c.png();
+}
+
+QByteArray cubeNet(int topColumn, int bottomColumn, const QStringList &labels)
+{
+    const double cell = 60, x0 = 40, y0 = 20;
+    Canvas c(int(x0 * 2 + cell * 4), int(y0 * 2 + cell * 3));
+    QPainter &p = c.p;
+    c.font(24, true);
+    const auto square = [&](int col, int row, const QString &label) {
+        const QRectF box(x0 + col * cell, y0 + row * cell, cell, cell);
+        p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 2.5));
+        p.setBrush(fill);
+        p.drawRect(box);
+        p.setPen(ink);
+        p.drawText(box, Qt::AlignCenter, label);
+    };
+    square(qBound(0, topColumn, 3), 0, labels.value(0));
+    for (int col = 0; col < 4; ++col)
+        square(col, 1, labels.value(1 + col));
+    square(qBound(0, bottomColumn, 3), 2, labels.value(5));
+    return c.png();
+}
+
 QByteArray triangleAngles(int a, int b)
 {
     Canvas c(340, 220);

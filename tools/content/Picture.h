@@ -44,6 +44,15 @@ QByteArray cuboid(const QString &length, const QString &width, const QString &he
 QByteArray cylinder(const QString &radius, const QString &height, bool cone);
 // An angle of `degrees` (1..359) with its vertex and arc marked, unlabelled.
 QByteArray angle(int degrees);
+// `rays` (2..5) rays from one vertex, spread over less than a right angle's double: the angles
+// to count between them.
+QByteArray angleFan(int rays);
+// Two angles side by side: a small one drawn with long sides on the left, a larger one with short
+// sides on the right (`swap` puts the larger on the left), marked "∠1" and "∠2".
+QByteArray twoAngles(int left, int right, bool longLeft);
+// The net of a cube: four squares in a row, one above the row's square `topColumn` (0..3) and
+// one below `bottomColumn`; labels in the order top, the row from left to right, bottom.
+QByteArray cubeNet(int topColumn, int bottomColumn, const QStringList &labels);
 // A triangle with the angles at its base labelled `a`° and `b`°, and "?" at the top.
 QByteArray triangleAngles(int a, int b);
 // A bar chart (vertical bars, values written on top) and a line chart.

@@ -26,13 +26,32 @@ Fact solids(Random &r, const TopicContext &c)
     Fact f;
     if (r.below(4) == 0 && c.volume >= 1) {
         struct Item { const char16_t *thing; const char16_t *shape; };
-        static const Item items[] = {{u"魔方", u"正方体"}, {u"乒乓球", u"球"}, {u"牙膏盒", u"长方体"}, {u"易拉罐", u"圆柱"},
-                                     {u"篮球", u"球"}, {u"骰子", u"正方体"}, {u"铅笔盒", u"长方体"}, {u"茶叶罐", u"圆柱"}};
-        const Item &it = items[r.below(8)];
+        static const Item items[] = {{u"魔方", u"正方体"}, {u"乒乓球", u"球"},   {u"牙膏盒", u"长方体"}, {u"易拉罐", u"圆柱"},
+                                     {u"篮球", u"球"},     {u"骰子", u"正方体"},   {u"铅笔盒", u"长方体"}, {u"茶叶罐", u"圆柱"},
+                                     {u"足球", u"球"},     {u"地球仪的球面", u"球"}, {u"冰箱", u"长方体"}, {u"砖块", u"长方体"},
+                                     {u"蜡烛", u"圆柱"},   {u"正方体积木", u"正方体"}, {u"纸巾盒", u"长方体"}, {u"圆柱形笔筒", u"圆柱"}};
+        const Item &it = items[r.below(16)];
         f.stem = QString::fromUtf16(it.thing) + QStringLiteral("的形状是{}。");
         f.answer = QString::fromUtf16(it.shape);
         f.wrong = others(names, f.answer, r, 3);
         f.hint = QStringLiteral("想一想它的面是平平的还是弯弯的，能不能滚动。");
+        f.level = 2;
+        return f;
+    }
+    if (r.below(3) == 0) {
+        struct Known { const char16_t *stem; const char16_t *answer; const char16_t *wrong; };
+        static const Known known[] = {{u"长方体、正方体、圆柱和球中，最容易滚动的是{}。", u"球", u"长方体|正方体|圆柱"},
+                                      {u"把圆柱放倒在桌上，它{}滚动。", u"能", u"不能"},
+                                      {u"长方体和正方体的面都是{}的，放在桌上不会滚动。", u"平平", u"弯弯"},
+                                      {u"用同样大的小正方体拼一个稍大的正方体，至少要{}个。", u"8", u"4|6|9"},
+                                      {u"圆柱的上下两个面是{}。", u"圆", u"正方形|长方形|三角形"},
+                                      {u"站得稳、又能往前滚的立体图形是{}。", u"圆柱", u"球|正方体|长方体"},
+                                      {u"从各个方向看都是圆的立体图形是{}。", u"球", u"圆柱|正方体|长方体"}};
+        const Known &k = known[r.below(7)];
+        f.stem = QString::fromUtf16(k.stem);
+        f.answer = QString::fromUtf16(k.answer);
+        f.wrong = QString::fromUtf16(k.wrong).split(QLatin1Char('|'));
+        f.hint = QStringLiteral("拿出积木摸一摸、滚一滚、堆一堆。");
         f.level = 2;
         return f;
     }
@@ -46,8 +65,102 @@ Fact solids(Random &r, const TopicContext &c)
     return f;
 }
 
+// Making shapes by hand: tracing the faces of solids, folding and cutting paper, laying sticks,
+// putting pieces together and the seven pieces of a tangram.
+Fact planeMaking(Random &r, const TopicContext &)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    const QStringList shapes{L(u"三角形"), L(u"正方形"), L(u"长方形"), L(u"圆")};
+    Fact f;
+    f.level = 2;
+    switch (r.below(6)) {
+    case 0: {
+        struct Trace { const char16_t *what; const char16_t *shape; };
+        static const Trace traces[] = {{u"沿着牙膏盒的一个大面画一圈", u"长方形"}, {u"沿着魔方的一个面画一圈", u"正方形"},
+                                       {u"沿着易拉罐的底面画一圈", u"圆"},       {u"沿着茶叶罐的底面画一圈", u"圆"},
+                                       {u"沿着正方体积木的一个面画一圈", u"正方形"}, {u"沿着数学书的封面画一圈", u"长方形"},
+                                       {u"把三棱柱积木的一头按在印泥上，再印在纸上", u"三角形"}};
+        const Trace &t = traces[r.below(7)];
+        f.stem = L(t.what) + L(u"，可以画出一个{}。");
+        f.answer = L(t.shape);
+        f.wrong = others(shapes, f.answer, r, 3);
+        f.hint = L(u"立体图形的一个面，描下来就是一个平面图形。");
+        f.level = 1;
+        break;
+    }
+    case 1: {
+        struct Count { const char16_t *stem; const char16_t *answer; };
+        static const Count counts[] = {{u"一副七巧板一共有{}块。", u"7"},           {u"一副七巧板中有{}个三角形。", u"5"},
+                                       {u"一副七巧板中有{}个正方形。", u"1"},        {u"一副七巧板中有{}个平行四边形。", u"1"},
+                                       {u"一副七巧板中，大三角形有{}个。", u"2"}};
+        const Count &k = counts[r.below(5)];
+        f.stem = L(k.stem);
+        f.answer = L(k.answer);
+        f.wrong = others({L(u"1"), L(u"2"), L(u"3"), L(u"5"), L(u"7")}, f.answer, r, 3);
+        f.hint = L(u"七巧板有5个三角形（2大、1中、2小）、1个正方形和1个平行四边形。");
+        f.level = 2;
+        break;
+    }
+    case 2: {
+        struct Sticks { const char16_t *stem; int n; };
+        static const Sticks sticks[] = {{u"用同样长的小棒摆一个正方形，要{}根。", 4},
+                                        {u"用小棒摆一个三角形，至少要{}根。", 3},
+                                        {u"用同样长的小棒摆两个分开的正方形，要{}根。", 8},
+                                        {u"用同样长的小棒摆两个连在一起的正方形（共用一条边），要{}根。", 7},
+                                        {u"用同样长的小棒摆三个连成一排的正方形，要{}根。", 10},
+                                        {u"用同样长的小棒摆两个连在一起的三角形（共用一条边），要{}根。", 5}};
+        const Sticks &k = sticks[r.below(6)];
+        f.stem = L(k.stem);
+        f.answer = num(k.n);
+        f.wrong = {num(k.n + 1), num(k.n - 1), num(k.n + 2)};
+        f.hint = k.n > 4 ? L(u"先画一画，共用的边只要一根小棒。") : L(u"图形有几条边，就要几根小棒。");
+        f.level = k.n > 4 ? 3 : 1;
+        break;
+    }
+    case 3: {
+        struct Join { const char16_t *stem; const char16_t *shape; };
+        static const Join joins[] = {{u"用2个完全一样的正方形可以拼成一个{}。", u"长方形"},
+                                     {u"把一张正方形纸沿着对角线对折，折出的形状是{}。", u"三角形"},
+                                     {u"把一张正方形纸上下对折，折出的形状是{}。", u"长方形"},
+                                     {u"用4个完全一样的小正方形可以拼成一个大{}。", u"正方形"},
+                                     {u"把一张长方形纸剪去一个最大的正方形，剩下的部分是{}（或正方形）。", u"长方形"}};
+        const Join &j = joins[r.below(5)];
+        f.stem = L(j.stem);
+        f.answer = L(j.shape);
+        f.wrong = others(shapes, f.answer, r, 3);
+        f.hint = L(u"拿出纸片动手折一折、拼一拼。");
+        f.level = 2;
+        break;
+    }
+    case 4: {
+        const QString name = pickText(r, {L(u"正方形"), L(u"长方形")});
+        const bool square = name == L(u"正方形");
+        f.stem = name + (square ? L(u"的4条边{}长。") : L(u"相对的两条边{}长。"));
+        f.answer = L(u"一样");
+        f.wrong = {L(u"不一样")};
+        f.forms = FormChoice | FormFill;
+        f.hint = L(u"用尺子量一量，或者对折比一比。");
+        f.level = 2;
+        break;
+    }
+    default: {
+        const int n = r.rnd(2, 4);
+        f.stem = L(u"用") + num(n) + L(u"个同样的小正方形排成一排，拼成的图形是{}。");
+        f.answer = L(u"长方形");
+        f.wrong = others(shapes, f.answer, r, 3);
+        f.hint = L(u"几个同样的正方形排成一排，长边比短边长。");
+        f.level = 2;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact plane(Random &r, const TopicContext &c)
 {
+    if (c.volume <= 4 && (c.about({u"动手做", u"拼", u"七巧板", u"有趣的图形"}) || r.below(3) == 0))
+        return planeMaking(r, c);
     QStringList names{QStringLiteral("三角形"), QStringLiteral("正方形"), QStringLiteral("长方形"), QStringLiteral("圆")};
     if (c.volume >= 3)
         names << QStringLiteral("平行四边形");
@@ -85,9 +198,161 @@ QString angleKind(int d)
     return d == 180 ? QStringLiteral("平角") : QStringLiteral("周角");
 }
 
+// The second year's first look at angles: a vertex and two sides, angles of shapes, counting
+// angles, and that an angle's size does not depend on how long its sides are drawn. Right, acute
+// and obtuse angles only where the section teaches them.
+Fact firstAngles(Random &r, const TopicContext &c)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    const bool kinds = c.sectionAbout({u"直角", u"锐角", u"钝角"});
+    Fact f;
+    f.level = 2;
+    switch (r.below(kinds ? 12 : 7)) {
+    case 0: {
+        const bool vertex = r.below(2);
+        f.stem = vertex ? L(u"一个角有{}个顶点。") : L(u"一个角有{}条边。");
+        f.answer = vertex ? L(u"1") : L(u"2");
+        f.wrong = vertex ? QStringList{L(u"2"), L(u"3")} : QStringList{L(u"1"), L(u"3"), L(u"4")};
+        f.hint = L(u"角由一个顶点和两条直直的边组成。");
+        f.level = 1;
+        break;
+    }
+    case 1: {
+        struct Shape { const char16_t *name; int corners; };
+        static const Shape shapes[] = {{u"三角形", 3}, {u"长方形", 4}, {u"正方形", 4}, {u"平行四边形", 4}, {u"五边形", 5}, {u"六边形", 6}, {u"圆", 0}};
+        const Shape &s = shapes[r.below(7)];
+        f.picture = picture::planeShape(L(s.name));
+        f.stem = L(u"图中的") + L(s.name) + L(u"有{}个角。");
+        f.answer = num(s.corners);
+        f.wrong = s.corners ? QStringList{num(s.corners + 1), num(s.corners - 1), num(s.corners + 2)} : QStringList{L(u"1"), L(u"2"), L(u"4")};
+        f.hint = s.corners ? L(u"沿着图形走一圈，每个尖尖的拐角就是一个角。") : L(u"圆是弯弯的，没有顶点，也就没有角。");
+        f.level = 1;
+        break;
+    }
+    case 2: {
+        const int rays = r.rnd(2, 5);
+        f.picture = picture::angleFan(rays);
+        f.stem = L(u"数一数，图中一共有{}个角。");
+        f.answer = num(rays * (rays - 1) / 2);
+        f.wrong = {num(rays - 1), num(rays), num(rays * (rays - 1) / 2 + 1)};
+        f.hint = rays == 2 ? L(u"两条边组成一个角。") : L(u"先数相邻两条边组成的小角，再数两个、三个小角合成的大角。");
+        f.level = rays == 2 ? 1 : rays == 3 ? 3 : 4;
+        break;
+    }
+    case 3: {
+        // The same angle drawn with longer sides, or seen through a magnifier.
+        static const QList<std::pair<QString, QString>> changes{
+            {L(u"把一个角的两条边画长一些，这个角的大小{}。"), L(u"不变")},
+            {L(u"用放大镜看一个角，看到的角的大小{}。"), L(u"不变")},
+            {L(u"把一个角的两条边剪短一些，这个角的大小{}。"), L(u"不变")},
+            {L(u"把一个活动角的两条边张开得大一些，这个角就{}。"), L(u"变大")},
+            {L(u"把一把打开的剪刀合拢一些，两个刀刃组成的角就{}。"), L(u"变小")}};
+        const auto &ch = pick(r, changes);
+        f.stem = ch.first;
+        f.answer = ch.second;
+        f.wrong = others({L(u"不变"), L(u"变大"), L(u"变小")}, f.answer, r, 2);
+        f.hint = L(u"角的大小只看两条边张开得多大，和边画得长短没有关系。");
+        f.level = 3;
+        break;
+    }
+    case 4: {
+        const int small = pick(r, QList<int>{30, 40, 50}), big = small + pick(r, QList<int>{30, 40, 60});
+        const bool bigLeft = r.below(2);
+        const QString hint = L(u"比角的大小，看两条边张开的大小，不看边的长短。");
+        if (r.below(2)) {
+            f = relationFact(L(u"∠1"), L(u"∠2"), bigLeft ? big : small, bigLeft ? small : big, 3, hint);
+        } else {
+            f.stem = L(u"图中∠1和∠2，{}更大。");
+            f.answer = bigLeft ? L(u"∠1") : L(u"∠2");
+            f.wrong = {bigLeft ? L(u"∠2") : L(u"∠1"), L(u"一样大")};
+            f.forms = FormChoice;
+            f.hint = hint;
+            f.level = 3;
+        }
+        f.picture = picture::twoAngles(bigLeft ? big : small, bigLeft ? small : big, !bigLeft);
+        break;
+    }
+    case 5: {
+        // A rectangle of paper with one corner cut off straight.
+        const int way = r.below(3);
+        const QString how = way == 0 ? L(u"从一个角的顶点剪到对面的顶点") : way == 1 ? L(u"从一个顶点剪到一条边的中间") : L(u"从一条边的中间剪到相邻边的中间");
+        f.stem = L(u"一张长方形纸有4个角，") + how + L(u"，剪去一块后，剩下的部分有{}个角。");
+        f.answer = num(3 + way);
+        f.wrong = others({L(u"3"), L(u"4"), L(u"5"), L(u"6")}, f.answer, r, 3);
+        f.hint = L(u"动手剪一剪，再数一数剩下的纸有几个尖尖的角。");
+        f.level = 4;
+        break;
+    }
+    case 6: {
+        const int sticks = r.rnd(2, 4);
+        f.stem = sticks == 2 ? L(u"用2根小棒，让它们的一端连在一起，可以摆出{}个角。")
+                             : num(sticks) + L(u"根小棒的一端连在同一点上、依次张开，一共能数出{}个角。");
+        f.answer = num(sticks * (sticks - 1) / 2);
+        f.wrong = {num(sticks - 1 == sticks * (sticks - 1) / 2 ? sticks : sticks - 1), num(sticks + 1), num(sticks * (sticks - 1) / 2 + 1)};
+        f.hint = L(u"每两根小棒就组成一个角，一对一对地数。");
+        f.level = sticks == 2 ? 1 : 4;
+        break;
+    }
+    case 7:
+    case 8: {
+        const int d = pick(r, QList<int>{30, 40, 45, 60, 70, 90, 90, 110, 120, 135, 150});
+        f.picture = picture::angle(d);
+        f.stem = L(u"图中的角是{}。");
+        f.answer = angleKind(d);
+        f.wrong = QStringList{L(u"锐角"), L(u"直角"), L(u"钝角")};
+        f.wrong.removeAll(f.answer);
+        f.forms = FormChoice | FormJudge | FormFill;
+        f.hint = L(u"用三角板上的直角比一比：比直角小的是锐角，比直角大的是钝角。");
+        f.level = 1;
+        break;
+    }
+    case 9: {
+        // Clock hands at whole hours, read as right, acute or obtuse.
+        const int h = pick(r, QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11});
+        const int deg = qMin(h, 12 - h) * 30;
+        f.stem = L(u"钟面上") + num(h) + L(u"时整，时针和分针组成的角是{}。");
+        f.answer = angleKind(deg);
+        f.wrong = others({L(u"锐角"), L(u"直角"), L(u"钝角")}, f.answer, r, 2);
+        f.hint = L(u"3时和9时整，两根针组成直角；针张得比3时小是锐角，比3时大是钝角。");
+        f.level = 3;
+        break;
+    }
+    case 10: {
+        struct Count { const char16_t *stem; int n; };
+        static const Count counts[] = {{u"一块三角板上有{}个直角。", 1},       {u"一副三角板上一共有{}个直角。", 2},
+                                       {u"一个长方形有{}个直角。", 4},         {u"一块三角板上有{}个锐角。", 2},
+                                       {u"一条红领巾（三角形）上有{}个锐角。", 2}, {u"一条红领巾（三角形）上有{}个钝角。", 1}};
+        const Count &k = counts[r.below(6)];
+        f.stem = L(k.stem);
+        f.answer = num(k.n);
+        f.wrong = others({L(u"0"), L(u"1"), L(u"2"), L(u"3"), L(u"4")}, f.answer, r, 3);
+        f.hint = L(u"拿出实物，用三角板的直角比一比每个角。");
+        f.level = 2;
+        break;
+    }
+    default: {
+        static const QList<std::pair<QString, QString>> facts{
+            {L(u"比直角小的角是{}。"), L(u"锐角")},       {L(u"比直角大的角是{}。"), L(u"钝角")},
+            {L(u"所有的直角都{}大。"), L(u"一样")},       {L(u"把一张圆形纸对折两次，折出的角是{}。"), L(u"直角")},
+            {L(u"一个锐角和一个钝角比，{}大。"), L(u"钝角")}, {L(u"一个直角和一个锐角比，{}大。"), L(u"直角")}};
+        const auto &k = pick(r, facts);
+        f.stem = k.first;
+        f.answer = k.second;
+        f.wrong = k.second == L(u"一样") ? QStringList{L(u"不一样")} : others({L(u"锐角"), L(u"直角"), L(u"钝角")}, f.answer, r, 2);
+        f.hint = L(u"用三角板上的直角去比：比它小的是锐角，比它大的是钝角。");
+        f.level = 2;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact angles(Random &r, const TopicContext &c)
 {
     const bool measure = c.volume >= 7 || c.about({u"度量", u"量角"});
+    if (!measure)
+        return firstAngles(r, c);
     Fact f;
     const int kind = r.below(measure ? 5 : 3);
     if (kind <= 1) {
@@ -425,8 +690,60 @@ Fact circles(Random &r, const TopicContext &)
     return f;
 }
 
+// Nets of cubes and cuboids: the faces opposite each other once folded, and what unfolding keeps.
+Fact nets(Random &r)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    Fact f;
+    if (r.below(3)) {
+        // Faces numbered 1..6 in a shuffled order; in a row of four, the first and third and the
+        // second and fourth face each other, and so do the squares above and below the row.
+        QStringList labels{L(u"1"), L(u"2"), L(u"3"), L(u"4"), L(u"5"), L(u"6")};
+        for (int i = 5; i > 0; --i)
+            labels.swapItemsAt(i, r.below(i + 1));
+        const int top = r.rnd(0, 3), bottom = r.rnd(0, 3);
+        f.picture = picture::cubeNet(top, bottom, labels);
+        const int opposite[6] = {5, 3, 4, 1, 2, 0};
+        const int ask = r.below(6);
+        if (r.below(3)) {
+            f.stem = L(u"把图中的展开图折成一个正方体，与“") + labels[ask] + L(u"”相对的面是“{}”。");
+            f.answer = labels[opposite[ask]];
+            for (int i = 0; i < 6; ++i)
+                if (i != ask && i != opposite[ask] && f.wrong.size() < 3)
+                    f.wrong << labels[i];
+            f.hint = L(u"一行连着的四个面，隔一个的两个面相对；这一行上面和下面的两个面相对。");
+            f.level = 4;
+        } else {
+            f.stem = L(u"把图中的展开图折成一个正方体，与“") + labels[ask] + L(u"”相邻的面有{}个。");
+            f.answer = L(u"4");
+            f.wrong = {L(u"5"), L(u"3"), L(u"2")};
+            f.hint = L(u"正方体的每个面只有一个对面，其余4个面都和它相邻。");
+            f.level = 3;
+        }
+        return f;
+    }
+    struct Known { const char16_t *stem; const char16_t *answer; const char16_t *wrong; };
+    static const Known known[] = {{u"把一个正方体的表面展开，得到{}个完全相同的正方形。", u"6", u"4|8|12"},
+                                  {u"把一个正方体纸盒沿棱剪开成一个展开图，要剪开{}条棱。", u"7", u"5|6|12"},
+                                  {u"在长方体的展开图中，折起来相对的两个面{}。", u"完全相同", u"一定相邻|一定都是正方形"},
+                                  {u"在正方体的展开图中，相对的两个面{}相邻。", u"不会", u"一定|可能"},
+                                  {u"一个长方体的展开图由{}个面组成。", u"6", u"4|5|8"}};
+    const Known &k = known[r.below(5)];
+    f.stem = L(k.stem);
+    f.answer = L(k.answer);
+    f.wrong = L(k.wrong).split(QLatin1Char('|'));
+    f.hint = L(u"拿一个纸盒沿棱剪开，展开后再折回去看一看。");
+    f.level = 3;
+    return f;
+}
+
 Fact cuboids(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"展开"}))
+        return nets(r);
+    // A unit about litres before cuboids are taught asks about containers instead.
+    if (c.volume < 9 && c.about({u"升"}))
+        return topicGenerator(QStringLiteral("volumeunits"))(r, c);
     Fact f;
     const int a = r.rnd(2, 13), b = r.rnd(2, 10), h = r.rnd(2, 10);
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("分米"), QStringLiteral("米")});
@@ -479,12 +796,177 @@ Fact cuboids(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact cylinders(Random &r, const TopicContext &)
+// What cylinders and cones look like: their faces, heights, the net of the side, and the solids a
+// plane figure sweeps out when it turns about an axis. Cones only where `cones` is set.
+Fact solidFeatures(Random &r, bool cones)
 {
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    Fact f;
+    f.level = 2;
+    const QString unit = pickText(r, {L(u"厘米"), L(u"分米"), L(u"米")});
+    const int rad = r.rnd(1, 6), h = r.rnd(2, 12);
+    switch (r.below(cones ? 9 : 7)) {
+    case 0: {
+        static const QList<std::pair<QString, QString>> facts{
+            {L(u"圆柱的两个底面是{}的圆。"), L(u"完全相同")}, {L(u"圆柱上下两个底面之间的距离叫做圆柱的{}。"), L(u"高")},
+            {L(u"圆柱有{}条高。"), L(u"无数")},                {L(u"圆柱一共有{}个面。"), L(u"3")},
+            {L(u"圆柱的侧面是一个{}面。"), L(u"曲")}};
+        const auto &k = pick(r, facts);
+        f.stem = k.first;
+        f.answer = k.second;
+        static const QHash<QString, QStringList> wrongs{{L(u"完全相同"), {L(u"大小不同"), L(u"一大一小")}},
+                                                        {L(u"高"), {L(u"直径"), L(u"半径"), L(u"底面")}},
+                                                        {L(u"无数"), {L(u"1"), L(u"2"), L(u"4")}},
+                                                        {L(u"3"), {L(u"2"), L(u"4"), L(u"6")}},
+                                                        {L(u"曲"), {L(u"平"), L(u"长方形")}}};
+        f.wrong = wrongs.value(f.answer);
+        f.hint = L(u"圆柱有上下两个完全相同的圆形底面和一个弯曲的侧面。");
+        f.level = 1;
+        break;
+    }
+    case 1:
+        f.stem = L(u"把圆柱的侧面沿着一条高剪开，展开后是一个{}（或正方形）。");
+        f.answer = L(u"长方形");
+        f.wrong = {L(u"三角形"), L(u"圆"), L(u"梯形")};
+        f.hint = L(u"拿一张纸卷成圆柱的侧面，再打开看一看。");
+        f.level = 1;
+        break;
+    case 2: {
+        const bool length = r.below(2);
+        f.picture = picture::cylinder(L(u"r＝") + num(rad) + unit, L(u"h＝") + num(h) + unit, false);
+        f.stem = length ? L(u"把图中圆柱的侧面沿高展开，得到的长方形的长是{}") + unit + L(u"。（π取3.14）")
+                        : L(u"把图中圆柱的侧面沿高展开，得到的长方形的宽是{}") + unit + L(u"。");
+        f.answer = length ? dec(314 * 2 * rad, 2) : num(h);
+        f.wrong = length ? QStringList{dec(314 * rad, 2), num(h), dec(314 * rad * rad, 2)} : QStringList{num(rad), num(2 * rad), dec(314 * 2 * rad, 2)};
+        f.hint = L(u"展开后的长方形，长是圆柱的底面周长，宽是圆柱的高。");
+        f.level = length ? 3 : 2;
+        break;
+    }
+    case 3: {
+        const int side = r.rnd(3, 30);
+        f.stem = L(u"一个圆柱的侧面沿高展开后正好是一个边长") + num(side) + unit + L(u"的正方形，这个圆柱的高是{}") + unit + L(u"。");
+        f.answer = num(side);
+        f.wrong = {num(side * 2), num(side * 4), num(side / 2 > 0 ? side / 2 : side + 1)};
+        f.hint = L(u"展开的正方形，一条边是底面周长，另一条边是高，它们一样长。");
+        f.level = 3;
+        break;
+    }
+    case 4: {
+        struct Turn { const char16_t *what; const char16_t *solid; };
+        static const Turn turns[] = {{u"以长方形的一条边所在直线为轴旋转一周", u"圆柱"},
+                                     {u"以正方形的一条边所在直线为轴旋转一周", u"圆柱"},
+                                     {u"以直角三角形的一条直角边所在直线为轴旋转一周", u"圆锥"},
+                                     {u"以半圆的直径所在直线为轴旋转一周", u"球"}};
+        const Turn &t = turns[r.below(cones ? 4 : 2)];
+        f.stem = L(t.what) + L(u"，得到的立体图形是{}。");
+        f.answer = L(t.solid);
+        f.wrong = others({L(u"圆柱"), L(u"圆锥"), L(u"球"), L(u"长方体")}, f.answer, r, 3);
+        if (!cones)
+            f.wrong.removeAll(L(u"圆锥"));
+        f.hint = L(u"想象这个图形绕着轴转一圈，扫过的空间是什么形状。");
+        f.level = 2;
+        break;
+    }
+    case 5: {
+        const int d = 2 * rad;
+        f.stem = L(u"一个圆柱的底面直径是") + num(d) + unit + L(u"，它的底面周长是{}") + unit + L(u"。（π取3.14）");
+        f.answer = dec(314 * d, 2);
+        f.wrong = {dec(314 * rad, 2), dec(314 * rad * rad, 2), dec(314 * d * 2, 2)};
+        f.hint = L(u"底面周长＝π×直径。");
+        f.level = 3;
+        break;
+    }
+    case 6:
+        f.stem = L(u"上下两个底面是完全相同的圆的立体图形{}是圆柱。");
+        f.answer = L(u"不一定");
+        f.wrong = {L(u"一定")};
+        f.forms = FormChoice | FormFill;
+        f.hint = L(u"圆柱上下一样粗：两端是同样的圆，中间却可能粗细不一（像一个腰鼓）。");
+        f.level = 4;
+        break;
+    case 7: {
+        static const QList<std::pair<QString, QString>> facts{
+            {L(u"圆锥有{}个底面。"), L(u"1")},          {L(u"圆锥有{}条高。"), L(u"1")},
+            {L(u"从圆锥的顶点到底面圆心的距离是圆锥的{}。"), L(u"高")}, {L(u"圆锥的侧面展开后是一个{}。"), L(u"扇形")}};
+        const auto &k = pick(r, facts);
+        f.stem = k.first;
+        f.answer = k.second;
+        if (f.answer == L(u"1"))
+            f.wrong = {L(u"2"), L(u"无数"), L(u"3")};
+        else if (f.answer == L(u"高"))
+            f.wrong = {L(u"半径"), L(u"母线"), L(u"直径")};
+        else
+            f.wrong = {L(u"长方形"), L(u"三角形"), L(u"圆")};
+        f.hint = L(u"圆锥只有一个圆形的底面、一个顶点，侧面是曲面，高只有一条。");
+        f.level = 2;
+        break;
+    }
+    default:
+        f.stem = L(u"圆柱有无数条高，圆锥有{}条高。");
+        f.answer = L(u"1");
+        f.wrong = {L(u"无数"), L(u"2")};
+        f.forms = FormChoice | FormFill;
+        f.hint = L(u"圆锥的高是从顶点到底面圆心的那一条线段。");
+        f.level = 2;
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+Fact cylinders(Random &r, const TopicContext &c)
+{
+    // Each section keeps to its own idea: what the solids look like, surface area, volume, cones.
+    const bool cones = c.sectionAbout({u"圆锥"}) || c.sectionAbout({u"面的旋转"});
+    const bool surface = c.sectionAbout({u"表面积"});
+    const bool volume = c.sectionAbout({u"体积"});
+    const bool meeting = c.sectionAbout({u"认识", u"面的旋转"}) || (cones && !volume);
+    if (meeting && (!cones || r.below(2)))
+        return solidFeatures(r, cones);
+    if (c.sectionName == QStringLiteral("圆柱") && r.below(3) == 0)
+        return solidFeatures(r, false);
     Fact f;
     const int rad = r.rnd(1, 7), h = r.rnd(2, 13);
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("分米"), QStringLiteral("米")});
-    switch (r.below(4)) {
+    int kind = r.below(4);
+    if (surface)
+        kind = r.below(3) ? 1 : 4;
+    else if (volume && !cones)
+        kind = pick(r, QList<int>{0, 0, 5, 6});
+    else if (cones)
+        kind = r.below(2) ? 2 : 3;
+    else if (c.sectionName == QStringLiteral("圆柱"))
+        kind = pick(r, QList<int>{0, 1, 4});
+    switch (kind) {
+    case 5: {
+        const int base = r.rnd(3, 40);
+        f.stem = QStringLiteral("一个圆柱的底面积是") + num(base) + QStringLiteral("平方") + unit + QStringLiteral("，高是") + num(h) + unit
+                 + QStringLiteral("，它的体积是{}立方") + unit + QStringLiteral("。");
+        f.answer = num(base * h);
+        f.wrong = {num(base * h / 3 > 0 ? base * h / 3 : base * h + 1), num(base + h), num(base * h * 2)};
+        f.hint = QStringLiteral("圆柱的体积＝底面积×高。");
+        f.level = 2;
+        break;
+    }
+    case 6: {
+        const int d = 2 * rad;
+        f.stem = QStringLiteral("一个圆柱形水池，底面直径是") + num(d) + QStringLiteral("米，深") + num(h)
+                 + QStringLiteral("米，这个水池最多能蓄水{}立方米。（π取3.14）");
+        f.answer = dec(314 * rad * rad * h, 2);
+        f.wrong = {dec(314 * d * d * h, 2), dec(314 * d * h, 2), dec(314 * rad * rad, 2)};
+        f.hint = QStringLiteral("先用直径求半径，再用πr²h求体积。");
+        f.level = 4;
+        break;
+    }
+    case 4: {
+        f.picture = picture::cylinder(QStringLiteral("r＝") + num(rad) + unit, QStringLiteral("h＝") + num(h) + unit, false);
+        f.stem = QStringLiteral("图中圆柱的表面积是{}平方") + unit + QStringLiteral("。（π取3.14）");
+        f.answer = dec(314 * 2 * rad * h + 314 * 2 * rad * rad, 2);
+        f.wrong = {dec(314 * 2 * rad * h, 2), dec(314 * 2 * rad * h + 314 * rad * rad, 2), dec(314 * rad * rad * h, 2)};
+        f.hint = QStringLiteral("圆柱的表面积＝侧面积＋2个底面积。");
+        f.level = 4;
+        break;
+    }
     case 0:
         f.picture = picture::cylinder(QStringLiteral("r＝") + num(rad) + unit, QStringLiteral("h＝") + num(h) + unit, false);
         f.stem = QStringLiteral("图中圆柱的体积是{}立方") + unit + QStringLiteral("。（π取3.14）");
@@ -503,7 +985,7 @@ Fact cylinders(Random &r, const TopicContext &)
         break;
     case 2: {
         if ((rad * rad * h) % 3)
-            return cylinders(r, {});
+            return cylinders(r, c);
         f.picture = picture::cylinder(QStringLiteral("r＝") + num(rad) + unit, QStringLiteral("h＝") + num(h) + unit, true);
         f.stem = QStringLiteral("图中圆锥的体积是{}立方") + unit + QStringLiteral("。（π取3.14）");
         f.answer = dec(314 * rad * rad * h / 3, 2);
@@ -613,8 +1095,13 @@ Fact directions(Random &r, const TopicContext &)
 }
 
 // Symmetry, translation and rotation.
+Fact solidFeatures(Random &r, bool cones);
+
 Fact motion(Random &r, const TopicContext &c)
 {
+    // Turning a plane figure about an axis makes a solid: that section is about cylinders and cones.
+    if (c.sectionAbout({u"面的旋转"}))
+        return solidFeatures(r, true);
     Fact f;
     switch (r.below(c.volume >= 7 ? 5 : 4)) {
     case 0: {

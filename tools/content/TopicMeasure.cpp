@@ -431,8 +431,145 @@ Fact areaUnits(Random &r, const TopicContext &c)
                                    {QStringLiteral("平方厘米"), QStringLiteral("平方分米"), QStringLiteral("平方米")}, 1);
 }
 
-Fact volumeUnits(Random &r, const TopicContext &)
+// Litres and millilitres before volume is taught: containers, how much they hold, pouring into
+// cups. A section about 升 alone keeps mostly to whole litres.
+Fact litres(Random &r, const TopicContext &c)
 {
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    const bool ml = !c.sectionAbout({u"认识升"}) || r.below(3) == 0;
+    Fact f;
+    f.level = 2;
+    switch (r.below(ml ? 9 : 5)) {
+    case 0: {
+        static const QList<std::pair<QString, QString>> holds{
+            {L(u"一桶色拉油约有5"), L(u"升")},     {L(u"一个热水瓶约能装水2"), L(u"升")}, {L(u"一个家用浴缸约能装水200"), L(u"升")},
+            {L(u"一桶纯净水约有18"), L(u"升")},    {L(u"汽车的油箱约能装油50"), L(u"升")}, {L(u"一个洗脸盆约能装水6"), L(u"升")},
+            {L(u"一个鱼缸约能装水30"), L(u"升")},  {L(u"一瓶矿泉水约有550"), L(u"毫升")}, {L(u"一杯牛奶约有250"), L(u"毫升")},
+            {L(u"一瓶墨水约有60"), L(u"毫升")},    {L(u"一罐可乐约有330"), L(u"毫升")},    {L(u"一小瓶眼药水约有10"), L(u"毫升")},
+            {L(u"一汤匙约能盛水5"), L(u"毫升")},   {L(u"一个大水桶约能装水20"), L(u"升")}};
+        QList<std::pair<QString, QString>> items;
+        for (const auto &h : holds)
+            if (ml || h.second == L(u"升"))
+                items << h;
+        const auto &item = pick(r, items);
+        f.stem = item.first + L(u"{}。");
+        f.answer = item.second;
+        f.wrong = ml ? QStringList{item.second == L(u"升") ? L(u"毫升") : L(u"升"), L(u"千克")} : QStringList{L(u"千克"), L(u"米")};
+        f.forms = FormChoice | FormFill | FormJudge;
+        f.hint = ml ? L(u"想一想装的水多不多：大容器用升，少量的液体用毫升。") : L(u"计量水、油、饮料等液体的多少，常用升作单位。");
+        f.level = 1;
+        break;
+    }
+    case 1: {
+        const int cups = r.rnd(4, 12), other = cups + r.rnd(1, 5);
+        const bool firstBig = r.below(2);
+        const QString a = pickText(r, {L(u"水壶"), L(u"热水瓶"), L(u"大饮料瓶")}), b = L(u"水桶");
+        f.stem = L(u"用同样的杯子量，") + a + L(u"里的水正好倒满") + num(firstBig ? other : cups) + L(u"杯，") + b + L(u"里的水正好倒满")
+                 + num(firstBig ? cups : other) + L(u"杯，{}的容量大。");
+        f.answer = firstBig ? a : b;
+        f.wrong = {firstBig ? b : a, L(u"一样大")};
+        f.forms = FormChoice | FormFill;
+        f.hint = L(u"用同样的杯子量，倒满的杯数越多，容量越大。");
+        f.level = 2;
+        break;
+    }
+    case 2: {
+        const int have = r.rnd(5, 20), used = r.rnd(1, have - 1);
+        f.stem = L(u"一桶油有") + num(have) + L(u"升，用去") + num(used) + L(u"升，还剩{}升。");
+        f.answer = num(have - used);
+        f.wrong = {num(have + used), num(have - used + 1), num(used)};
+        f.hint = L(u"还剩的升数＝原有的升数－用去的升数。");
+        f.level = 2;
+        break;
+    }
+    case 3: {
+        const int each = r.rnd(2, 5), n = r.rnd(3, 9);
+        if (r.below(2)) {
+            f.stem = L(u"每桶纯净水有") + num(each * 6) + L(u"升，") + num(n) + L(u"桶一共有{}升。");
+            f.answer = num(each * 6 * n);
+            f.wrong = {num(each * 6 + n), num(each * 6 * (n + 1)), num(each * 6 * n + 10)};
+            f.level = 3;
+            f.hint = L(u"求几个相同的升数一共多少，用乘法。");
+        } else {
+            f.stem = L(u"一个水壶能装") + num(each) + L(u"升水，用它装满一个") + num(each * n) + L(u"升的水缸，要倒{}次。");
+            f.answer = num(n);
+            f.wrong = {num(each * n - each), num(n + 1), num(each * n)};
+            f.hint = L(u"水缸的容量里有几个水壶的容量，就要倒几次。");
+            f.level = 3;
+        }
+        break;
+    }
+    case 4: {
+        const int big = r.rnd(2, 6), small = 1;
+        const int times = r.rnd(2, 5);
+        f.stem = L(u"大桶能装") + num(big * times * small) + L(u"升水，小桶能装") + num(big) + L(u"升水，大桶的容量是小桶的{}倍。");
+        f.answer = num(times);
+        f.wrong = {num(big * times - big), num(times + 1), num(big * times + big)};
+        f.hint = L(u"求一个数是另一个数的几倍，用除法。");
+        f.level = 3;
+        break;
+    }
+    case 5: {
+        const int a = r.rnd(1, 9);
+        switch (r.below(3)) {
+        case 0:
+            f.stem = num(a) + L(u"升＝{}毫升");
+            f.answer = num(a * 1000);
+            f.wrong = {num(a * 100), num(a * 10), num(a * 10000)};
+            break;
+        case 1:
+            f.stem = num(a * 1000) + L(u"毫升＝{}升");
+            f.answer = num(a);
+            f.wrong = {num(a * 10), num(a * 100), num(a * 1000)};
+            break;
+        default: {
+            const int b = r.rnd(1, 9) * 100;
+            f.stem = num(a) + L(u"升") + num(b) + L(u"毫升＝{}毫升");
+            f.answer = num(a * 1000 + b);
+            f.wrong = {num(a * 100 + b), num(a + b), num(a * 1000 + b * 10)};
+            f.level = 3;
+        }
+        }
+        f.hint = L(u"1升＝1000毫升。");
+        break;
+    }
+    case 6: {
+        const int l = r.rnd(1, 5);
+        const int m = l * 1000 + pick(r, QList<int>{-500, -200, -1, 0, 1, 200, 500}) * (r.below(2) ? 1 : 1);
+        if (m <= 0)
+            return litres(r, c);
+        return relationFact(num(l) + L(u"升"), num(m) + L(u"毫升"), l * 1000, m, 2, L(u"先把升换成毫升：1升＝1000毫升，再比较。"));
+    }
+    case 7: {
+        const int bottle = pick(r, QList<int>{1, 2, 3, 4, 5}), cup = pick(r, QList<int>{100, 200, 250, 500});
+        if ((bottle * 1000) % cup)
+            return litres(r, c);
+        f.stem = L(u"一个热水瓶装了") + num(bottle) + L(u"升水，倒入容量是") + num(cup) + L(u"毫升的杯子，可以倒满{}杯。");
+        f.answer = num(bottle * 1000 / cup);
+        f.wrong = {num(bottle * 1000 / cup + 1), num(bottle * 10 / (cup / 100 ? cup / 100 : 1) + 2), num(bottle * cup)};
+        f.hint = L(u"先把升换成毫升，再看里面有几个杯子的容量。");
+        f.level = 4;
+        break;
+    }
+    default: {
+        const int have = r.rnd(2, 5), used = r.rnd(1, 9) * 100 + (r.below(2) ? 50 : 0);
+        f.stem = L(u"一桶水有") + num(have) + L(u"升，倒出") + num(used) + L(u"毫升，还剩{}毫升。");
+        f.answer = num(have * 1000 - used);
+        f.wrong = {num(have - used > 0 ? have - used : used - have), num(have * 100 - used > 0 ? have * 100 - used : have * 1000 + used), num(have * 1000 + used)};
+        f.hint = L(u"先统一单位：") + num(have) + L(u"升＝") + num(have * 1000) + L(u"毫升。");
+        f.level = 4;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+Fact volumeUnits(Random &r, const TopicContext &c)
+{
+    // Before cuboids, a unit about 升 practises litres with containers.
+    if (c.volume < 9 && c.about({u"升"}))
+        return litres(r, c);
     if (r.below(3))
         return convert(r, {{u"立方米", u"立方分米", 1000}, {u"立方分米", u"立方厘米", 1000}, {u"升", u"毫升", 1000}}, 2, QStringLiteral(""));
     return chooseUnit(r, {{QStringLiteral("一瓶矿泉水约550"), QStringLiteral("毫升")}, {QStringLiteral("一个油桶能装油20"), QStringLiteral("升")},
