@@ -593,6 +593,90 @@ QByteArray twoAngles(int left, int right, bool longLeft)
     return c.png();
 }
 
+QByteArray lookAt(const QString &shape, double width, double height, double depth, int from, const QString &name)
+{
+    Canvas c(420, 300);
+    QPainter &p = c.p;
+    const QColor front(0xff, 0xd0, 0x8a), top(0xff, 0xe6, 0xbf), side(0xf0, 0xb0, 0x60);
+    const QPointF base(190, 235);   // middle of the object's bottom front edge
+    p.setPen(QPen(QColor(0xb0, 0x90, 0x70), 3));
+    p.drawLine(QPointF(40, 236), QPointF(360, 236));   // the table
+    p.setPen(QPen(QColor(0x8a, 0x5a, 0x20), 2.5));
+    QRectF body;
+    if (shape == QStringLiteral("box")) {
+        const double w = width, h = height, d = depth * 0.6;
+        const double x = base.x() - w / 2, y = base.y() - h;
+        p.setBrush(front);
+        p.drawRect(QRectF(x, y, w, h));
+        p.setBrush(top);
+        p.drawPolygon(QPolygonF{QPointF(x, y), QPointF(x + d, y - d * 0.7), QPointF(x + w + d, y - d * 0.7), QPointF(x + w, y)});
+        p.setBrush(side);
+        p.drawPolygon(QPolygonF{QPointF(x + w, y), QPointF(x + w + d, y - d * 0.7), QPointF(x + w + d, y + h - d * 0.7), QPointF(x + w, y + h)});
+        body = QRectF(x, y - d * 0.7, w + d, h + d * 0.7);
+    } else if (shape == QStringLiteral("can")) {
+        const double w = width, h = height, e = w * 0.3;
+        const double x = base.x() - w / 2, y = base.y() - h;
+        QLinearGradient g(x, 0, x + w, 0);
+        g.setColorAt(0, side);
+        g.setColorAt(0.45, top);
+        g.setColorAt(1, side);
+        p.setBrush(g);
+        QPainterPath path;
+        path.moveTo(x, y);
+        path.lineTo(x, y + h - e / 2);
+        path.arcTo(QRectF(x, y + h - e, w, e), 180, 180);
+        path.lineTo(x + w, y);
+        path.closeSubpath();
+        p.drawPath(path);
+        p.setBrush(top);
+        p.drawEllipse(QRectF(x, y - e / 2, w, e));
+        body = QRectF(x, y - e / 2, w, h + e / 2);
+    } else {
+        const double rad = width / 2;
+        QRadialGradient g(base + QPointF(-rad * 0.35, -rad * 1.35), rad * 1.3);
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, side);
+        p.setBrush(g);
+        p.drawEllipse(QPointF(base.x(), base.y() - rad), rad, rad);
+        body = QRectF(base.x() - rad, base.y() - 2 * rad, 2 * rad, 2 * rad);
+    }
+    // The eye and its arrow.
+    QPointF eye, tip;
+    if (from == 1) {
+        eye = QPointF(body.center().x(), 26);
+        tip = QPointF(eye.x(), body.top() - 8);
+    } else if (from == 2) {
+        eye = QPointF(392, body.center().y());
+        tip = QPointF(body.right() + 10, eye.y());
+    } else {
+        // Looked at from the front: from below the table's edge, towards the face turned to us.
+        eye = QPointF(body.left() - 40, 276);
+        tip = QPointF(body.left() + qMin(body.width() * 0.3, 40.0), qMax(body.bottom() - 16, body.center().y()));
+    }
+    p.setPen(QPen(QColor(0x40, 0x40, 0x60), 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(eye, 17, 10);
+    p.setBrush(QColor(0x30, 0x70, 0xd0));
+    p.drawEllipse(eye, 6, 6);
+    const QPointF start = eye + (tip - eye) * (22.0 / std::hypot(tip.x() - eye.x(), tip.y() - eye.y()));
+    p.setPen(QPen(QColor(0xe0, 0x40, 0x40), 3));
+    p.drawLine(start, tip);
+    const double a = std::atan2(tip.y() - start.y(), tip.x() - start.x());
+    p.setBrush(QColor(0xe0, 0x40, 0x40));
+    p.drawPolygon(QPolygonF{tip, tip - QPointF(12 * std::cos(a - 0.45), 12 * std::sin(a - 0.45)),
+                            tip - QPointF(12 * std::cos(a + 0.45), 12 * std::sin(a + 0.45))});
+    c.font(18);
+    p.setPen(ink);
+    const QString where = from == 1 ? QStringLiteral("上面") : from == 2 ? QStringLiteral("侧面") : QStringLiteral("正面");
+    if (from == 2)
+        p.drawText(QRectF(eye.x() - 30, eye.y() + 12, 60, 24), Qt::AlignCenter, where);
+    else
+        p.drawText(QRectF(eye.x() + 22, eye.y() - 12, 60, 24), Qt::AlignLeft | Qt::AlignVCenter, where);
+    c.font(20);
+    p.drawText(QRectF(10, 8, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, name);
+    return c.png();
+}
+
 QByteArray cubeNet(int topColumn, int bottomColumn, const QStringList &labels)
 {
     const double cell = 60, x0 = 40, y0 = 20;

@@ -50,6 +50,10 @@ QByteArray angleFan(int rays);
 // Two angles side by side: a small one drawn with long sides on the left, a larger one with short
 // sides on the right (`swap` puts the larger on the left), marked "∠1" and "∠2".
 QByteArray twoAngles(int left, int right, bool longLeft);
+// An everyday object drawn as its solid on a table, with an eye and an arrow showing where it is
+// looked at from: `from` 0 the front, 1 above, 2 the side. `shape` is "box" (a cuboid of the given
+// width, height and depth), "can" (a standing cylinder) or "ball"; `name` is written under it.
+QByteArray lookAt(const QString &shape, double width, double height, double depth, int from, const QString &name);
 // The net of a cube: four squares in a row, one above the row's square `topColumn` (0..3) and
 // one below `bottomColumn`; labels in the order top, the row from left to right, bottom.
 QByteArray cubeNet(int topColumn, int bottomColumn, const QStringList &labels);

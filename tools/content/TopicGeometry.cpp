@@ -1253,17 +1253,28 @@ Fact lowerViews(Random &r, const TopicContext &c)
         f.level = 1;
         break;
     case 4: {
+        // Drawn as the solid it is, with an eye where it is looked at from.
         struct Look
         {
             const char16_t *where;
             const char16_t *thing;
             const char16_t *shape;
+            const char16_t *solid;
+            double w, h, d;
         };
-        static const Look looks[] = {{u"上面", u"立在桌上的易拉罐", u"圆"},     {u"正面", u"立在桌上的易拉罐", u"长方形"},
-                                     {u"正面", u"魔方", u"正方形"},             {u"上面", u"平放的数学书", u"长方形"},
-                                     {u"上面", u"圆柱形的笔筒", u"圆"},         {u"侧面", u"篮球", u"圆"},
-                                     {u"正面", u"平放的牙膏盒", u"长方形"},     {u"上面", u"正方体形状的粉笔盒", u"正方形"}};
-        const Look &l = looks[r.below(8)];
+        static const Look looks[] = {{u"上面", u"立在桌上的易拉罐", u"圆", u"can", 80, 130, 0},
+                                     {u"正面", u"立在桌上的易拉罐", u"长方形", u"can", 80, 130, 0},
+                                     {u"正面", u"魔方", u"正方形", u"box", 110, 110, 110},
+                                     {u"上面", u"平放的数学书", u"长方形", u"box", 170, 22, 120},
+                                     {u"上面", u"圆柱形的笔筒", u"圆", u"can", 90, 120, 0},
+                                     {u"侧面", u"篮球", u"圆", u"ball", 150, 0, 0},
+                                     {u"正面", u"平放的牙膏盒", u"长方形", u"box", 200, 40, 40},
+                                     {u"上面", u"正方体形状的粉笔盒", u"正方形", u"box", 100, 100, 100},
+                                     {u"侧面", u"立在桌上的易拉罐", u"长方形", u"can", 80, 130, 0},
+                                     {u"上面", u"魔方", u"正方形", u"box", 110, 110, 110}};
+        const Look &l = looks[r.below(10)];
+        const QString where = L(l.where);
+        f.picture = picture::lookAt(L(l.solid), l.w, l.h, l.d, where == L(u"上面") ? 1 : where == L(u"侧面") ? 2 : 0, L(l.thing).remove(L(u"立在桌上的")));
         f.stem = L(u"从") + L(l.where) + L(u"看") + L(l.thing) + L(u"，看到的形状是{}。");
         f.answer = L(l.shape);
         f.wrong = others({L(u"圆"), L(u"长方形"), L(u"正方形"), L(u"三角形")}, f.answer, r, 3);
