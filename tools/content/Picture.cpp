@@ -588,8 +588,8 @@ QByteArray twoAngles(int left, int right, bool longLeft)
         p.drawText(QRectF(o.x() + 34 * std::cos(mid) + 2, o.y() - 34 * std::sin(mid) - 24, 50, 26), Qt::AlignLeft | Qt::AlignVCenter, name);
     };
     const double longSide = 170, shortSide = 80;
-    one(QPointF(30, 180), left, longLeft ? longSide : shortSide, QStringLiteral("∠1"));
-    one(QPointF(longLeft ? 250 : 170, 180), right, longLeft ? shortSide : longSide, QStringLiteral("∠2"));
+    one(QPointF(30, 180), left, longLeft ? longSide : shortSide, QStringLiteral("角1"));
+    one(QPointF(longLeft ? 250 : 170, 180), right, longLeft ? shortSide : longSide, QStringLiteral("角2"));
     return c.png();
 }
 

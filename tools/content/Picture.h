@@ -48,7 +48,7 @@ QByteArray angle(int degrees);
 // to count between them.
 QByteArray angleFan(int rays);
 // Two angles side by side: a small one drawn with long sides on the left, a larger one with short
-// sides on the right (`swap` puts the larger on the left), marked "∠1" and "∠2".
+// sides on the right (`longLeft` false puts the long sides on the right), marked "角1" and "角2".
 QByteArray twoAngles(int left, int right, bool longLeft);
 // An everyday object drawn as its solid on a table, with an eye and an arrow showing where it is
 // looked at from: `from` 0 the front, 1 above, 2 the side. `shape` is "box" (a cuboid of the given

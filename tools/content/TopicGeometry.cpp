@@ -260,11 +260,11 @@ Fact firstAngles(Random &r, const TopicContext &c)
         const bool bigLeft = r.below(2);
         const QString hint = L(u"比角的大小，看两条边张开的大小，不看边的长短。");
         if (r.below(2)) {
-            f = relationFact(L(u"∠1"), L(u"∠2"), bigLeft ? big : small, bigLeft ? small : big, 3, hint);
+            f = relationFact(L(u"角1"), L(u"角2"), bigLeft ? big : small, bigLeft ? small : big, 3, hint);
         } else {
-            f.stem = L(u"图中∠1和∠2，{}更大。");
-            f.answer = bigLeft ? L(u"∠1") : L(u"∠2");
-            f.wrong = {bigLeft ? L(u"∠2") : L(u"∠1"), L(u"一样大")};
+            f.stem = L(u"图中的角1和角2，{}更大。");
+            f.answer = bigLeft ? L(u"角1") : L(u"角2");
+            f.wrong = {bigLeft ? L(u"角2") : L(u"角1"), L(u"一样大")};
             f.forms = FormChoice;
             f.hint = hint;
             f.level = 3;
