@@ -157,10 +157,74 @@ Fact planeMaking(Random &r, const TopicContext &)
     return f;
 }
 
+Fact parallelsFacts(Random &r, const TopicContext &c);
+
+// Parallelograms and trapezoids in the fourth year: what makes them, their heights, special kinds.
+// A section about parallelograms alone says nothing of trapezoids.
+Fact quadFacts(Random &r, const TopicContext &c)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    const bool trapezoids = !c.sectionAbout({u"平行四边形"}) || c.sectionAbout({u"梯形"});
+    struct Item { const char16_t *stem; const char16_t *answer; const char16_t *wrong; bool trapezoid; };
+    static const Item items[] = {{u"两组对边分别平行的四边形叫做{}。", u"平行四边形", u"梯形|长方形", false},
+                                 {u"平行四边形{}变形，这是它的特性。", u"容易", u"不容易", false},
+                                 {u"长方形和正方形都是特殊的{}。", u"平行四边形", u"梯形|三角形", false},
+                                 {u"平行四边形的两组对边分别{}且相等。", u"平行", u"垂直|相交", false},
+                                 {u"把一个长方形框架拉成平行四边形，它的周长{}。", u"不变", u"变大|变小", false},
+                                 {u"只有一组对边平行的四边形叫做{}。", u"梯形", u"平行四边形|长方形", true},
+                                 {u"两腰相等的梯形叫做{}梯形。", u"等腰", u"直角|等边", true},
+                                 {u"有一个角是直角的梯形叫做{}梯形。", u"直角", u"等腰|锐角", true},
+                                 {u"梯形中互相平行的一组对边叫做梯形的{}。", u"底", u"腰|高", true},
+                                 {u"梯形中不平行的一组对边叫做梯形的{}。", u"腰", u"底|高", true},
+                                 {u"用两个完全一样的梯形{}拼成一个平行四边形。", u"能", u"不能", true}};
+    Fact f;
+    if (r.below(3) == 0) {
+        // The perimeter of a drawn-in-words parallelogram or isosceles trapezoid.
+        const int a = r.rnd(3, 16), b = r.rnd(2, a);
+        if (trapezoids && r.below(2)) {
+            const int top = b, bottom = a + r.rnd(2, 8), leg = r.rnd(3, 10);
+            f.stem = L(u"一个等腰梯形的上底是") + num(top) + L(u"厘米，下底是") + num(bottom) + L(u"厘米，一条腰长") + num(leg)
+                     + L(u"厘米，它的周长是{}厘米。");
+            f.answer = num(top + bottom + 2 * leg);
+            f.wrong = {num(top + bottom + leg), num(2 * (top + bottom)), num(top + bottom + 2 * leg + 2)};
+            f.hint = L(u"等腰梯形的两条腰相等：周长＝上底＋下底＋腰×2。");
+        } else {
+            f.stem = L(u"一个平行四边形相邻的两条边分别长") + num(a) + L(u"厘米和") + num(b) + L(u"厘米，它的周长是{}厘米。");
+            f.answer = num(2 * (a + b));
+            f.wrong = {num(a + b), num(a * b), num(2 * (a + b) + 2)};
+            f.hint = L(u"平行四边形的对边相等：周长＝（相邻两边的和）×2。");
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.level = 3;
+        return f;
+    }
+    QList<const Item *> pool;
+    for (const Item &it : items)
+        if (trapezoids || !it.trapezoid)
+            pool << &it;
+    const Item &k = *pool.at(r.below(int(pool.size())));
+    f.stem = L(k.stem);
+    f.answer = L(k.answer);
+    f.wrong = L(k.wrong).split(QLatin1Char('|'));
+    f.hint = k.trapezoid ? L(u"梯形只有一组对边平行：平行的两边是上底和下底，不平行的两边是腰。")
+                         : L(u"平行四边形两组对边分别平行且相等；长方形、正方形是特殊的平行四边形。");
+    f.level = 2;
+    if (f.answer == L(u"能") || f.answer == L(u"容易"))
+        f.forms = FormChoice | FormFill;
+    return f;
+}
+
 Fact plane(Random &r, const TopicContext &c)
 {
     if (c.volume <= 4 && (c.about({u"动手做", u"拼", u"七巧板", u"有趣的图形"}) || r.below(3) == 0))
         return planeMaking(r, c);
+    // Fourth-year sections about lines or quadrilaterals ask about them, not the name of a drawing
+    // (a rectangle is a parallelogram there too).
+    if (c.volume >= 7 && c.sectionAbout({u"四边形", u"梯形"}))
+        return quadFacts(r, c);
+    if (c.volume >= 7 && c.sectionAbout({u"平行", u"垂直", u"垂线", u"相交"}))
+        return parallelsFacts(r, c);
     QStringList names{QStringLiteral("三角形"), QStringLiteral("正方形"), QStringLiteral("长方形"), QStringLiteral("圆")};
     if (c.volume >= 3)
         names << QStringLiteral("平行四边形");
@@ -348,9 +412,111 @@ Fact firstAngles(Random &r, const TopicContext &c)
     return f;
 }
 
+// Facts of one kind: a stem with its answer and the wrong answers, "|"-separated.
+struct Known
+{
+    const char16_t *stem;
+    const char16_t *answer;
+    const char16_t *wrong;
+};
+
+Fact knownFact(Random &r, const Known *list, int count, const QString &hint, int level)
+{
+    const Known &k = list[r.below(count)];
+    Fact f;
+    f.stem = QString::fromUtf16(k.stem);
+    f.answer = QString::fromUtf16(k.answer);
+    f.wrong = QString::fromUtf16(k.wrong).split(QLatin1Char('|'));
+    f.wrong.removeAll(f.answer);
+    f.hint = hint;
+    f.level = level;
+    return f;
+}
+
+// Segments, rays and lines: their ends, whether they can be measured, lines through points.
+Fact linesFacts(Random &r)
+{
+    static const Known known[] = {{u"线段有{}个端点。", u"2", u"0|1|无数"},
+                                  {u"射线有{}个端点。", u"1", u"0|2|无数"},
+                                  {u"直线有{}个端点。", u"0", u"1|2|无数"},
+                                  {u"经过两点可以画{}条直线。", u"1", u"2|无数|0"},
+                                  {u"经过一点可以画{}条直线。", u"无数", u"1|2|3"},
+                                  {u"从一点出发可以画{}条射线。", u"无数", u"1|2|3"},
+                                  {u"线段、射线和直线中，能量出长度的是{}。", u"线段", u"射线|直线"},
+                                  {u"把线段的一端无限延长，就得到一条{}。", u"射线", u"直线|线段"},
+                                  {u"把线段的两端无限延长，就得到一条{}。", u"直线", u"射线|线段"},
+                                  {u"手电筒射出的光线可以近似地看成{}。", u"射线", u"直线|线段"},
+                                  {u"一条直线上有3个点，这条直线上一共有{}条线段。", u"3", u"2|4|6"},
+                                  {u"一条直线上有4个点，这条直线上一共有{}条线段。", u"6", u"3|4|8"}};
+    Fact f = knownFact(r, known, int(std::size(known)), QStringLiteral("线段有两个端点，可以量长度；射线有一个端点，直线没有端点，它们都无限长。"), 2);
+    if (f.stem.contains(QStringLiteral("个点，")))
+        f.level = 4;
+    return f;
+}
+
+// Perpendicular and parallel lines in one plane.
+Fact parallelsFacts(Random &r, const TopicContext &c)
+{
+    static const Known known[] = {{u"在同一平面内，两条直线的位置关系有相交和{}两种。", u"平行", u"垂直|重合"},
+                                  {u"两条直线互相垂直，其中一条直线叫做另一条直线的{}。", u"垂线", u"平行线|射线"},
+                                  {u"两条直线互相垂直，它们的交点叫做{}。", u"垂足", u"端点|顶点"},
+                                  {u"从直线外一点到这条直线的垂线段的长度，叫做这点到直线的{}。", u"距离", u"高度|长度单位"},
+                                  {u"火车的两条钢轨互相{}。", u"平行", u"垂直|相交"},
+                                  {u"互相垂直的两条直线相交成的角是{}。", u"直角", u"锐角|钝角"},
+                                  {u"经过直线外一点，可以画{}条已知直线的平行线。", u"1", u"2|无数|0"},
+                                  {u"经过直线上一点，可以画{}条已知直线的垂线。", u"1", u"2|无数|0"},
+                                  {u"两条平行线之间的垂线段处处{}。", u"相等", u"不相等|越来越长"},
+                                  {u"长方形相邻的两条边互相{}。", u"垂直", u"平行|相等"},
+                                  {u"长方形相对的两条边互相{}。", u"平行", u"垂直|相交"},
+                                  {u"正方形有{}组平行线。", u"2", u"1|4|0"},
+                                  {u"在同一平面内，a和b都与直线c垂直，a和b互相{}。", u"平行", u"垂直|相交"},
+                                  {u"黑板的上边和下边互相{}。", u"平行", u"垂直|相交"},
+                                  {u"黑板的上边和左边互相{}。", u"垂直", u"平行|重合"}};
+    Fact f = knownFact(r, known, int(std::size(known)), QStringLiteral("相交成直角的两条直线互相垂直；同一平面内不相交的两条直线互相平行。"), 2);
+    if (f.stem.contains(QStringLiteral("直线c")))
+        f.level = 4;
+    (void)c;
+    return f;
+}
+
+// Turning or flipping a shape round a point on a plane so copies cover it with no gap.
+Fact tilingFacts(Random &r)
+{
+    static const Known known[] = {{u"用同样大小的正三角形{}密铺。", u"能", u"不能"},
+                                  {u"用同样大小的正方形{}密铺。", u"能", u"不能"},
+                                  {u"用同样大小的正六边形{}密铺。", u"能", u"不能"},
+                                  {u"用同样大小的正五边形{}密铺。", u"不能", u"能"},
+                                  {u"用同样大小的圆{}密铺。", u"不能", u"能"},
+                                  {u"用同样的任意三角形{}密铺。", u"能", u"不能"},
+                                  {u"用同样的任意四边形{}密铺。", u"能", u"不能"},
+                                  {u"密铺时，拼在一个点周围的几个角合起来正好是{}°。", u"360", u"180|90|270"},
+                                  {u"用正六边形密铺，一个点周围拼了{}个正六边形。", u"3", u"4|6|2"},
+                                  {u"用正方形密铺，一个点周围拼了{}个正方形。", u"4", u"3|6|8"},
+                                  {u"用正三角形密铺，一个点周围拼了{}个正三角形。", u"6", u"3|4|8"},
+                                  {u"用同样大小的长方形{}密铺。", u"能", u"不能"},
+                                  {u"用同样的平行四边形{}密铺。", u"能", u"不能"},
+                                  {u"用同样大小的正八边形{}密铺。", u"不能", u"能"},
+                                  {u"密铺时，图形之间{}空隙。", u"没有", u"可以有|一定有"},
+                                  {u"正六边形的每个角都是{}°，所以3个正六边形能拼满一个点的周围。", u"120", u"90|60|150"}};
+    Fact f = knownFact(r, known, int(std::size(known)), QStringLiteral("密铺时一个点周围的角正好拼成360°：拼得满就能密铺，有空隙或重叠就不能。"), 3);
+    if (f.answer == QStringLiteral("能") || f.answer == QStringLiteral("不能") || f.answer == QStringLiteral("没有"))
+        f.forms = FormChoice | FormFill;
+    return f;
+}
+
 Fact angles(Random &r, const TopicContext &c)
 {
-    const bool measure = c.volume >= 7 || c.about({u"度量", u"量角"});
+    if (c.volume >= 7 && c.sectionAbout({u"四边形", u"梯形"}))
+        return quadFacts(r, c);
+    // Lines and perpendiculars have sections of their own before degrees are taught.
+    if (c.sectionAbout({u"平行", u"垂直", u"垂线", u"相交"}) && !c.sectionAbout({u"角"}))
+        return parallelsFacts(r, c);
+    if (c.sectionAbout({u"线段", u"直线", u"射线", u"线的认识"}) && !c.sectionAbout({u"角"}))
+        return linesFacts(r);
+    const bool degrees = c.sectionAbout({u"度量", u"量角", u"角的分类", u"画角", u"旋转与角", u"三角形", u"钟"});
+    const bool measure = degrees || (c.volume >= 7 && !c.sectionAbout({u"线", u"角"})) || c.volume >= 9;
+    if (c.sectionAbout({u"射线、直线和角"}))
+        return r.below(2) ? linesFacts(r) : firstAngles(r, c);
     if (!measure)
         return firstAngles(r, c);
     Fact f;
@@ -531,6 +697,9 @@ Fact perimeter(Random &r, const TopicContext &c)
 
 Fact rectArea(Random &r, const TopicContext &c)
 {
+    // Sections about the units themselves (and the rates between them) come before the formula.
+    if (c.sectionAbout({u"面积单位", u"进率", u"面积和面积单位"}) && !c.sectionAbout({u"长方形"}))
+        return topicGenerator(QStringLiteral("areaunits"))(r, c);
     Fact f;
     const bool square = r.below(3) == 0;
     int w = r.rnd(2, c.volume >= 7 ? 40 : 15), h = square ? w : r.rnd(2, 15);
@@ -551,6 +720,9 @@ Fact rectArea(Random &r, const TopicContext &c)
         f.level = 2;
         break;
     case 2:
+        // Before division by two-digit numbers, the given side stays a one-digit number.
+        if (c.volume <= 6 && w > 9)
+            return rectArea(r, c);
         f.stem = QStringLiteral("一个长方形的面积是") + num(w * h) + QStringLiteral("平方") + unit + QStringLiteral("，长是") + num(w) + unit
                  + QStringLiteral("，宽是{}") + unit + QStringLiteral("。");
         f.answer = num(h);
@@ -741,6 +913,8 @@ Fact cuboids(Random &r, const TopicContext &c)
 {
     if (c.sectionAbout({u"展开"}))
         return nets(r);
+    if (c.sectionAbout({u"换算", u"体积单位", u"容积单位"}))
+        return topicGenerator(QStringLiteral("volumeunits"))(r, c);
     // A unit about litres before cuboids are taught asks about containers instead.
     if (c.volume < 9 && c.about({u"升"}))
         return topicGenerator(QStringLiteral("volumeunits"))(r, c);
@@ -1102,13 +1276,18 @@ Fact motion(Random &r, const TopicContext &c)
     // Turning a plane figure about an axis makes a solid: that section is about cylinders and cones.
     if (c.sectionAbout({u"面的旋转"}))
         return solidFeatures(r, true);
+    if (c.sectionAbout({u"密铺"}))
+        return tilingFacts(r);
+    if (c.volume >= 7 && c.sectionAbout({u"平行"}) && r.below(2))
+        return parallelsFacts(r, c);
     Fact f;
     switch (r.below(c.volume >= 7 ? 5 : 4)) {
     case 0: {
         struct Axes { const char16_t *shape; const char16_t *count; bool drawn; };
-        static const Axes shapes[] = {{u"正方形", u"4", true}, {u"长方形", u"2", true}, {u"等边三角形", u"3", false},
-                                      {u"等腰三角形", u"1", false}, {u"等腰梯形", u"1", false}, {u"圆", u"无数", true}};
-        const Axes &a = shapes[r.below(6)];
+        // Isosceles and equilateral shapes are named in the fourth year.
+        static const Axes shapes[] = {{u"正方形", u"4", true}, {u"长方形", u"2", true}, {u"圆", u"无数", true},
+                                      {u"等边三角形", u"3", false}, {u"等腰三角形", u"1", false}, {u"等腰梯形", u"1", false}};
+        const Axes &a = shapes[r.below(c.volume >= 8 ? 6 : 3)];
         const QString shape = QString::fromUtf16(a.shape);
         if (a.drawn)
             f.picture = picture::planeShape(shape);

@@ -46,6 +46,14 @@ Fact convert(Random &r, const QList<Conversion> &table, int level, const QString
     return f;
 }
 
+// The two area units other than `unit`.
+QStringList others3(const QString &unit)
+{
+    QStringList all{QStringLiteral("平方厘米"), QStringLiteral("平方分米"), QStringLiteral("平方米")};
+    all.removeAll(unit);
+    return all;
+}
+
 Fact chooseUnit(Random &r, const QList<std::pair<QString, QString>> &items, const QStringList &units, int level)
 {
     const auto &item = pick(r, items);
@@ -130,8 +138,121 @@ Fact money(Random &r, const TopicContext &)
     return f;
 }
 
+// Segments in the second year: straight, two ends, counting and drawing them.
+Fact segments(Random &r)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    Fact f;
+    f.level = 2;
+    switch (r.below(5)) {
+    case 0: {
+        static const QList<std::pair<QString, QString>> facts{{L(u"一条线段有{}个端点。"), L(u"2")},
+                                                              {L(u"线段是{}的。"), L(u"直")},
+                                                              {L(u"量线段的长度时，把尺子的0刻度对准线段的{}。"), L(u"一个端点")}};
+        const auto &k = pick(r, facts);
+        f.stem = k.first;
+        f.answer = k.second;
+        f.wrong = k.second == L(u"2") ? QStringList{L(u"1"), L(u"3"), L(u"0")}
+                  : k.second == L(u"直") ? QStringList{L(u"弯"), L(u"弯弯曲曲")} : QStringList{L(u"中间")};
+        f.hint = L(u"线段是直的，有两个端点，可以量出长度。");
+        f.level = 1;
+        break;
+    }
+    case 1: {
+        struct Shape { const char16_t *name; int sides; };
+        static const Shape shapes[] = {{u"三角形", 3}, {u"正方形", 4}, {u"长方形", 4}, {u"五边形", 5}, {u"六边形", 6}};
+        const Shape &sh = shapes[r.below(5)];
+        f.picture = picture::planeShape(L(sh.name));
+        f.stem = L(u"图中的") + L(sh.name) + L(u"是由{}条线段围成的。");
+        f.answer = num(sh.sides);
+        f.wrong = {num(sh.sides + 1), num(sh.sides - 1), num(sh.sides + 2)};
+        f.hint = L(u"每条边都是一条线段，一条一条地数。");
+        break;
+    }
+    case 2: {
+        const int points = r.rnd(2, 5);
+        f.stem = L(u"一条线段上（包括两个端点）一共有") + num(points) + L(u"个点，这些点之间一共有{}条线段。");
+        f.answer = num(points * (points - 1) / 2);
+        f.wrong = {num(points - 1), num(points), num(points * (points - 1) / 2 + 1)};
+        f.hint = L(u"先数相邻两点间的短线段，再数两段、三段连成的长线段。");
+        f.level = points == 2 ? 1 : 4;
+        break;
+    }
+    case 3: {
+        const int a = r.rnd(3, 9), more = r.rnd(1, 5);
+        const bool longer = r.below(2) || a <= more;
+        f.stem = L(u"画一条比") + num(a) + L(u"厘米") + (longer ? L(u"长") : L(u"短")) + num(more) + L(u"厘米的线段，要画{}厘米长。");
+        f.answer = num(longer ? a + more : a - more);
+        f.wrong = {num(longer ? a - more : a + more), num(a), num(more)};
+        f.hint = longer ? L(u"比几厘米长几厘米，用加法。") : L(u"比几厘米短几厘米，用减法。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int start = r.rnd(0, 4), span = r.rnd(3, 9);
+        f.picture = picture::ruler(12, start, span);
+        f.stem = L(u"用尺子量一量，图中铅笔的长是{}厘米。");
+        f.answer = num(span);
+        f.wrong = {num(start + span), num(span + 1), num(span - 1)};
+        f.hint = L(u"看铅笔两端对着的刻度，用大数减小数。");
+        f.level = start ? 3 : 1;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+// The section's own units: metres, kilometres, or decimetres and millimetres.
+Fact lengthOfSection(Random &r, const TopicContext &c, bool &handled)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    handled = true;
+    if (c.volume <= 6 && c.sectionAbout({u"线段"}))
+        return segments(r);
+    if (c.sectionAbout({u"千米"})) {
+        if (r.below(2))
+            return convert(r, {{u"千米", u"米", 1000}}, 2, L(u"记住进率："));
+        if (r.below(2)) {
+            const int m = pick(r, QList<int>{900, 999, 1000, 1001, 1100, 2000, 1500});
+            const int km = m >= 1500 ? 2 : 1;
+            return relationFact(num(km) + L(u"千米"), num(m) + L(u"米"), km * 1000, m, 2, L(u"先把千米换成米：1千米＝1000米，再比较。"));
+        }
+        return chooseUnit(r, {{L(u"一辆汽车每小时约行驶80"), L(u"千米")}, {L(u"学校操场一圈长约400"), L(u"米")}, {L(u"北京到上海的铁路长约1300"), L(u"千米")},
+                              {L(u"一座大桥长约2"), L(u"千米")}, {L(u"一幢教学楼高约20"), L(u"米")}, {L(u"小明家到学校约2"), L(u"千米")}},
+                          {L(u"米"), L(u"千米"), L(u"厘米")}, 1);
+    }
+    if (c.sectionAbout({u"毫米", u"分米"})) {
+        if (r.below(2))
+            return convert(r, {{u"分米", u"厘米", 10}, {u"厘米", u"毫米", 10}, {u"米", u"分米", 10}}, 2, L(u"记住进率："));
+        return chooseUnit(r, {{L(u"一枚1元硬币厚约2"), L(u"毫米")}, {L(u"一块橡皮长约4"), L(u"厘米")}, {L(u"一张课桌高约7"), L(u"分米")},
+                              {L(u"一张银行卡厚约1"), L(u"毫米")}, {L(u"一本数学书长约2"), L(u"分米")}, {L(u"教室的门高约2"), L(u"米")}},
+                          {L(u"毫米"), L(u"厘米"), L(u"分米"), L(u"米")}, 2);
+    }
+    if (c.sectionAbout({u"认识米", u"米有多长", u"1米"})) {
+        switch (r.below(3)) {
+        case 0:
+            return convert(r, {{u"米", u"厘米", 100}}, 2, L(u"记住进率："));
+        case 1: {
+            const int cm = r.rnd(5, 11) * 10 - (r.below(2) ? r.rnd(1, 10) : 0);
+            return relationFact(L(u"1米"), num(cm) + L(u"厘米"), 100, cm, 2, L(u"1米＝100厘米，再比较。"));
+        }
+        default:
+            return chooseUnit(r, {{L(u"一棵大树高约9"), L(u"米")}, {L(u"一支铅笔长约18"), L(u"厘米")}, {L(u"黑板长约4"), L(u"米")},
+                                  {L(u"一根跳绳长约2"), L(u"米")}, {L(u"小明的身高约130"), L(u"厘米")}, {L(u"教室长约9"), L(u"米")},
+                                  {L(u"旗杆高约12"), L(u"米")}, {L(u"一张床长约2"), L(u"米")}},
+                              {L(u"厘米"), L(u"米")}, 1);
+        }
+    }
+    handled = false;
+    return {};
+}
+
 Fact length(Random &r, const TopicContext &c)
 {
+    bool handled = false;
+    if (Fact own = lengthOfSection(r, c, handled); handled)
+        return own;
     // The second-grade 测量 unit knows only 厘米 and 米.
     const bool upper = c.volume >= 5 || c.about({u"毫米", u"分米", u"千米"});
     switch (r.below(4)) {
@@ -418,8 +539,63 @@ Fact calendar(Random &r, const TopicContext &)
     return f;
 }
 
+// The first look at area: what it is, the three units by their unit squares, choosing a unit.
+// The rates between units come in a later section.
+Fact firstArea(Random &r)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    switch (r.below(4)) {
+    case 0:
+        return chooseUnit(r, {{L(u"一张邮票的面积约6"), L(u"平方厘米")}, {L(u"课桌面的面积约24"), L(u"平方分米")},
+                              {L(u"教室地面的面积约60"), L(u"平方米")}, {L(u"一块手帕的面积约4"), L(u"平方分米")},
+                              {L(u"一个指甲盖的面积约1"), L(u"平方厘米")}, {L(u"一块黑板的面积约4"), L(u"平方米")},
+                              {L(u"一张银行卡的面积约46"), L(u"平方厘米")}, {L(u"一个篮球场的面积约420"), L(u"平方米")}},
+                          {L(u"平方厘米"), L(u"平方分米"), L(u"平方米")}, 1);
+    case 1: {
+        const int which = r.below(3);
+        const QString side = which == 0 ? L(u"1厘米") : which == 1 ? L(u"1分米") : L(u"1米");
+        Fact f;
+        f.stem = L(u"边长是") + side + L(u"的正方形，面积是1{}。");
+        f.answer = which == 0 ? L(u"平方厘米") : which == 1 ? L(u"平方分米") : L(u"平方米");
+        f.wrong = others3(f.answer);
+        f.hint = L(u"边长1厘米的正方形面积是1平方厘米，1分米、1米的依此类推。");
+        f.level = 2;
+        return f;
+    }
+    case 2: {
+        const int n = r.rnd(4, 25);
+        const QString unit = pickText(r, {L(u"平方厘米"), L(u"平方分米")});
+        Fact f;
+        f.stem = L(u"一个图形正好由") + num(n) + L(u"个面积是1") + unit + L(u"的小正方形拼成，它的面积是{}") + unit + L(u"。");
+        f.answer = num(n);
+        f.wrong = {num(n * 4), num(n + 1), num(n - 1)};
+        f.hint = L(u"有几个面积单位，面积就是多少。");
+        f.level = 2;
+        return f;
+    }
+    default: {
+        static const QList<std::pair<QString, QString>> facts{
+            {L(u"物体的表面或封闭图形的大小，叫做它们的{}。"), L(u"面积")},
+            {L(u"周长相等的两个长方形，面积{}相等。"), L(u"不一定")},
+            {L(u"比较两个图形面积的大小，要用{}的面积单位去量。"), L(u"同样")}};
+        const auto &k = pick(r, facts);
+        Fact f;
+        f.stem = k.first;
+        f.answer = k.second;
+        f.wrong = k.second == L(u"面积") ? QStringList{L(u"周长"), L(u"长度")}
+                  : k.second == L(u"不一定") ? QStringList{L(u"一定"), L(u"一定不")} : QStringList{L(u"不同"), L(u"任意")};
+        f.forms = FormChoice | FormFill | FormJudge;
+        f.hint = L(u"面积是面的大小，周长是一周边线的长度。");
+        f.level = 2;
+        return f;
+    }
+    }
+}
+
 Fact areaUnits(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"面积单位", u"面积和面积单位", u"什么是面积", u"面积的认识"}) && !c.sectionAbout({u"进率", u"换算"}) && !c.about({u"公顷"}))
+        return firstArea(r);
     if (c.about({u"公顷", u"平方千米"}))
         return r.below(3) ? convert(r, {{u"公顷", u"平方米", 10000}, {u"平方千米", u"公顷", 100}}, 2, QStringLiteral(""))
                           : chooseUnit(r, {{QStringLiteral("一个足球场的面积约7000"), QStringLiteral("平方米")}, {QStringLiteral("天安门广场的面积约44"), QStringLiteral("公顷")},
