@@ -1,5 +1,7 @@
 #include "CliCommand.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTextStream>
 
 #include "AppPaths.h"
@@ -25,7 +27,10 @@ const QString usage = QStringLiteral(
     "stats  tab-separated counts per edition and volume: catalogue sections, sections with\n"
     "       questions, questions, fill-in, choice, true/false, questions with a picture, the\n"
     "       fewest question forms of one section, sections with fewer than six forms, and\n"
-    "       questions repeated within the volume.\n\n"
+    "       questions repeated within the volume. Then 借用的题目: each section whose questions\n"
+    "       came from outside its own topics (its unit's or volume's topics, as fallback or\n"
+    "       because its name chose none; hand-written files matched by the unit's name), as\n"
+    "       the content builder recorded in bank-borrowed.tsv beside Data/, with totals.\n\n"
     "NAME is the edition's name (人民教育出版社), its bank file (PEPMath, sj, bsd) or its\n"
     "catalogue code (rj, sj, bsd). Without --edition all three are read.");
 
@@ -124,6 +129,33 @@ int runBank(const QStringList &args)
         out << e->name << "\t合计\t" << total.catalogueSections << '\t' << total.sections << '\t' << total.questions << '\t'
             << total.fillIn << '\t' << total.choice << '\t' << total.trueFalse << '\t' << total.pictures << '\t'
             << total.fewestForms << '\t' << total.sectionsUnderSixForms << '\t' << total.repeats << '\n';
+    }
+    if (!check && !topics) {
+        // The builder's record of borrowed questions, for the editions asked about.
+        QFile file(QDir(AppPaths::dataRoot()).filePath(QStringLiteral("../bank-borrowed.tsv")));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            err << "qorivo-cli bank: no bank-borrowed.tsv beside " << AppPaths::dataRoot() << " (run the content builder)\n";
+        } else {
+            QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            const QStringList header = lines.isEmpty() ? QStringList() : lines.takeFirst().split(QLatin1Char('\t'));
+            out << "\n借用的题目\n" << header.join(QLatin1Char('\t')) << '\n';
+            QList<int> totals(qMax<qsizetype>(0, header.size() - 6), 0);
+            for (const QString &line : std::as_const(lines)) {
+                const QStringList f = line.split(QLatin1Char('\t'));
+                bool wanted = false;
+                for (const EditionProfile *e : std::as_const(editions))
+                    wanted = wanted || (!f.isEmpty() && f.first() == e->tiku);
+                if (!wanted || f.size() != header.size())
+                    continue;
+                out << line << '\n';
+                for (int i = 0; i < totals.size(); ++i)
+                    totals[i] += f[6 + i].toInt();
+            }
+            out << "合计\t\t\t\t\t";
+            for (int t : std::as_const(totals))
+                out << '\t' << t;
+            out << '\n';
+        }
     }
     out.flush();
     if (check) {

@@ -145,6 +145,13 @@ TEST(BankCheck, GuardsRefuseWhatATeacherWouldRefuse)
         {"nothing to compute first", u"在（　　）里填上“＞”“＜”或“＝”：45（　　）54", u"＜，", u"先算出结果，再比较大小。", u"先算出结果"},
         {"different denominators hint on one denominator", u"1/5＋2/5＝（　　）", u"3÷5", u"异分母分数相加减，先通分。", u"different denominators"},
         {"hint gives the answer away", u"7×8＝（　　）", u"56", u"七八五十六，所以答案是56。", u"gives the answer away"},
+        {"hint gives a one-digit answer away", u"小华从下午2时到下午5时一直在看书，他看了（　　）小时。", u"3", u"5－2＝3。", u"gives the answer away"},
+        {"hint teaches a one-digit answer", u"小华从下午2时到下午5时一直在看书，他看了（　　）小时。", u"3", u"从2时到5时，用5减2。", u""},
+        {"hint sorting every case", u"图中的角是（　　）。", u"锐角", u"用三角板上的直角比一比：比直角小的是锐角，比直角大的是钝角。", u""},
+        {"hint stating a rule for any number", u"7－7＝（　　）", u"0", u"一个数减它本身，得0。", u""},
+        {"a child with a shop's pencils", u"明明有598支铅笔，送给同学25支，还剩（　　）支。", u"573", u"", u"absurd number for a child"},
+        {"a child's pencils", u"明明有18支铅笔，送给同学5支，还剩（　　）支。", u"13", u"", u""},
+        {"a shop's pencils", u"文具店有598支铅笔，卖出25支，还剩（　　）支。", u"573", u"", u""},
         {"blank runs into the word after it", u"按（　　）键可以清除。", u"清除键", u"", u"runs into the text"},
     };
     for (const Case &c : cases) {
@@ -201,6 +208,21 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"different denominators before 通分", u"2/3＋1/6＝（　　）", u"一个整体的几分之几", u"分数的初步认识 一个整体的几分之几", u"before 通分"},
         {"one denominator before 通分", u"2/7＋3/7＝（　　）", u"简单的分数加减法", u"分数的初步认识 简单的分数加减法", u""},
         {"faces of a solid in 一年级", u"一个长方体有（　　）个面。", u"认识图形", u"认识图形（一） 认识图形", u"面、棱和顶点 before"},
+        // Ideas a later section of the same unit teaches.
+        {"three sides before their section", u"用长4厘米、11厘米和19厘米的三根小棒（　　）围成一个三角形。", u"三角形分类",
+         u"认识三角形和四边形 图形分类 认识三角形和四边形 三角形分类 ", u"三边关系 before"},
+        {"three sides after 三角形的特性", u"用长4厘米、11厘米和19厘米的三根小棒（　　）围成一个三角形。", u"三角形的分类",
+         u"三角形 三角形的特性 三角形 三角形的分类 ", u""},
+        {"three sides in a section named 三角形", u"用长4厘米、8厘米和9厘米的三根小棒（　　）围成一个三角形。", u"三角形",
+         u"三角形、平行四边形和梯形 三角形 ", u""},
+        {"two inner angles before the angle sum", u"一个三角形的两个内角分别是41°和75°，按角分它是（　　）三角形。", u"三角形分类",
+         u"认识三角形和四边形 三角形分类 ", u"内角和 before"},
+        {"the property of fractions before its section", u"3/5＝15/（　　）", u"真分数和假分数",
+         u"分数的意义和性质 分数的意义 分数的意义和性质 真分数和假分数 ", u"分数的基本性质 before"},
+        {"the property of fractions in its section", u"3/5＝15/（　　）", u"分数的基本性质",
+         u"分数的意义和性质 真分数和假分数 分数的意义和性质 分数的基本性质 ", u""},
+        {"the terms of a proportion before its property", u"在比例3∶4＝9∶12中，两个内项的积是（　　）。", u"变化的量",
+         u"正比例与反比例 变化的量 ", u"比例的基本性质 before"},
     };
     for (const Case &c : cases)
         expectGuard(c.name, scopeOfFillIn(c.text, u"", QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
@@ -240,6 +262,8 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"the sign of 3 in 2、5的倍数", u"175的各位数字之和是13，不能被3整除，所以它（　　）3的倍数。", u"", u"探索活动：2、5的倍数的特征", u"sign of 3"},
         {"volume in 圆柱的表面积", u"图中圆柱的体积是（　　）立方米。", u"", u"圆柱的表面积", u"volume in"},
         {"a cylinder in 圆锥", u"图中圆柱的侧面积是（　　）平方厘米。", u"", u"圆锥", u"a cylinder"},
+        {"the property of a proportion in 正比例", u"2∶5＝（　　）∶20", u"比例中，两个外项的积等于两个内项的积。", u"正比例", u"property of a proportion"},
+        {"a proportion kind in 正比例", u"速度一定，路程和时间（　　）。", u"路程÷时间＝速度（一定），比值一定就成正比例。", u"正比例", u""},
         {"direct proportion in 反比例", u"买8本同样的笔记本用了32元，买7本需要（　　）元。", u"单价一定，总价和数量成正比例。", u"反比例", u"direct proportion"},
         {"a judged two-digit difference in 减一位数", u"判断：从72里去掉66，还剩6。", u"", u"两位数减一位数（退位）", u"two two-digit"},
         {"a word problem of ones in 几百几十", u"小丽做了16朵红花，淘气做了5朵，小丽比淘气多做了（　　）朵。", u"", u"几百几十加减几百几十", u"not whole tens"},

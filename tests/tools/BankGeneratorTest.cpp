@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include "AnswerMarking.h"
@@ -146,6 +147,55 @@ TEST(BankGenerators, ComposedSectionsFollowTheRules)
     }
 }
 
+// Sections whose own topics are narrow take every question from them: none is borrowed from the
+// unit's or the volume's topics, the numbers keep the step the name sets, and the papers stay
+// between five and seven questions.
+TEST(BankGenerators, NarrowSectionsBorrowNothing)
+{
+    EditionSections ed;
+    ed.edition = QStringLiteral("测试版");
+    ed.tiku = QStringLiteral("test");
+    const struct { int volume; const char16_t *unit; const char16_t *section; } list[] = {
+        {4, u"表内除法（一）", u"用2～6的乘法口诀求商"}, {3, u"表内乘法和表内除法（二）", u"7的乘法口诀和求商"},
+        {4, u"万以内数的认识", u"整百、整千数加减法"}, {5, u"万以内的加法和减法（一）", u"几百几十加减几百几十"},
+        {5, u"两、三位数除以一位数", u"两位数除以一位数的笔算"},
+    };
+    for (int i = 0; i < int(std::size(list)); ++i)
+        ed.sections << SectionInfo{list[i].volume, i + 1, 1, QString::fromUtf16(list[i].unit), QString::fromUtf16(list[i].section), 2};
+    const Bank built = composeBank(ed, {});
+    for (const BankFault &f : checkBank(built, ed))
+        ADD_FAILURE() << f.toLine().toStdString();
+    EXPECT_TRUE(borrowedReport(built, ed).isEmpty()) << borrowedReport(built, ed).join(QLatin1Char('\n')).toStdString();
+    static const QRegularExpression operation(QStringLiteral("(\\d+)\\s*([＋－÷])\\s*(\\d+)"));
+    for (const BankTable &t : built.tables) {
+        QHash<QString, int> paperSizes;
+        for (const BankRow &row : t.rows) {
+            ++paperSizes[row.unit + QLatin1Char('/') + row.paper];
+            const QString section = ed.sections[row.unit.toInt() - 1].sectionName;
+            QString text = row.text;
+            for (const QString &o : row.options)
+                text += QLatin1Char(' ') + o;
+            if (section.contains(QStringLiteral("用2～6"))) {
+                EXPECT_TRUE(text.contains(QStringLiteral("÷")) || text.contains(QStringLiteral("分")) || text.contains(QStringLiteral("装"))
+                            || text.contains(QStringLiteral("里面有")))
+                    << "no division in " << row.text.toStdString();
+            }
+            const auto m = operation.match(row.text);
+            if (section.startsWith(QStringLiteral("整百")) && m.hasMatch()) {
+                EXPECT_EQ(m.captured(1).toInt() % 100, 0) << row.text.toStdString();
+                EXPECT_EQ(m.captured(3).toInt() % 100, 0) << row.text.toStdString();
+            }
+            if (section.startsWith(QStringLiteral("两位数除以")) && m.hasMatch() && m.captured(2) == QStringLiteral("÷")) {
+                EXPECT_LT(m.captured(1).toInt(), 100) << row.text.toStdString();
+            }
+        }
+        for (auto it = paperSizes.begin(); it != paperSizes.end(); ++it) {
+            EXPECT_GE(it.value(), 5) << it.key().toStdString();
+            EXPECT_LE(it.value(), 7) << it.key().toStdString();
+        }
+    }
+}
+
 TEST(BankGenerators, BuildsAreReproducibleAndEditionsDiffer)
 {
     const SectionInfo s{3, 2, 1, QStringLiteral("100以内的加法和减法（二）"), QStringLiteral("进位加"), 2};
@@ -180,6 +230,9 @@ TEST(BankGenerators, SectionsAreRoutedByTheirNames)
         {7, u"数学好玩", u"滴水实验", "drips", "section"},
         {7, u"除法", u"秋游", "divide", "unit"},
         {11, u"解决问题的策略", u"假设", "suppose", "section"},
+        {4, u"表内除法（一）", u"用2～6的乘法口诀求商", "dividetable", "section"},
+        {3, u"表内乘法和表内除法（二）", u"7的乘法口诀和求商", "dividetable", "section"},
+        {7, u"升和毫升", u"认识升", "volumeunits", "section"},
     };
     for (const auto &c : cases) {
         const TopicChoice choice = topicsFor(c.volume, QString::fromUtf16(c.unit), QString::fromUtf16(c.section));

@@ -6,12 +6,14 @@
 #include "BankComposer.h"
 #include "BankQuestionFile.h"
 #include "BankStore.h"
+#include "ContentPaths.h"
 #include "EditionProfile.h"
 #include "TextbookCatalogue.h"
 
 // The question banks Data/PEPMath.mth, sj.mth and bsd.mth, written completely: the fixed papers
 // of every catalogue section from the topic generators and the hand-written questions under
-// content/questions/. A bank with any fault is not written.
+// content/questions/. A bank with any fault is not written. Beside Data/, bank-borrowed.tsv lists
+// the sections that took questions from outside their own topics (qorivo-cli bank stats shows it).
 static bool buildBanks(const BuildContext &ctx)
 {
     QTextStream err(stderr);
@@ -23,6 +25,7 @@ static bool buildBanks(const BuildContext &ctx)
             err << "questions: " << p << '\n';
         return false;
     }
+    QStringList borrowed;
     for (const EditionProfile &e : EditionProfile::all()) {
         const CatalogueEdition *edition = catalogue.edition(e.name);
         if (!edition) {
@@ -37,6 +40,7 @@ static bool buildBanks(const BuildContext &ctx)
                 err << "question bank fault: " << f.toLine() << '\n';
             return false;
         }
+        borrowed += bank::borrowedReport(built, sections);
         QString error;
         int carried = 0;
         if (!bank::writeBank(ctx.dataDir + QLatin1Char('/') + e.tiku + QStringLiteral(".mth"), built, &error, &carried)) {
@@ -45,6 +49,11 @@ static bool buildBanks(const BuildContext &ctx)
         }
         if (carried > 0)
             QTextStream(stdout) << "question bank " << e.tiku << ": " << carried << " favourites carried over\n";
+    }
+    const QString header = QStringLiteral("bank\tvolume\tunit\tsection\tunit name\tsection name\tquestions\t") + bank::borrowedKinds().join(QLatin1Char('\t'));
+    if (!content::writeFile(ctx.dataDir + QStringLiteral("/../bank-borrowed.tsv"), (QStringList{header} + borrowed).join(QLatin1Char('\n')).toUtf8() + '\n')) {
+        err << "question banks: cannot write bank-borrowed.tsv\n";
+        return false;
     }
     return true;
 }

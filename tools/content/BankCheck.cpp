@@ -364,4 +364,41 @@ QList<VolumeStats> bankStats(const Bank &bank, const EditionSections &sections)
     return out;
 }
 
+QStringList borrowedKinds()
+{
+    return {QStringLiteral("unit fallback"), QStringLiteral("volume fallback"), QStringLiteral("unit route"),
+            QStringLiteral("volume route"), QStringLiteral("unit file")};
 }
+
+QStringList borrowedReport(const Bank &bank, const EditionSections &sections)
+{
+    const QStringList kinds = borrowedKinds();
+    QStringList out;
+    for (const SectionInfo &info : sections.sections) {
+        if (info.volume < 1 || info.volume > bank.tables.size())
+            continue;
+        const QString unit = QString::number(info.unit), section = QString::number(info.section);
+        QList<int> counts(kinds.size(), 0);
+        int questions = 0, borrowed = 0;
+        for (const BankRow &row : bank.tables[info.volume - 1].rows) {
+            if (row.unit != unit || row.section != section)
+                continue;
+            ++questions;
+            const qsizetype k = kinds.indexOf(row.borrowed);
+            if (k >= 0) {
+                ++counts[k];
+                ++borrowed;
+            }
+        }
+        if (borrowed == 0)
+            continue;
+        QStringList fields{bank.tiku, QString::number(info.volume), unit, section, info.unitName, info.sectionName, QString::number(questions)};
+        for (int c : counts)
+            fields << QString::number(c);
+        out << fields.join(QLatin1Char('\t'));
+    }
+    return out;
+}
+
+}
+

@@ -51,4 +51,13 @@ struct VolumeStats
 };
 QList<VolumeStats> bankStats(const Bank &bank, const EditionSections &sections);
 
+// The kinds of BankRow::borrowed, in the order the report gives their counts.
+QStringList borrowedKinds();
+
+// The sections of a freshly composed bank that took questions from outside their own topics, one
+// tab-separated line each: edition code, volume, unit, section, unit name, section name, the
+// section's questions, then a count per borrowedKinds() kind. Sections that borrowed nothing are
+// left out.
+QStringList borrowedReport(const Bank &bank, const EditionSections &sections);
+
 }

@@ -131,6 +131,9 @@ BankRow renderHand(const HandQuestion &q)
 
 namespace {
 
+// The fewest questions a paper holds.
+constexpr int minimumPaper = 5;
+
 struct Candidate
 {
     BankRow row;
@@ -228,14 +231,29 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
                 continue;
             seen.insert(key);
             ++have[q.type];
+            if (!poolBySection)
+                row.borrowed = QStringLiteral("unit file");
             chosen << Candidate{row, q.level};
             ++k;
         }
         int topicAt = paper - 1;
         int attempts = 0;
+        // A section whose own topics run dry has a shorter paper (never under the five a paper
+        // needs) rather than questions of other topics. Only below five does it turn to its unit's
+        // topics (when its own were chosen by its name), and as a last resort, for a section whose
+        // generators know too little yet, to the volume's; bank stats lists every such question.
+        const bool unitFits = choice.matchedBy == QStringLiteral("section");
         while (chosen.size() < perPaper && attempts < 600) {
             ++attempts;
-            const QStringList &topics = attempts > 240 ? fallback : (attempts > 80 ? unitTopics : choice.topics);
+            if (attempts > 240 && chosen.size() >= minimumPaper)
+                break;
+            const bool ownDry = attempts > 240 && unitFits && attempts <= 400;
+            const bool lastResort = attempts > 400 || (attempts > 240 && !unitFits);
+            const QStringList &topics = lastResort ? fallback : (ownDry ? unitTopics : choice.topics);
+            const QString from = lastResort ? QStringLiteral("volume fallback")
+                                 : ownDry   ? QStringLiteral("unit fallback")
+                                 : choice.matchedBy == QStringLiteral("section") ? QString()
+                                                                                 : choice.matchedBy + QStringLiteral(" route");
             const TopicGenerator gen = topicGenerator(topics.at(topicAt++ % topics.size()));
             if (!gen)
                 continue;
@@ -257,6 +275,7 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
             seen.insert(key);
             seen.insert(factKey);
             ++have[type];
+            row.borrowed = from;
             chosen << Candidate{row, f.level};
         }
         std::stable_sort(chosen.begin(), chosen.end(), [](const Candidate &a, const Candidate &b) { return a.level < b.level; });

@@ -147,6 +147,36 @@ QStringList guardFaults(const BankRow &row)
         }
     }
 
+    // Things a child has, makes or sees at one time, each bounded by what a child could: 598 pencils
+    // are a shop's, not a pupil's. A shop, a factory, a school or a delivery may have many.
+    struct ItemLimit
+    {
+        const char16_t *counted;  // measure word and noun, as in "5支铅笔"
+        int most;
+    };
+    static const ItemLimit itemLimits[] = {
+        {u"支铅笔", 50}, {u"块橡皮", 30}, {u"只纸鹤", 200}, {u"朵红花", 100}, {u"个饺子", 100}, {u"只小鸟", 60},
+        {u"颗糖", 100}, {u"张邮票", 500}, {u"根小棒", 100}, {u"个气球", 100}, {u"条鱼", 100},
+    };
+    static const RE many(QStringLiteral("商店|文具店|超市|工厂|仓库|批发|全校|学校|运来|一批|买来|购进|厂"));
+    static const QList<RE> items = [] {
+        QList<RE> out;
+        for (const ItemLimit &i : itemLimits) {
+            const QString word = QString::fromUtf16(i.counted);
+            // "有598支铅笔" and "铅笔有598支".
+            out << RE(QStringLiteral("(?<![\\d.])(\\d+)") + word) << RE(word.mid(1) + QStringLiteral("有?(\\d+)") + word.left(1));
+        }
+        return out;
+    }();
+    if (!text.contains(many)) {
+        for (int k = 0; k < int(std::size(itemLimits)); ++k)
+            for (const RE *re : {&items[2 * k], &items[2 * k + 1]}) {
+                const auto m = re->match(text);
+                if (m.hasMatch() && m.captured(1).toLongLong() > itemLimits[k].most)
+                    faults << QStringLiteral("an absurd number for a child: ") + m.captured(0);
+            }
+    }
+
     // Hints that do not fit their question.
     if (has(row.note, u"先算出结果") && !hasOperation(text))
         faults << QStringLiteral("hint \"先算出结果\" where nothing is computed");
@@ -155,9 +185,13 @@ QStringList guardFaults(const BankRow &row)
         if (!d.isEmpty() && d.size() < 2)
             faults << QStringLiteral("hint about different denominators for fractions of one denominator");
     }
-    if (row.type == FillIn && row.answer.size() >= 2 && !row.text.contains(row.answer)) {
+    // A hint that ends in the answer gives it away; one that sorts every case ("比直角小的是锐角，比
+    // 直角大的是钝角") or states a rule for any number ("一个数减它本身，得0") teaches instead.
+    if (row.type == FillIn && !row.answer.isEmpty() && !row.text.contains(row.answer)) {
         const RE giveaway(QStringLiteral("(?:＝|是|得|答案)") + RE::escape(row.answer) + QStringLiteral("(?![\\d.])"));
-        if (row.note.contains(giveaway))
+        static const RE sortsCases(QStringLiteral("的是[^，。；]+[，；].*的是"));
+        static const RE anyNumber(QStringLiteral("一个数|任何数"));
+        if (row.note.contains(giveaway) && !row.note.contains(sortsCases) && !row.note.contains(anyNumber))
             faults << QStringLiteral("hint gives the answer away");
     }
 
@@ -185,6 +219,7 @@ struct ScopeRule
     const char16_t *pattern;   // on the question and its options
     const char16_t *teachers;  // words of unit or section names that teach it, split by "|"
     const char16_t *what;
+    bool hintCounts = false;   // a hint that works with the idea needs it taught too
 };
 
 const ScopeRule scopeRules[] = {
@@ -207,7 +242,13 @@ const ScopeRule scopeRules[] = {
     {u"(?<![\\d.])\\d+/\\d+(?![\\d.])|几分之", u"分数|几分之|分一分|分饼|分苹果|比萨|分物", u"分数"},
     {u"(?<![\\d）)\\w])－\\d", u"负数|正负数", u"负数"},
     {u"垂直|垂线", u"垂直|垂线|相交", u"垂直"},
-    {u"内角和|两个角分别是|问号处的角", u"内角和", u"三角形的内角和"},
+    {u"内角和|两个内?角分别是|问号处的角|顶角是\\d", u"内角和", u"三角形的内角和"},
+    // Ideas taught by a later section of their unit: the three sides of a triangle, the property
+    // of fractions, the property of a proportion. A section named "三角形" alone teaches them all.
+    {u"三边关系|两边之和|两边的和|围成一个三角形|围成三角形", u"三角形的特性|边的关系|三边关系| 三角形 ", u"三角形的三边关系", true},
+    {u"分数的大小不变|分数大小不变|分子和分母同时|分子、分母同时|(?<![\\d.])\\d+/\\d+＝\\d*（　　）/\\d|(?<![\\d.])\\d+/\\d+＝\\d+/（",
+     u"分数的基本性质|分数基本性质", u"分数的基本性质", true},
+    {u"内项|外项|解比例|组成比例", u"比例的意义|比例的基本性质|比例的认识|解比例", u"比例的基本性质", true},
     {u"(长方体|正方体)[^。，？]*有（　　）(个面|条棱|个顶点)|棱长总和", u"长方体的认识|正方体的认识|长方体和正方体的认识", u"面、棱和顶点"},
     {u"容易变形|稳定性", u"平行四边形|三角形的特性", u"平行四边形容易变形"},
 };
@@ -310,7 +351,7 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         faults << QStringLiteral("no product in ") + sectionName;
 
     // A division section divides; a bare product belongs to the times tables before it.
-    const bool divides = has(sectionName, u"求商") || (has(sectionName, u"除") && !has(sectionName, u"乘"));
+    const bool divides = (has(sectionName, u"求商") && !has(sectionName, u"口诀和")) || (has(sectionName, u"除") && !has(sectionName, u"乘"));
     if (divides && !text.contains(QStringLiteral("÷")) && !has(text, u"除")
         && (text.contains(QStringLiteral("×")) || has(hint, u"用乘法")))
         faults << QStringLiteral("a product in ") + sectionName;
@@ -447,6 +488,12 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
                 faults << QStringLiteral("a written division in ") + sectionName;
         }
     }
+    // A section of direct or inverse proportion asks about the kinds of proportion, not the
+    // property of a proportion (内项 and 外项), which has its own section.
+    static const RE proportionTerms(QStringLiteral("(?<![\\d.])\\d+∶\\d+＝|内项|外项|解比例"));
+    if ((has(sectionName, u"正比例") || has(sectionName, u"反比例")) && !has(sectionName, u"意义") && !has(sectionName, u"性质")
+        && !has(sectionName, u"应用") && (text.contains(proportionTerms) || hint.contains(proportionTerms)))
+        faults << QStringLiteral("the property of a proportion in ") + sectionName;
     // Direct and inverse proportion, each in its own section.
     if (has(sectionName, u"反比例") && !has(sectionName, u"正比例") && (has(hint, u"成正比例") || has(text, u"成正比例")) && !has(text, u"反比例"))
         faults << QStringLiteral("direct proportion in ") + sectionName;
@@ -512,9 +559,11 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
             out << RE(QString::fromUtf16(rule.pattern));
         return out;
     }();
+    // Some ideas count in the hint too ("分子和分母同时乘相同的数").
+    const QString withHint = text + QLatin1Char(' ') + row.note;
     for (int k = 0; k < int(std::size(scopeRules)); ++k) {
         const ScopeRule &rule = scopeRules[k];
-        if (text.contains(patterns[k]) && !taughtBy(taught, rule.teachers))
+        if ((rule.hintCounts ? withHint : text).contains(patterns[k]) && !taughtBy(taught, rule.teachers))
             faults << QString::fromUtf16(rule.what) + QStringLiteral(" before it is taught");
     }
     // A first look at decimals stays with tenths, except for prices in 元.
@@ -523,7 +572,7 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
         faults << QStringLiteral("hundredths before the meaning of decimals is taught");
     // Fractions of different denominators are added once 通分 is taught.
     static const RE fractionSum(QStringLiteral("\\d/\\d+\\s*[＋－]\\s*\\d+/\\d"));
-    if (row.text.contains(fractionSum) && denominators(row.text).size() > 1 && !taughtBy(taught, u"异分母|通分"))
+    if (row.text.contains(fractionSum) && denominators(row.text).size() > 1 && !taughtBy(taught, u"异分母|通分|约分"))
         faults << QStringLiteral("fractions of different denominators added before 通分 is taught");
     // A chart read by its points is a line chart.
     if (has(row.note, u"对应的点") && !taughtBy(taught, u"折线"))

@@ -34,6 +34,10 @@ struct BankRow
     int difficulty = 1;              // 难度 1 .. 5
     QString favourite;               // 收藏
     QString note;                    // 备注
+    // Not stored: where the composer took the question from when not from the section's own
+    // topics ("unit" or "volume" topics, "unit file" for a hand-written file matched by the unit's
+    // name only); empty for the section's own.
+    QString borrowed;
 };
 
 // One volume's table.

@@ -243,19 +243,29 @@ Fact multiply(Random &r, const TopicContext &c)
 Fact divide(Random &r, const TopicContext &c)
 {
     const bool twoDigit = c.volume >= 7 || c.about({u"除数是两位数", u"两位数的除法", u"除以两位数"});
-    long long b, q;
+    // "两位数除以一位数" divides two-digit numbers, "三位数除以一位数" three-digit ones.
+    const bool twoDigitDividend = c.sectionAbout({u"两位数除以"}) && !c.sectionAbout({u"三位数除以"});
+    const bool threeDigitDividend = c.sectionAbout({u"三位数除以"}) && !c.sectionAbout({u"两位数除以", u"两、三位数"});
+    long long b = 2, q = 2, a = 4;
     const int kind = r.below(10);
-    if (kind < 3) {
-        b = twoDigit ? r.rnd(2, 10) * 10 : r.rnd(2, 10);
-        q = r.rnd(2, 10) * (twoDigit ? 1 : (r.below(2) ? 10 : 100));
-    } else if (twoDigit) {
-        b = r.rnd(11, 100);
-        q = r.rnd(2, c.volume >= 8 ? 100 : 40);
-    } else {
-        b = r.rnd(2, 10);
-        q = r.rnd(11, 250);
+    for (int tries = 0; tries < 60; ++tries) {
+        if (kind < 3) {
+            b = twoDigit ? r.rnd(2, 10) * 10 : r.rnd(2, 10);
+            q = r.rnd(2, 10) * (twoDigit ? 1 : (r.below(2) ? 10 : 100));
+        } else if (twoDigit) {
+            b = r.rnd(11, 100);
+            q = r.rnd(2, c.volume >= 8 ? 100 : 40);
+        } else {
+            b = r.rnd(2, 10);
+            q = twoDigitDividend ? r.rnd(2, 50) : r.rnd(11, 250);
+        }
+        a = b * q;
+        // With a remainder the dividend grows by less than b.
+        const long long most = a + (kind == 9 ? b - 1 : 0);
+        if ((twoDigitDividend && (a < 10 || most > 99)) || (threeDigitDividend && (a < 100 || most > 999)))
+            continue;
+        break;
     }
-    const long long a = b * q;
     Fact f;
     if (kind == 9) {
         const long long rest = r.rnd(1, int(b));

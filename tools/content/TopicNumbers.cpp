@@ -163,6 +163,45 @@ Fact splitNumber(Random &r, const TopicContext &c)
     return f;
 }
 
+// The step of the numbers a section's name sets: whole hundreds (or thousands) for "整百、整千数加减法",
+// whole tens for "几百几十加减几百几十" and "整十数加、减整十数"; 1 otherwise.
+int sectionStep(const TopicContext &c)
+{
+    if (c.sectionAbout({u"几百几十"}) || (c.sectionAbout({u"整十数加"}) && c.sectionAbout({u"减整十数"})))
+        return 10;
+    if ((c.sectionAbout({u"整百"}) || c.sectionAbout({u"整千"})) && (c.sectionAbout({u"加"}) || c.sectionAbout({u"减"}))
+        && !c.sectionAbout({u"口算", u"乘", u"除"}))
+        return 100;
+    return 1;
+}
+
+// Two numbers of the section's step with a sum at most `limit` (a ≥ b for a difference): 300 and
+// 500, 2000 and 3000, 450 and 280, 60 and 30.
+std::pair<int, int> steppedPair(Random &r, const TopicContext &c, int step)
+{
+    const int limit = step == 10 ? (c.sectionAbout({u"几百几十"}) ? 1000 : 100) : 10000;
+    const int units = limit / step;
+    for (int tries = 0; tries < 100; ++tries) {
+        int a, b;
+        if (step == 100 && r.below(3) == 0) {
+            a = r.rnd(1, 10) * 10;
+            b = r.rnd(1, 10) * 10;
+        } else if (step == 10 && limit == 1000) {
+            a = r.rnd(11, 100);
+            b = r.rnd(11, 100);
+            if (a % 10 == 0 || b % 10 == 0)
+                continue;
+        } else {
+            a = r.rnd(1, units);
+            b = r.rnd(1, units);
+        }
+        if (a + b > units)
+            continue;
+        return {qMax(a, b) * step, qMin(a, b) * step};
+    }
+    return {3 * step, 2 * step};
+}
+
 // Two addends whose sum is at most `limit`, with or without a carry in the ones.
 std::pair<int, int> addends(Random &r, int limit, int carry /* -1 any, 0 none, 1 carry */, int first = 0)
 {
@@ -245,6 +284,29 @@ const QStringList subTemplates{
     QStringLiteral("%N1做了%1朵红花，%N2做了%2朵，%N1比%N2多做了{}朵。"),
 };
 
+// Stories for numbers in the hundreds and thousands: a library, a factory, a stadium, not a child's
+// pencil case.
+const QStringList bigAddTemplates{
+    QStringLiteral("图书馆上午借出%1本书，下午借出%2本，这一天一共借出{}本。"),
+    QStringLiteral("工厂第一天生产%1个零件，第二天生产%2个，两天一共生产{}个。"),
+    QStringLiteral("运动会上午有%1名观众入场，下午又有%2名入场，一共有{}名观众。"),
+    QStringLiteral("果园里有苹果树%1棵，梨树%2棵，一共有{}棵果树。"),
+};
+const QStringList bigSubTemplates{
+    QStringLiteral("图书馆有%1本故事书，借出%2本，还剩{}本。"),
+    QStringLiteral("工厂要生产%1个零件，已经生产了%2个，还要生产{}个。"),
+    QStringLiteral("仓库里有%1袋大米，运走了%2袋，还剩{}袋。"),
+    QStringLiteral("一场演出有%1张票，已经卖出%2张，还剩{}张。"),
+};
+
+// A story that fits the size of its numbers.
+const QStringList &storiesFor(long long a, bool subtract)
+{
+    if (a >= 100)
+        return subtract ? bigSubTemplates : bigAddTemplates;
+    return subtract ? subTemplates : addTemplates;
+}
+
 QString fillTemplate(QString t, Random &r, long long a, long long b)
 {
     const QString n1 = childName(r);
@@ -257,12 +319,13 @@ QString fillTemplate(QString t, Random &r, long long a, long long b)
 
 Fact addition(Random &r, const TopicContext &c)
 {
-    const int limit = numberLimit(c);
-    const auto [a, b] = addends(r, limit, carryMode(c, false), firstAddend(c, r));
+    const int step = sectionStep(c);
+    const int limit = step > 1 ? 1000 : numberLimit(c);
+    const auto [a, b] = step > 1 ? steppedPair(r, c, step) : addends(r, limit, carryMode(c, false), firstAddend(c, r));
     Fact f;
     const int kind = r.below(10);
     if (kind < 2 && limit >= 10) {
-        f.stem = fillTemplate(pickText(r, addTemplates), r, a, b);
+        f.stem = fillTemplate(pickText(r, storiesFor(a + b, false)), r, a, b);
         f.hint = QStringLiteral("求一共有多少，用加法：") + num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("。");
         f.level = 3;
     } else if (kind < 4) {
@@ -288,6 +351,8 @@ Fact addition(Random &r, const TopicContext &c)
 // A minuend and subtrahend within the section's limits, borrowing as its name says.
 std::pair<int, int> subtractionPair(Random &r, const TopicContext &c)
 {
+    if (const int step = sectionStep(c); step > 1)
+        return steppedPair(r, c, step);
     const int limit = numberLimit(c);
     const int mode = carryMode(c, true);
     int a = 0, b = 0;
@@ -330,13 +395,13 @@ std::pair<int, int> subtractionPair(Random &r, const TopicContext &c)
 
 Fact subtraction(Random &r, const TopicContext &c)
 {
-    const int limit = numberLimit(c);
+    const int limit = sectionStep(c) > 1 ? 1000 : numberLimit(c);
     const auto [a, b] = subtractionPair(r, c);
     Fact f;
     const int kind = r.below(10);
     const int level = limit <= 10 ? (a <= 5 ? 1 : 2) : (limit <= 20 ? 3 : (limit <= 100 ? 3 + ((a % 10) < (b % 10)) : 4 + (a >= 1000)));
     if (kind < 2 && limit >= 10 && b > 0) {
-        f.stem = fillTemplate(pickText(r, subTemplates), r, a, b);
+        f.stem = fillTemplate(pickText(r, storiesFor(a, true)), r, a, b);
         f.hint = QStringLiteral("求还剩多少或多多少，用减法：") + num(a) + QStringLiteral("－") + num(b) + QStringLiteral("。");
         f.level = level + 1;
     } else if (kind < 4) {
@@ -605,6 +670,8 @@ int sectionNumberLimit(const TopicContext &c)
 
 std::pair<int, int> sectionAddends(Random &r, const TopicContext &c)
 {
+    if (const int step = sectionStep(c); step > 1)
+        return steppedPair(r, c, step);
     return addends(r, numberLimit(c), carryMode(c, false), firstAddend(c, r));
 }
 

@@ -57,9 +57,14 @@ const Rule rules[] = {
     {{u"人民币", u"元、角、分", u"元角分", u"购物", u"买文具", u"小小商店", u"买衣服"}, {u"money"}, 1, 6},
     {{u"公顷", u"平方千米"}, {u"areaunits"}},
     {{u"面积单位", u"面积和面积单位"}, {u"areaunits", u"area"}},
+    // Litres and millilitres come long before the volume of a cuboid.
+    {{u"升和毫升", u"毫升", u"认识升"}, {u"volumeunits"}, 1, 8},
     {{u"体积单位", u"容积", u"升和毫升", u"毫升", u"体积和体积单位", u"认识升"}, {u"volumeunits", u"cuboid"}},
     {{u"长度单位", u"厘米", u"米的认识", u"毫米", u"分米", u"千米", u"测量", u"量一量", u"有多长", u"线段"}, {u"length"}, 1, 6},
     {{u"千克", u"克和", u"吨", u"质量", u"重量", u"有多重", u"认识克"}, {u"mass"}},
+    // "用2～6的乘法口诀求商" divides; "7的乘法口诀和求商" multiplies and divides.
+    {{u"口诀和求商"}, {u"timestable", u"dividetable"}, 1, 4},
+    {{u"求商"}, {u"dividetable"}, 1, 4},
     {{u"乘法口诀", u"表内乘法", u"乘法的初步认识", u"口诀", u"乘加", u"乘减"}, {u"timestable"}, 1, 4},
     {{u"有余数的除法", u"余数"}, {u"remainder"}},
     {{u"表内除法", u"平均分", u"除法的初步认识", u"用口诀求商", u"除法的意义", u"分物"}, {u"dividetable"}, 1, 4},
