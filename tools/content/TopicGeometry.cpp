@@ -596,14 +596,98 @@ Fact angles(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact triangles(Random &r, const TopicContext &)
+// Sorting triangles by their angles and their sides, without the angle sum or the rule of the
+// sides (those have sections of their own).
+Fact triangleKinds(Random &r)
 {
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
     Fact f;
     switch (r.below(4)) {
     case 0: {
+        // Three angles that make a triangle, the largest deciding its kind.
+        const int big = pick(r, QList<int>{50, 60, 70, 80, 90, 90, 100, 110, 120, 130});
+        const int a = r.rnd(10, (180 - big) / 2 + 1) , b = 180 - big - a;
+        if (b <= 0 || a > big || b > big)
+            return triangleKinds(r);
+        f.stem = L(u"一个三角形的三个角分别是") + num(a) + L(u"°、") + num(b) + L(u"°和") + num(big) + L(u"°，按角分它是{}三角形。");
+        f.answer = big < 90 ? L(u"锐角") : big == 90 ? L(u"直角") : L(u"钝角");
+        f.wrong = others({L(u"锐角"), L(u"直角"), L(u"钝角")}, f.answer, r, 2);
+        f.forms = FormChoice | FormJudge | FormFill;
+        f.hint = L(u"看最大的角：是直角就是直角三角形，是钝角就是钝角三角形，三个角都是锐角就是锐角三角形。");
+        f.level = 2;
+        break;
+    }
+    case 1: {
+        static const Known known[] = {{u"有一个角是直角的三角形叫做{}三角形。", u"直角", u"锐角|钝角"},
+                                      {u"三个角都是锐角的三角形叫做{}三角形。", u"锐角", u"直角|钝角"},
+                                      {u"有一个角是钝角的三角形叫做{}三角形。", u"钝角", u"锐角|直角"},
+                                      {u"一个三角形中最多有{}个直角。", u"1", u"2|3|0"},
+                                      {u"一个三角形中最多有{}个钝角。", u"1", u"2|3|0"},
+                                      {u"一个三角形中至少有{}个锐角。", u"2", u"1|3|0"},
+                                      {u"两条边相等的三角形叫做{}三角形。", u"等腰", u"等边|直角"},
+                                      {u"三条边都相等的三角形叫做{}三角形。", u"等边", u"等腰|锐角"},
+                                      {u"等腰三角形中相等的两条边叫做{}。", u"腰", u"底|高"},
+                                      {u"等边三角形是特殊的{}三角形。", u"等腰", u"直角|钝角"}};
+        return knownFact(r, known, int(std::size(known)), L(u"按角分：锐角、直角、钝角三角形；按边分：等腰三角形（等边三角形是特殊的等腰三角形）。"), 2);
+    }
+    case 2: {
+        const int leg = r.rnd(4, 15), base = r.rnd(2, 2 * leg);
+        if (base == leg)
+            return triangleKinds(r);
+        f.stem = L(u"一个等腰三角形的腰长") + num(leg) + L(u"厘米，底长") + num(base) + L(u"厘米，它的周长是{}厘米。");
+        f.answer = num(2 * leg + base);
+        f.wrong = {num(leg + base), num(2 * base + leg), num(2 * leg + base + 1)};
+        f.hint = L(u"等腰三角形的两条腰一样长：周长＝腰×2＋底。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int side = r.rnd(3, 20);
+        f.stem = L(u"一个等边三角形的边长是") + num(side) + L(u"厘米，它的周长是{}厘米。");
+        f.answer = num(3 * side);
+        f.wrong = {num(2 * side), num(4 * side), num(3 * side + 3)};
+        f.hint = L(u"等边三角形的三条边都相等。");
+        f.level = 2;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+// The first look at triangles: three sides, stable, heights, a figure of three segments.
+Fact triangleFeatures(Random &r)
+{
+    static const Known known[] = {{u"由三条线段围成的图形叫做{}。", u"三角形", u"四边形|角"},
+                                  {u"三角形有{}条边。", u"3", u"2|4|6"},
+                                  {u"三角形有{}个顶点。", u"3", u"2|4|6"},
+                                  {u"三角形具有{}性，所以自行车的车架做成三角形。", u"稳定", u"易变形|对称"},
+                                  {u"一个三角形可以画出{}条高。", u"3", u"1|2|无数"},
+                                  {u"从三角形的一个顶点到它的对边作一条垂线，顶点和垂足之间的线段叫做三角形的{}。", u"高", u"底|边"},
+                                  {u"直角三角形的两条直角边{}是它的高。", u"互相", u"都不|只有一条"}};
+    return knownFact(r, known, int(std::size(known)), QStringLiteral("三角形由三条线段围成，有三条边、三个角、三个顶点，不容易变形。"), 2);
+}
+
+Fact triangles(Random &r, const TopicContext &c)
+{
+    if (c.sectionAbout({u"分类", u"图形分类"}))
+        return r.below(4) ? triangleKinds(r) : triangleFeatures(r);
+    const bool first = c.sectionAbout({u"特性", u"认识三角形"}) || (c.sectionAbout({u"三角形"}) && c.sectionAbout({u"认识"}));
+    if (first && r.below(3))
+        return triangleFeatures(r);
+    if (c.sectionAbout({u"三边关系", u"边的关系"}) && r.below(2) == 0)
+        return triangleKinds(r);
+    Fact f;
+    int kind = r.below(4);
+    if (first || c.sectionAbout({u"三边关系", u"边的关系"}))
+        kind = 2;
+    else if (c.sectionAbout({u"内角和"}))
+        kind = pick(r, QList<int>{0, 1, 3});
+    switch (kind) {
+    case 0: {
         const int a = r.rnd(3, 10) * 5, b = r.rnd(3, 14) * 5;
         if (a + b >= 170)
-            return triangles(r, {});
+            return triangles(r, c);
         f.picture = picture::triangleAngles(a, b);
         f.stem = QStringLiteral("图中三角形的两个角分别是") + num(a) + QStringLiteral("°和") + num(b) + QStringLiteral("°，问号处的角是{}°。");
         f.answer = num(180 - a - b);
@@ -616,10 +700,10 @@ Fact triangles(Random &r, const TopicContext &)
     }
     case 1: {
         const int a = r.rnd(20, 80), b = r.rnd(20, 100);
-        const int c = 180 - a - b;
-        if (c <= 0)
-            return triangles(r, {});
-        const int biggest = qMax(a, qMax(b, c));
+        const int third = 180 - a - b;
+        if (third <= 0)
+            return triangles(r, c);
+        const int biggest = qMax(a, qMax(b, third));
         f.stem = QStringLiteral("一个三角形的两个内角分别是") + num(a) + QStringLiteral("°和") + num(b) + QStringLiteral("°，按角分它是{}三角形。");
         f.answer = biggest < 90 ? QStringLiteral("锐角") : (biggest == 90 ? QStringLiteral("直角") : QStringLiteral("钝角"));
         f.wrong = QStringList{QStringLiteral("锐角"), QStringLiteral("直角"), QStringLiteral("钝角")};
@@ -809,9 +893,59 @@ Fact polygonArea(Random &r, const TopicContext &c)
     return f;
 }
 
-// Circles with π = 3.14: circumferences and areas as exact hundredths.
-Fact circles(Random &r, const TopicContext &)
+// Sectors: arcs, central angles, and the share of the circle a sector takes.
+Fact sectors(Random &r)
 {
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    Fact f;
+    switch (r.below(4)) {
+    case 0: {
+        static const Known known[] = {{u"一条弧和经过这条弧两端的两条半径所围成的图形叫做{}。", u"扇形", u"半圆|三角形"},
+                                      {u"顶点在圆心的角叫做{}。", u"圆心角", u"平角|直角"},
+                                      {u"在同一个圆中，扇形的大小与它的{}的大小有关。", u"圆心角", u"半径|弧的位置"},
+                                      {u"圆上两点之间的部分叫做{}。", u"弧", u"弦|半径"},
+                                      {u"半圆形是圆心角为{}°的扇形。", u"180", u"90|360|120"}};
+        return knownFact(r, known, int(std::size(known)), L(u"扇形由两条半径和一条弧围成，两条半径组成的角是圆心角。"), 1);
+    }
+    case 1: {
+        const int n = pick(r, QList<int>{2, 3, 4, 5, 6, 8, 9, 10, 12});
+        f.stem = L(u"把一个圆平均分成") + num(n) + L(u"个扇形，每个扇形的圆心角是{}°。");
+        f.answer = num(360 / n);
+        f.wrong = {num(180 / n > 0 ? 180 / n : 1), num(360 / n + 10), num(n * 10)};
+        f.hint = L(u"圆心周围的角一共是360°。");
+        f.level = 2;
+        break;
+    }
+    case 2: {
+        const int d = pick(r, QList<int>{30, 45, 60, 72, 90, 120, 135, 144, 150, 240, 270});
+        f.stem = L(u"圆心角是") + num(d) + L(u"°的扇形，面积是它所在圆面积的{}。");
+        f.answer = frac(d, 360);
+        f.fraction = true;
+        f.wrong = {frac(d, 180), frac(360 - d, 360), frac(d, 100)};
+        f.hint = L(u"扇形面积占圆面积的几分之几，就是圆心角占360°的几分之几。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int d = pick(r, QList<int>{45, 60, 90, 120, 180});
+        const int circle = (360 / d) * r.rnd(2, 30);
+        f.stem = L(u"一个圆的面积是") + num(circle) + L(u"平方厘米，从中剪下一个圆心角是") + num(d) + L(u"°的扇形，它的面积是{}平方厘米。");
+        f.answer = num(circle * d / 360);
+        f.wrong = {num(circle * d / 180), num(circle - circle * d / 360), num(circle / 2 == circle * d / 360 ? circle / 4 : circle / 2)};
+        f.hint = L(u"先看圆心角占360°的几分之几，扇形面积就占圆面积的几分之几。");
+        f.level = 4;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+// Circles with π = 3.14: circumferences and areas as exact hundredths.
+Fact circles(Random &r, const TopicContext &c)
+{
+    if (c.sectionAbout({u"扇形"}) && !c.sectionAbout({u"统计"}))
+        return sectors(r);
     Fact f;
     const int rad = r.rnd(1, 11);
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("米"), QStringLiteral("分米")});
