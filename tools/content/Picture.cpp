@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QtMath>
 
 namespace bank::picture {
@@ -362,6 +363,15 @@ QByteArray solid(const QString &name)
 }
 
 namespace {
+// The first number written in a label ("r＝5厘米" gives 5), or `otherwise` when it has none.
+double firstNumber(const QString &text, double otherwise)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
+    const auto m = number.match(text);
+    const double v = m.hasMatch() ? m.captured().toDouble() : 0;
+    return v > 0 ? v : otherwise;
+}
+
 void label(Canvas &c, QPointF at, const QString &s)
 {
     c.font(18);
@@ -433,16 +443,24 @@ QByteArray triangle(const QString &base, const QString &height)
 
 QByteArray trapezoid(const QString &top, const QString &bottom, const QString &height)
 {
+    // To the proportions of its labels: the top, the bottom and the height share one scale.
+    const double t = firstNumber(top, 4), b = firstNumber(bottom, 8), h = firstNumber(height, 4);
+    const double scale = qMin(280 / qMax(t, b), 130 / h);
+    const double bw = b * scale, tw = qMax(24.0, t * scale), hh = qMax(30.0, h * scale);
     Canvas c(340, 220);
     QPainter &p = c.p;
+    const double y = 175, x0 = 170 - bw / 2, tx = x0 + (bw - tw) * 0.35;
     p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3));
     p.setBrush(fill);
-    p.drawPolygon(QPolygonF{QPointF(30, 170), QPointF(310, 170), QPointF(230, 50), QPointF(100, 50)});
-    dashed(p, QPointF(160, 50), QPointF(160, 170));
-    rightMark(p, QPointF(160, 170), 1);
-    label(c, QPointF(165, 28), top);
-    label(c, QPointF(170, 194), bottom);
-    label(c, QPointF(205, 110), height);
+    p.drawPolygon(QPolygonF{QPointF(x0, y), QPointF(x0 + bw, y), QPointF(tx + tw, y - hh), QPointF(tx, y - hh)});
+    const double hx = tx + tw * 0.5;
+    dashed(p, QPointF(hx, y - hh), QPointF(hx, y));
+    rightMark(p, QPointF(hx, y), 1);
+    label(c, QPointF(tx + tw / 2, y - hh - 20), top);
+    label(c, QPointF(170, y + 22), bottom);
+    // The height's label sits inside beside the dashed line when there is room, else outside the leg.
+    const double rightMid = (x0 + bw + tx + tw) / 2;
+    label(c, QPointF(rightMid - hx > 70 ? hx + 34 : rightMid + 32, y - hh / 2), height);
     return c.png();
 }
 
@@ -489,44 +507,49 @@ QByteArray cuboid(const QString &length, const QString &width, const QString &he
 
 QByteArray cylinder(const QString &radius, const QString &height, bool cone)
 {
+    // Drawn to the proportions its labels state (a short wide cylinder looks short and wide).
+    const double r = firstNumber(radius, 5), h = firstNumber(height, 10);
+    const double scale = qMin(200 / (2 * r), 160 / h);
+    const double w = qMax(44.0, 2 * r * scale), tall = qMax(26.0, h * scale), e = qBound(14.0, w * 0.28, 50.0);
     Canvas c(340, 268);
     QPainter &p = c.p;
     const QColor side(0x7f, 0xb8, 0xf0), top(0xd8, 0xec, 0xff);
-    QLinearGradient g(70, 0, 230, 0);
+    const double cx = 150, bottomY = 208, left = cx - w / 2, right = cx + w / 2, topY = bottomY - tall;
+    QLinearGradient g(left, 0, right, 0);
     g.setColorAt(0, side);
     g.setColorAt(0.45, top);
     g.setColorAt(1, side);
     p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 2.5));
     p.setBrush(g);
-    const QRectF base(70, 190, 160, 44);
+    const QRectF base(left, bottomY - e / 2, w, e);
     QPainterPath body;
     if (cone) {
-        body.moveTo(150, 30);
-        body.lineTo(70, 212);
+        body.moveTo(cx, topY);
+        body.lineTo(left, bottomY);
         body.arcTo(base, 180, 180);
         body.closeSubpath();
     } else {
-        body.moveTo(70, 52);
-        body.lineTo(70, 212);
+        body.moveTo(left, topY);
+        body.lineTo(left, bottomY);
         body.arcTo(base, 180, 180);
-        body.lineTo(230, 52);
+        body.lineTo(right, topY);
         body.closeSubpath();
     }
     p.drawPath(body);
     if (!cone) {
         p.setBrush(top);
-        p.drawEllipse(QRectF(70, 30, 160, 44));
+        p.drawEllipse(QRectF(left, topY - e / 2, w, e));
     }
     p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 1.5, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawArc(base, 0, 180 * 16);
     p.setPen(QPen(QColor(0xe0, 0x40, 0x40), 2.5));
-    p.drawLine(QPointF(150, 212), QPointF(230, 212));
-    dashed(p, QPointF(150, cone ? 30 : 52), QPointF(150, 212));
-    label(c, QPointF(190, 252), radius);
+    p.drawLine(QPointF(cx, bottomY), QPointF(right, bottomY));
+    dashed(p, QPointF(cx, topY), QPointF(cx, bottomY));
+    label(c, QPointF(cx + w / 4 + 10, bottomY + e / 2 + 18), radius);
     c.font(18);
     c.p.setPen(ink);
-    c.p.drawText(QRectF(cone ? 216 : 238, 110, 120, 28), Qt::AlignLeft | Qt::AlignVCenter, height);
+    c.p.drawText(QRectF(right + 8, (topY + bottomY) / 2 - 14, 120, 28), Qt::AlignLeft | Qt::AlignVCenter, height);
     return c.png();
 }
 
