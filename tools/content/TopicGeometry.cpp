@@ -741,6 +741,37 @@ Fact triangles(Random &r, const TopicContext &c)
 Fact perimeter(Random &r, const TopicContext &c)
 {
     Fact f;
+    // The first look at perimeter adds up the sides; the formulas and working back come later.
+    if (c.sectionAbout({u"周长的认识", u"认识周长", u"什么是周长"})) {
+        const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+        if (r.below(3) == 0) {
+            static const Known known[] = {{u"封闭图形一周的长度，就是它的{}。", u"周长", u"面积|边长"},
+                                          {u"用线绕树叶的边缘一周，线的长度就是树叶的{}。", u"周长", u"面积|宽"},
+                                          {u"圆{}周长。", u"有", u"没有"}};
+            return knownFact(r, known, int(std::size(known)), L(u"周长是沿着图形的边线走一圈的长度。"), 1);
+        }
+        const int sides = r.rnd(3, 6);
+        QList<int> lens;
+        int sum = 0;
+        for (int i = 0; i < sides; ++i) {
+            lens << r.rnd(2, 13);
+            sum += lens.last();
+        }
+        if (sides == 3 && (lens[0] + lens[1] <= lens[2] || lens[0] + lens[2] <= lens[1] || lens[1] + lens[2] <= lens[0]))
+            return perimeter(r, c);
+        QStringList parts;
+        for (int v : lens)
+            parts << num(v);
+        f.stem = L(u"一个") + (sides == 3 ? L(u"三角形") : sides == 4 ? L(u"四边形") : L(u"五边形")) + L(u"的各边分别长") + parts.join(L(u"厘米、"))
+                 + L(u"厘米，它的周长是{}厘米。");
+        f.answer = num(sum);
+        f.wrong = {num(sum + lens.first()), num(sum - lens.last()), num(sum + 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = L(u"把每条边的长度加起来。");
+        f.level = 2;
+        return f;
+    }
     const bool square = r.below(3) == 0;
     const int w = r.rnd(3, c.volume >= 5 ? 30 : 12), h = square ? w : r.rnd(2, w);
     if (!square && h == w)
@@ -1318,9 +1349,63 @@ Fact cylinders(Random &r, const TopicContext &c)
     return f;
 }
 
+// Directions with angles and distances ("北偏东30°方向500米处"), the upper grades' way of fixing a place.
+Fact bearings(Random &r)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    static const QStringList places{L(u"学校"), L(u"公园"), L(u"医院"), L(u"书店"), L(u"少年宫"), L(u"体育馆"), L(u"图书馆"), L(u"电影院")};
+    QStringList pool = places;
+    const QString a = pool.takeAt(r.below(int(pool.size()))), b = pool.takeAt(r.below(int(pool.size())));
+    const int main = r.below(2), side = r.below(2), deg = pick(r, QList<int>{20, 25, 30, 35, 40, 45, 50, 60, 70});
+    const QString ns = main ? L(u"北") : L(u"南"), ew = side ? L(u"东") : L(u"西");
+    const QString back = main ? L(u"南") : L(u"北"), backEw = side ? L(u"西") : L(u"东");
+    const int metres = r.rnd(2, 20) * 100;
+    Fact f;
+    switch (r.below(4)) {
+    case 0:
+        f.stem = a + L(u"在") + b + L(u"的") + ns + L(u"偏") + ew + num(deg) + L(u"°方向") + num(metres) + L(u"米处，那么") + b + L(u"在") + a + L(u"的{}方向")
+                 + num(metres) + L(u"米处。");
+        f.answer = back + L(u"偏") + backEw + num(deg) + L(u"°");
+        f.wrong = {ns + L(u"偏") + ew + num(deg) + L(u"°"), back + L(u"偏") + ew + num(deg) + L(u"°"), ns + L(u"偏") + backEw + num(deg) + L(u"°")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"位置是相对的：方向相反（北↔南、东↔西），角度和距离不变。");
+        f.level = 4;
+        break;
+    case 1:
+        f.stem = ns + L(u"偏") + ew + num(deg) + L(u"°也可以说成") + ew + L(u"偏") + ns + L(u"{}°。");
+        f.answer = num(90 - deg);
+        f.wrong = {num(deg), num(180 - deg), num(90 + deg)};
+        f.hint = L(u"两个方向之间是90°，用90°减去已知的角。");
+        f.level = 3;
+        break;
+    case 2: {
+        const int per = pick(r, QList<int>{50, 100, 200, 500}), cm = r.rnd(2, 9);
+        f.stem = L(u"在一幅地图上，图上1厘米表示实际距离") + num(per) + L(u"米。") + a + L(u"到") + b + L(u"的图上距离是") + num(cm)
+                 + L(u"厘米，实际距离是{}米。");
+        f.answer = num(per * cm);
+        f.wrong = {num(per + cm), num(per * cm * 10), num(per * (cm + 1))};
+        f.hint = L(u"图上有几个1厘米，实际距离就有几个") + num(per) + L(u"米。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        static const Known known[] = {{u"用方向和距离确定位置时，除了知道方向，还要知道{}。", u"距离", u"时间|速度"},
+                                      {u"描述路线时，要说清楚每一段路的方向和{}。", u"距离", u"时间|颜色"},
+                                      {u"在地图上，通常按“上北下南、左{}右东”来确定方向。", u"西", u"东|北"}};
+        return knownFact(r, known, int(std::size(known)), L(u"确定位置要看两样：方向（用角度说清楚）和距离。"), 2);
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 // Positions on a grid: 上下左右 for the lower grades, number pairs (数对) later.
 Fact position(Random &r, const TopicContext &c)
 {
+    // From the fifth year's second term, a place is fixed by direction and distance.
+    if (c.volume >= 10 && !c.about({u"数对"}))
+        return bearings(r);
     static const QStringList animals{QStringLiteral("猫"), QStringLiteral("狗"), QStringLiteral("兔"), QStringLiteral("鸡"), QStringLiteral("鸭"), QStringLiteral("羊")};
     Fact f;
     const bool pairs = c.volume >= 7 || c.about({u"数对"});
@@ -1369,8 +1454,10 @@ Fact position(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact directions(Random &r, const TopicContext &)
+Fact directions(Random &r, const TopicContext &c)
 {
+    if (c.volume >= 10 && r.below(4))
+        return bearings(r);
     static const QStringList names{QStringLiteral("北"), QStringLiteral("东北"), QStringLiteral("东"), QStringLiteral("东南"),
                                    QStringLiteral("南"), QStringLiteral("西南"), QStringLiteral("西"), QStringLiteral("西北")};
     static const QStringList places{QStringLiteral("学校"), QStringLiteral("公园"), QStringLiteral("医院"), QStringLiteral("书店"),
@@ -1624,8 +1711,23 @@ Fact lowerViews(Random &r, const TopicContext &c)
     return f;
 }
 
+// What can be seen from a place: nearer a window or higher up sees more; blind spots.
+Fact viewRange(Random &r)
+{
+    static const Known known[] = {{u"站在窗前往外看，离窗户越近，看到窗外的范围越{}。", u"大", u"小|不变"},
+                                  {u"站在窗前往外看，离窗户越远，看到窗外的范围越{}。", u"小", u"大|不变"},
+                                  {u"站得越高，看到的范围越{}。", u"大", u"小|不变"},
+                                  {u"汽车司机坐在驾驶室里看不到的区域叫做{}。", u"盲区", u"视线|范围"},
+                                  {u"从眼睛出发、经过物体边缘的线叫做{}。", u"视线", u"盲区|射线"},
+                                  {u"人走近一堵高墙，墙后面看不到的区域会变{}。", u"大", u"小|不变"},
+                                  {u"从门缝往屋里看，离门缝越近，看到屋里的范围越{}。", u"大", u"小|不变"}};
+    return knownFact(r, known, int(std::size(known)), QStringLiteral("画出经过窗口（或物体）边缘的视线，视线之间就是能看到的范围。"), 3);
+}
+
 Fact cubeViews(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"观察的范围"}))
+        return r.below(3) ? viewRange(r) : cubeViews(r, TopicContext{c.volume, QString(), c.unitName});
     const int rows = r.rnd(1, 3);
     const int cols = r.rnd(2, 4);
     const int tallest = c.volume >= 10 ? 3 : 2;
