@@ -325,8 +325,60 @@ Fact length(Random &r, const TopicContext &c)
     }
 }
 
+// A section about 千克 alone, before 克 is taught: weighing in whole kilograms.
+Fact kilograms(Random &r)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    // Rice and flour come in bags, fruit and vegetables in baskets.
+    const QString bagged = pickText(r, {L(u"大米"), L(u"面粉")}), basket = pickText(r, {L(u"苹果"), L(u"白菜"), L(u"梨"), L(u"土豆")});
+    Fact f;
+    f.level = 2;
+    switch (r.below(4)) {
+    case 0: {
+        const int each = r.rnd(2, 11), n = r.rnd(2, 10);
+        f.stem = L(u"每袋") + bagged + L(u"重") + num(each) + L(u"千克，") + num(n) + L(u"袋重{}千克。");
+        f.answer = num(each * n);
+        f.wrong = {num(each + n), num(each * (n + 1)), num(each * n + 10)};
+        f.hint = L(u"求几个相同的重量一共多少，用乘法。");
+        break;
+    }
+    case 1: {
+        const int a = r.rnd(10, 60), b = r.rnd(2, 9);
+        const bool more = r.below(2);
+        f.stem = L(u"一筐") + basket + L(u"重") + num(a) + L(u"千克，另一筐比它") + (more ? L(u"重") : L(u"轻")) + num(b) + L(u"千克，另一筐重{}千克。");
+        f.answer = num(more ? a + b : a - b);
+        f.wrong = {num(more ? a - b : a + b), num(a), num(b)};
+        f.hint = more ? L(u"比它重几千克，用加法。") : L(u"比它轻几千克，用减法。");
+        break;
+    }
+    case 2:
+        f.stem = L(u"1千克棉花和1千克铁比，{}。");
+        f.answer = L(u"一样重");
+        f.wrong = {L(u"铁重"), L(u"棉花重")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"都是1千克，重量相同，只是体积不同。");
+        f.level = 3;
+        break;
+    default: {
+        const int total = r.rnd(4, 10) * 5, bag = pick(r, QList<int>{2, 5});
+        f.stem = L(u"把") + num(total) + L(u"千克") + bagged + L(u"装成每袋") + num(bag) + L(u"千克，可以装{}袋。");
+        if (total % bag)
+            return kilograms(r);
+        f.answer = num(total / bag);
+        f.wrong = {num(total - bag), num(total / bag + 1), num(total * bag)};
+        f.hint = L(u"求一个重量里有几个") + num(bag) + L(u"千克，用除法。");
+        f.level = 3;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact mass(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"认识千克"}) && r.below(4))
+        return kilograms(r);
     const bool tons = c.volume >= 5 || c.about({u"吨"});
     if (r.below(2)) {
         QList<std::pair<QString, QString>> items{
