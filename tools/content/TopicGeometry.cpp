@@ -79,7 +79,7 @@ Fact planeMaking(Random &r, const TopicContext &)
         static const Trace traces[] = {{u"沿着牙膏盒的一个大面画一圈", u"长方形"}, {u"沿着魔方的一个面画一圈", u"正方形"},
                                        {u"沿着易拉罐的底面画一圈", u"圆"},       {u"沿着茶叶罐的底面画一圈", u"圆"},
                                        {u"沿着正方体积木的一个面画一圈", u"正方形"}, {u"沿着数学书的封面画一圈", u"长方形"},
-                                       {u"把三棱柱积木的一头按在印泥上，再印在纸上", u"三角形"}};
+                                       {u"沿着三角形积木片的边画一圈", u"三角形"}};
         const Trace &t = traces[r.below(7)];
         f.stem = L(t.what) + L(u"，可以画出一个{}。");
         f.answer = L(t.shape);
