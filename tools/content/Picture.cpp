@@ -17,6 +17,18 @@ const QColor palette[] = {QColor(0xff, 0x6b, 0x6b), QColor(0x4d, 0x96, 0xff), QC
                           QColor(0xff, 0xc9, 0x3c), QColor(0xb3, 0x8c, 0xff), QColor(0xff, 0x9f, 0x43)};
 const QColor fill(0xcf, 0xe8, 0xff);
 
+// A box in the oblique view: its front face `face`, the top and the right side going back `depth`.
+void drawBox(QPainter &p, const QRectF &face, double depth, const QColor &front, const QColor &top, const QColor &side)
+{
+    const double x = face.x(), y = face.y(), w = face.width(), h = face.height(), d = depth;
+    p.setBrush(front);
+    p.drawRect(face);
+    p.setBrush(top);
+    p.drawPolygon(QPolygonF{QPointF(x, y), QPointF(x + d, y - d * 0.7), QPointF(x + w + d, y - d * 0.7), QPointF(x + w, y)});
+    p.setBrush(side);
+    p.drawPolygon(QPolygonF{QPointF(x + w, y), QPointF(x + w + d, y - d * 0.7), QPointF(x + w + d, y + h - d * 0.7), QPointF(x + w, y + h)});
+}
+
 // A white canvas with an anti-aliasing painter; png() ends the painting and encodes.
 class Canvas
 {
@@ -313,14 +325,7 @@ QByteArray solid(const QString &name)
     QPainter &p = c.p;
     const QColor front(0xa8, 0xd4, 0xff), top(0xd8, 0xec, 0xff), side(0x7f, 0xb8, 0xf0);
     p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 2.5));
-    auto box = [&](double x, double y, double w, double h, double d) {
-        p.setBrush(front);
-        p.drawRect(QRectF(x, y, w, h));
-        p.setBrush(top);
-        p.drawPolygon(QPolygonF{QPointF(x, y), QPointF(x + d, y - d * 0.7), QPointF(x + w + d, y - d * 0.7), QPointF(x + w, y)});
-        p.setBrush(side);
-        p.drawPolygon(QPolygonF{QPointF(x + w, y), QPointF(x + w + d, y - d * 0.7), QPointF(x + w + d, y + h - d * 0.7), QPointF(x + w, y + h)});
-    };
+    auto box = [&](double x, double y, double w, double h, double d) { drawBox(p, QRectF(x, y, w, h), d, front, top, side); };
     if (name == QStringLiteral("长方体")) {
         box(30, 80, 150, 100, 50);
     } else if (name == QStringLiteral("正方体")) {
@@ -629,12 +634,7 @@ QByteArray lookAt(const QString &shape, double width, double height, double dept
     if (shape == QStringLiteral("box")) {
         const double w = width, h = height, d = depth * 0.6;
         const double x = base.x() - w / 2, y = base.y() - h;
-        p.setBrush(front);
-        p.drawRect(QRectF(x, y, w, h));
-        p.setBrush(top);
-        p.drawPolygon(QPolygonF{QPointF(x, y), QPointF(x + d, y - d * 0.7), QPointF(x + w + d, y - d * 0.7), QPointF(x + w, y)});
-        p.setBrush(side);
-        p.drawPolygon(QPolygonF{QPointF(x + w, y), QPointF(x + w + d, y - d * 0.7), QPointF(x + w + d, y + h - d * 0.7), QPointF(x + w, y + h)});
+        drawBox(p, QRectF(x, y, w, h), d, front, top, side);
         body = QRectF(x, y - d * 0.7, w + d, h + d * 0.7);
     } else if (shape == QStringLiteral("can")) {
         const double w = width, h = height, e = w * 0.3;
