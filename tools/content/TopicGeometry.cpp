@@ -865,8 +865,58 @@ Fact rectArea(Random &r, const TopicContext &c)
     return f;
 }
 
+// Before the area formulas: counting squares and half squares, and what bases and heights are.
+Fact areaBeforeFormulas(Random &r, const TopicContext &c)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    if (c.sectionAbout({u"底和高"})) {
+        static const Known known[] = {{u"平行四边形的底和对应的高互相{}。", u"垂直", u"平行|相等"},
+                                      {u"一个平行四边形可以画{}条高。", u"无数", u"1|2|4"},
+                                      {u"一个三角形可以画{}条高。", u"3", u"1|2|无数"},
+                                      {u"一个梯形可以画{}条高。", u"无数", u"1|2|4"},
+                                      {u"画平行四边形的高时，要从一条边上的一点向它的{}画垂线。", u"对边", u"邻边|顶点"},
+                                      {u"等底等高的两个平行四边形，面积{}。", u"相等", u"不相等|不一定相等"},
+                                      {u"三角形的高是从一个顶点到它{}的垂直线段。", u"对边", u"邻边|中点"},
+                                      {u"直角三角形的两条直角边互相{}，所以一条直角边就是另一条直角边上的高。", u"垂直", u"平行|相等"},
+                                      {u"梯形上底和下底之间的距离就是梯形的{}。", u"高", u"腰|底"},
+                                      {u"两条平行线之间的距离处处{}。", u"相等", u"不相等|越来越大"}};
+        if (r.below(3) == 0) {
+            // Figures drawn between the same two parallel lines share their height.
+            const int h = r.rnd(2, 13);
+            const QString shape = pickText(r, {L(u"平行四边形"), L(u"梯形"), L(u"三角形")});
+            Fact f;
+            f.stem = L(u"两条平行线之间的距离是") + num(h) + L(u"厘米，在它们之间画一个") + shape + L(u"（底在一条线上，另一条线上有它的顶点），它的高是{}厘米。");
+            f.answer = num(h);
+            f.wrong = {num(2 * h), num(h + 1), num(h > 2 ? h / 2 : h + 2)};
+            f.wrong.removeDuplicates();
+            f.wrong.removeAll(f.answer);
+            f.hint = L(u"这个图形的高就是两条平行线之间的距离。");
+            f.level = 3;
+            return f;
+        }
+        return knownFact(r, known, int(std::size(known)), L(u"从一条边上的一点向对边画垂线，这点和垂足之间的线段是高，这条边是底。"), 2);
+    }
+    Fact f;
+    if (r.below(3) == 0) {
+        static const Known known[] = {{u"周长相等的两个图形，面积{}相等。", u"不一定", u"一定|一定不"},
+                                      {u"面积相等的两个图形，形状{}相同。", u"不一定", u"一定|一定不"},
+                                      {u"把一个图形剪开后重新拼成另一个图形，面积{}。", u"不变", u"变大|变小"}};
+        return knownFact(r, known, int(std::size(known)), L(u"剪一剪、拼一拼，图形的形状变了，面积不变。"), 3);
+    }
+    const int whole = r.rnd(4, 20), halves = r.rnd(1, 5) * 2;
+    f.stem = L(u"在每格是1平方厘米的方格纸上，一个图形占了") + num(whole) + L(u"个整格和") + num(halves)
+             + L(u"个半格，它的面积是{}平方厘米。");
+    f.answer = num(whole + halves / 2);
+    f.wrong = {num(whole + halves), num(whole), num(whole + halves / 2 + 1)};
+    f.hint = L(u"两个半格合成一个整格：整格数＋半格数÷2。");
+    f.level = 3;
+    return f;
+}
+
 Fact polygonArea(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"比较图形的面积", u"底和高"}))
+        return areaBeforeFormulas(r, c);
     Fact f;
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("米"), QStringLiteral("分米")});
     const int b = r.rnd(3, 20), h = r.rnd(2, 15);
