@@ -57,6 +57,27 @@ TEST(BankAlternatives, EveryRightFormOfAStoredAnswerCounts)
     }
 }
 
+// A stored mixed number reads as the fraction entry writes it ("3又1/2"), not as a division, and
+// what the fraction entry types is accepted as it comes.
+TEST(BankAlternatives, MixedNumbersAreStoredAsTyped)
+{
+    BankRow row;
+    row.type = FillIn;
+    row.text = withBlanks(QStringLiteral("7个饼平均分给2人，每人分得{}个。"));
+    row.answer = QStringLiteral("7÷2");
+    addAlternatives(row);
+    EXPECT_TRUE(row.alternatives.split(QLatin1Char('\n')).contains(QStringLiteral("3又1/2"))) << row.alternatives.toStdString();
+    EXPECT_FALSE(row.alternatives.contains(QStringLiteral("又1÷"))) << row.alternatives.toStdString();
+    EXPECT_TRUE(AnswerMarking::isAccepted(QStringLiteral("3又1/2"), row.answer, row.alternatives));
+
+    row.alternatives.clear();
+    row.answer = QStringLiteral("2又1÷4");
+    row.text = withBlanks(QStringLiteral("两根绳子一共长{}米。"));
+    addAlternatives(row);
+    EXPECT_TRUE(row.alternatives.split(QLatin1Char('\n')).contains(QStringLiteral("9/4"))) << row.alternatives.toStdString();
+    EXPECT_TRUE(AnswerMarking::isAccepted(QStringLiteral("9/4"), row.answer, row.alternatives));
+}
+
 TEST(BankAlternatives, ExactDecimalsEndWithinSixPlaces)
 {
     EXPECT_EQ(exactDecimal(3, 4), QStringLiteral("0.75"));

@@ -32,8 +32,8 @@ struct Fixture
                 row.paper = QString::number(paper);
                 row.difficulty = i + 1;
                 row.points = 10;
-                row.text = QString::number(paper) + QStringLiteral("＋") + QString::number(i) + QStringLiteral("＝") + blank();
-                row.answer = QString::number(paper + i);
+                row.text = QString::number(paper) + QStringLiteral("＋") + QString::number(i + 1) + QStringLiteral("＝") + blank();
+                row.answer = QString::number(paper + i + 1);
                 row.type = FillIn;
                 bank.tables[0].rows << row;
             }
@@ -41,7 +41,7 @@ struct Fixture
         // One choice and one true/false question keep every kind in the fixture.
         BankRow &choice = bank.tables[0].rows[1];
         choice.type = Choice;
-        choice.options = {QStringLiteral("(A):3"), QStringLiteral("(B):2"), QString(), QString()};
+        choice.options = {QStringLiteral("(A):4"), QStringLiteral("(B):3"), QString(), QString()};
         choice.answer = QStringLiteral("B");
         BankRow &judge = bank.tables[0].rows[2];
         judge.type = TrueFalse;
@@ -86,7 +86,7 @@ TEST(BankCheck, EachFaultIsReportedWithItsRowAndReason)
         {"choice answer outside its options", [](Fixture &f) { f.row(2).answer = QStringLiteral("C"); }, 2, u"outside its options"},
         {"choice option without its label", [](Fixture &f) { f.row(2).options[0] = QStringLiteral("3"); }, 2, u"without its label"},
         {"true/false answer other than the two marks", [](Fixture &f) { f.row(3).answer = QStringLiteral("对"); }, 3, u"other than √ or ×"},
-        {"wrong sum", [](Fixture &f) { f.row(5).answer = QStringLiteral("6"); }, 5, u"differs from the computed"},
+        {"wrong sum", [](Fixture &f) { f.row(5).answer = QStringLiteral("7"); }, 5, u"differs from the computed"},
         {"wrong choice", [](Fixture &f) { f.row(2).answer = QStringLiteral("A"); }, 2, u"differs from the computed"},
         {"wrong judgement", [](Fixture &f) { f.row(3).answer = QStringLiteral("×"); }, 3, u"computed truth"},
         {"copy in the same paper", [](Fixture &f) { f.row(5) = f.row(4), f.row(5).number = 5, f.row(5).difficulty = 5; }, 5, u"a copy of 编号 4"},
@@ -196,6 +196,14 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"上/下 in a 前后 section", u"小鸟在树的上面，小兔在树的（　　）面。", u"前后", u"位置 前后", u"上/下"},
         {"different denominators in 同分母", u"2/5＋1/6＝（　　）", u"同分母分数加减法", u"分数 同分母分数加减法", u"different denominators"},
         {"brackets where there are none", u"(63＋20)×17＝（　　）", u"不含括号的混合运算", u"混合运算 不含括号的混合运算", u"brackets"},
+        {"no brackets in a 小括号 section", u"13＋5×6＝（　　）", u"含有小括号的混合运算", u"混合运算 含有小括号的混合运算", u"no brackets"},
+        {"brackets in a 小括号 section", u"（13＋5）×6＝（　　）", u"含有小括号的混合运算", u"混合运算 含有小括号的混合运算", u""},
+        {"0 before its section", u"判断：0＋2＝2", u"加法", u"1～5的认识和加减法 加法 ", u"0 before"},
+        {"0 after its section", u"判断：0＋2＝2", u"连加　连减", u"1～5的认识和加减法 0 6～10的认识和加减法 连加　连减 ", u""},
+        {"the sign of 5 before its section", u"40的个位上是0，所以它（　　）5的倍数。", u"因数和倍数", u"因数与倍数 因数和倍数 ", u"2、5的倍数的特征 before"},
+        {"common multiples before their section", u"12和9的最小公倍数是（　　）。", u"因数和倍数", u"100以内数的认识 万以内 因数与倍数 因数和倍数 ", u"公倍数 before"},
+        {"no square brackets in a 中括号 section", u"(63＋20)×17＝（　　）", u"含有中括号的混合运算", u"混合运算 含有中括号的混合运算", u"no square brackets"},
+        {"square brackets in a 中括号 section", u"12×［50－（20＋8）］＝（　　）", u"含有中括号的混合运算", u"大数的认识 混合运算 含有中括号的混合运算", u""},
         {"numbers beyond the section's pair", u"12－6＝（　　）", u"6和7", u"6和7", u"number 12"},
         {"a bare sum in 解决问题", u"35＋4＝（　　）", u"解决问题", u"100以内数的认识 解决问题", u"bare calculation"},
         {"a word problem in 解决问题", u"树上有35只鸟，又飞来4只，现在有（　　）只。", u"解决问题", u"100以内数的认识 解决问题", u""},
@@ -270,6 +278,8 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"hundreds that are not whole in 整百", u"图书角有3903本故事书，老师又拿来4708本，现在有（　　）本。", u"", u"整百、整千数加减法", u"whole hundreds"},
         {"a three-digit dividend in 两位数除以一位数", u"学校买来714本练习本，平均分给3个班，每班分到（　　）本。", u"", u"两位数除以一位数的笔算", u"dividend of another size"},
         {"no zero in 末尾有0", u"797×2＝（　　）", u"", u"乘数末尾有0的乘法", u"ending in 0"},
+        {"a decimal times a decimal in 小数乘整数", u"3.8×0.2＝（　　）", u"", u"小数乘整数", u"a decimal times a decimal"},
+        {"a decimal times a whole number in 小数乘整数", u"3.8×2＝（　　）", u"", u"小数乘整数", u""},
         {"a decimal divisor in 小数除以整数", u"145÷0.7＝（　　）", u"", u"小数除以整数", u"decimal divisor"},
         {"a turning wheel in 轴对称", u"汽车的方向盘转动，是（　　）现象。", u"", u"轴对称（一）", u"another motion"},
         {"primes in 倍数的特征", u"20以内的质数有（　　）个。", u"", u"探索活动：2、5的倍数的特征", u"primes"},
@@ -319,6 +329,8 @@ TEST(BankCheck, ArithmeticIsComputedIndependently)
         {u"（　　）＋25＝60", u"35", FillIn, true},
         {u"（12＋8）×3＝（　　）", u"60", FillIn, true},
         {u"12＋8×3＝（　　）", u"60", FillIn, false},
+        {u"12×［50－（20＋8）］＝（　　）", u"264", FillIn, true},
+        {u"12×［50－（20＋8）］＝（　　）", u"592", FillIn, false},
         {u"3/4＋1/8＝（　　）", u"7÷8", FillIn, true},
         {u"3/4＋1/8＝（　　）", u"4÷12", FillIn, false},
         {u"1/2÷1/4＝（　　）", u"2", FillIn, true},
@@ -349,6 +361,20 @@ TEST(BankCheck, ArithmeticIsComputedIndependently)
     words.text = QStringLiteral("树上有5只小鸟，飞走了2只，还剩（　　）只。");
     words.answer = QStringLiteral("3");
     EXPECT_FALSE(arithmeticFault(words).has_value());
+}
+
+// A choice's hint may not compute its right option.
+TEST(BankCheck, ChoiceHintThatComputesTheAnswerIsAFault)
+{
+    BankRow row;
+    row.type = Choice;
+    row.text = QStringLiteral("把一张长方形纸对折3次，展开后纸被分成（　　）份。");
+    row.options = {QStringLiteral("(A):6"), QStringLiteral("(B):4"), QStringLiteral("(C):8"), QString()};
+    row.answer = QStringLiteral("C");
+    row.note = QStringLiteral("每对折一次，份数就乘2：2×2×2＝8。");
+    EXPECT_TRUE(guardFaults(row).join(QLatin1Char(' ')).contains(QStringLiteral("gives the answer away")));
+    row.note = QStringLiteral("每对折一次，份数就乘2。");
+    EXPECT_TRUE(guardFaults(row).isEmpty()) << guardFaults(row).join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(BankCheck, ChoiceWithTwoRightOptionsIsAFault)

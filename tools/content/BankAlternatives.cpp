@@ -38,15 +38,16 @@ QStringList formsOf(const QString &question, const QString &value)
                     forms << signedText(negative, d);
             }
             if (p > q && p % q != 0 && !mentions(question, {u"假分数"}))
+                // Written as the fraction entry types it ("2又2/3"), never "2又2÷3", which reads as a division.
                 forms << signedText(negative, QString::number(p / q) + QStringLiteral("又") + QString::number(p % q)
-                                                  + QStringLiteral("÷") + QString::number(q));
+                                                  + QStringLiteral("/") + QString::number(q));
         }
     } else if (const auto m = mixed.match(value); m.hasMatch()) {
         const bool negative = !m.captured(1).isEmpty();
         const long long w = m.captured(2).toLongLong(), r = m.captured(3).toLongLong(), q = m.captured(4).toLongLong();
         if (q > 0) {
             if (!mentions(question, {u"带分数"}))
-                forms << signedText(negative, QString::number(w * q + r) + QStringLiteral("÷") + QString::number(q));
+                forms << signedText(negative, QString::number(w * q + r) + QStringLiteral("/") + QString::number(q));
             if (!asksFraction) {
                 const QString d = exactDecimal(w * q + r, q);
                 if (!d.isEmpty())

@@ -46,8 +46,8 @@ QString normalised(const QString &text)
         // A slash writes a fraction inside a sentence ("3/4"): one number, tighter than × and ÷.
         case u'/': out += u'|'; break;
         case u'∶': case u':': case u'：': out += u':'; break;
-        case u'（': out += u'('; break;
-        case u'）': out += u')'; break;
+        case u'（': case u'［': case u'[': out += u'('; break;
+        case u'）': case u'］': case u']': out += u')'; break;
         case u'＝': out += u'='; break;
         case u'＞': out += u'>'; break;
         case u'＜': out += u'<'; break;
@@ -226,7 +226,7 @@ std::optional<bool> holds(const QString &relation)
 
 bool isArithmeticText(const QString &text)
 {
-    static const QString allowed = QStringLiteral("0123456789./＋－×÷∶%（）()＝＞＜ \u3000…");
+    static const QString allowed = QStringLiteral("0123456789./＋－×÷∶%（）()［］[]＝＞＜ \u3000…");
     bool any = false;
     for (QChar c : text) {
         if (!allowed.contains(c))

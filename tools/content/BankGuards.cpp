@@ -187,8 +187,15 @@ QStringList guardFaults(const BankRow &row)
     }
     // A hint that ends in the answer gives it away; one that sorts every case ("比直角小的是锐角，比
     // 直角大的是钝角") or states a rule for any number ("一个数减它本身，得0") teaches instead.
-    if (row.type == FillIn && !row.answer.isEmpty() && !row.text.contains(row.answer)) {
-        const RE giveaway(QStringLiteral("(?:＝|是|得|答案)") + RE::escape(row.answer) + QStringLiteral("(?![\\d.])"));
+    // The value a pupil gives: a fill-in's answer, or the text of a choice's right option.
+    QString given = row.type == FillIn ? row.answer : QString();
+    if (row.type == Choice && row.answer.size() == 1) {
+        const int index = row.answer.at(0).unicode() - u'A';
+        if (index >= 0 && index < 4)
+            given = QString(row.options[index]).remove(optionLabel(index)).trimmed();
+    }
+    if (!given.isEmpty() && !given.contains(QLatin1Char('\n')) && !row.text.contains(given)) {
+        const RE giveaway(QStringLiteral("(?:＝|是|得|答案)") + RE::escape(given) + QStringLiteral("(?![\\d.])"));
         static const RE sortsCases(QStringLiteral("的是[^，。；]+[，；].*的是"));
         static const RE anyNumber(QStringLiteral("一个数|任何数"));
         if (row.note.contains(giveaway) && !row.note.contains(sortsCases) && !row.note.contains(anyNumber))
@@ -248,6 +255,14 @@ const ScopeRule scopeRules[] = {
     {u"三边关系|两边之和|两边的和|围成一个三角形|围成三角形", u"三角形的特性|边的关系|三边关系| 三角形 ", u"三角形的三边关系", true},
     {u"分数的大小不变|分数大小不变|分子和分母同时|分子、分母同时|(?<![\\d.])\\d+/\\d+＝\\d*（　　）/\\d|(?<![\\d.])\\d+/\\d+＝\\d+/（",
      u"分数的基本性质|分数基本性质", u"分数的基本性质", true},
+    // The signs of divisibility come in their own sections, after 因数和倍数.
+    {u"个位上是\\d，所以它", u"2、5的倍数|2、5、3的倍数|倍数的特征", u"2、5的倍数的特征"},
+    {u"各位数字之和", u"3的倍数|倍数的特征", u"3的倍数的特征"},
+    // Common factors and multiples come in their own sections (or with 约分 and 通分).
+    {u"公倍数", u"公倍数|通分", u"公倍数"},
+    {u"公因数", u"公因数|约分", u"公因数"},
+    // 0 has its own section in the first term; sums with 0 wait for it.
+    {u"(?<![\\d.])0(?![\\d.])", u" 0 |0的认识|认识0|有关0|0的加减|小猫吃鱼|认识10以内的数|10以内数的认识", u"0"},
     {u"内项|外项|解比例|组成比例", u"比例的意义|比例的基本性质|比例的认识|解比例", u"比例的基本性质", true},
     {u"(长方体|正方体)[^。，？]*有（　　）(个面|条棱|个顶点)|棱长总和", u"长方体的认识|正方体的认识|长方体和正方体的认识", u"面、棱和顶点"},
     {u"容易变形|稳定性", u"平行四边形|三角形的特性", u"平行四边形容易变形"},
@@ -355,6 +370,10 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     if (divides && !text.contains(QStringLiteral("÷")) && !has(text, u"除")
         && (text.contains(QStringLiteral("×")) || has(hint, u"用乘法")))
         faults << QStringLiteral("a product in ") + sectionName;
+    // A decimal times a whole number comes before a decimal times a decimal.
+    static const RE decimalTimesDecimal(QStringLiteral("\\d\\.\\d+\\s*×\\s*\\d+\\.\\d"));
+    if (has(sectionName, u"乘整数") && !has(sectionName, u"乘小数") && text.contains(decimalTimesDecimal))
+        faults << QStringLiteral("a decimal times a decimal in ") + sectionName;
     if ((has(sectionName, u"除数是整数") || has(sectionName, u"除以整数")) && text.contains(decimalDivisor))
         faults << QStringLiteral("a decimal divisor in ") + sectionName;
     if (has(sectionName, u"减法") && !has(sectionName, u"加") && text.contains(QStringLiteral("＋")) && !text.contains(QStringLiteral("－")))
@@ -528,8 +547,18 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
         if (d.size() == 1 && row.text.count(QLatin1Char('/')) >= 2)
             faults << QStringLiteral("fractions of one denominator in ") + sectionName;
     }
-    if ((has(sectionName, u"不含括号") || has(sectionName, u"没有括号") || has(sectionName, u"同级运算"))
-        && (row.text.contains(QLatin1Char('(')) || row.text.contains(QStringLiteral("（0")) || row.text.contains(bracketNumber())))
+    // A 括号 section has brackets in its expressions.
+    static const RE expression(QStringLiteral("\\d\\s*[＋－×÷]\\s*\\d"));
+    if (has(sectionName, u"括号") && !has(sectionName, u"不含") && !has(sectionName, u"没有") && !has(sectionName, u"无括号")
+        && row.text.contains(expression) && !row.text.contains(bracketNumber()) && !row.text.contains(QStringLiteral("（（"))
+        && !row.text.contains(QStringLiteral("［")) && !row.text.contains(QLatin1Char('(')))
+        faults << QStringLiteral("no brackets in ") + sectionName;
+    // A 中括号 section practises square brackets in every question.
+    if (has(sectionName, u"中括号") && !row.text.contains(QStringLiteral("［")) && !row.text.contains(QLatin1Char('[')))
+        faults << QStringLiteral("no square brackets in ") + sectionName;
+    if ((has(sectionName, u"不含括号") || has(sectionName, u"没有括号") || has(sectionName, u"无括号") || has(sectionName, u"同级运算"))
+        && (row.text.contains(QLatin1Char('(')) || row.text.contains(QStringLiteral("（0")) || row.text.contains(bracketNumber())
+            || row.text.contains(QStringLiteral("［"))))
         faults << QStringLiteral("brackets in ") + sectionName;
     // A 解决问题 section practises word problems, not bare sums.
     if (has(sectionName, u"解决问题") || has(sectionName, u"实际问题") || has(sectionName, u"应用题")) {

@@ -259,10 +259,18 @@ Fact divide(Random &r, const TopicContext &c)
             b = r.rnd(2, 10);
             q = twoDigitDividend ? r.rnd(2, 50) : r.rnd(11, 250);
         }
+        // "商中间有0" and "商末尾有0" divide to such quotients (105, 302; 30, 450).
+        const bool zeroInside = c.sectionAbout({u"商中间有0"}) || (c.sectionAbout({u"商中间或末尾有0"}) && r.below(2));
+        const bool zeroAtEnd = !zeroInside && c.sectionAbout({u"商末尾有0", u"商中间或末尾有0"});
+        if (!twoDigit && zeroInside)
+            q = r.rnd(1, 10) * 100 + r.rnd(1, 10);
+        else if (!twoDigit && zeroAtEnd)
+            q = r.rnd(1, 100) * 10;
         a = b * q;
         // With a remainder the dividend grows by less than b.
         const long long most = a + (kind == 9 ? b - 1 : 0);
-        if ((twoDigitDividend && (a < 10 || most > 99)) || (threeDigitDividend && (a < 100 || most > 999)))
+        // Quotients with zeros come from dividends of three digits.
+        if ((twoDigitDividend && (a < 10 || most > 99)) || ((threeDigitDividend || zeroInside || zeroAtEnd) && (a < 100 || most > 999)))
             continue;
         break;
     }
@@ -276,7 +284,13 @@ Fact divide(Random &r, const TopicContext &c)
         f.level = 5;
         return f;
     }
-    if (kind == 8) {
+    if (kind == 7 && !twoDigit && r.below(2)) {
+        // The same division asked through its parts, or as "how many times".
+        f.stem = r.below(2) ? QStringLiteral("被除数是") + num(a) + QStringLiteral("，除数是") + num(b) + QStringLiteral("，商是{}。")
+                            : num(a) + QStringLiteral("是") + num(b) + QStringLiteral("的{}倍。");
+        f.hint = QStringLiteral("用除法计算：") + over(a, b) + QStringLiteral("。");
+        f.level = 3;
+    } else if (kind == 8) {
         f.stem = QStringLiteral("学校买来") + num(a) + QStringLiteral("本练习本，平均分给") + num(b) + QStringLiteral("个班，每班分到{}本。");
         f.hint = QStringLiteral("平均分，用除法：") + over(a, b) + QStringLiteral("。");
         f.level = 4;
@@ -338,15 +352,87 @@ Fact timesAsMany(Random &r, const TopicContext &)
 }
 
 // Mixed operations in the order the rules give: brackets first, then × and ÷, then ＋ and －.
+// Expressions with square brackets round a bracketed part: the small brackets first, then the
+// square ones, then what is outside.
+Fact squareBrackets(Random &r)
+{
+    const QString open = QStringLiteral("［"), close = QStringLiteral("］");
+    for (int tries = 0; tries < 200; ++tries) {
+        const int a = r.rnd(2, 100), b = r.rnd(2, 60), d = r.rnd(2, 30), e = r.rnd(2, 10);
+        QString text;
+        long long v = 0;
+        const int kind = r.below(6);
+        switch (kind) {
+        case 0: // a×［b－(d＋e)］
+            if (b <= d + e || a > 30) continue;
+            text = num(a) + QStringLiteral("×") + open + num(b) + QStringLiteral("－（") + num(d) + QStringLiteral("＋") + num(e) + QStringLiteral("）") + close;
+            v = static_cast<long long>(a) * (b - d - e);
+            break;
+        case 1: // ［a＋(b－d)］÷e
+            if (b <= d || (a + b - d) % e) continue;
+            text = open + num(a) + QStringLiteral("＋（") + num(b) + QStringLiteral("－") + num(d) + QStringLiteral("）") + close + QStringLiteral("÷") + num(e);
+            v = (a + b - d) / e;
+            break;
+        case 2: { // q·(b－d)·e÷［(b－d)×e］
+            if (b <= d || (b - d) * e > 60) continue;
+            const long long q = r.rnd(2, 20);
+            text = num(q * (b - d) * e) + QStringLiteral("÷") + open + QStringLiteral("（") + num(b) + QStringLiteral("－") + num(d) + QStringLiteral("）×") + num(e) + close;
+            v = q;
+            break;
+        }
+        case 3: // a－［b＋d×e］
+            if (a * 5 < b + d * e) continue;
+            text = num(a * 5) + QStringLiteral("－") + open + num(b) + QStringLiteral("＋") + num(d) + QStringLiteral("×") + num(e) + close;
+            v = a * 5 - (b + d * e);
+            break;
+        case 4: // ［(a＋b)×e－d］×2
+            text = open + QStringLiteral("（") + num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("）×") + num(e) + QStringLiteral("－") + num(d) + close + QStringLiteral("×2");
+            v = ((a + b) * e - d) * 2;
+            break;
+        default: { // which part comes first
+            Fact f;
+            text = num(a) + QStringLiteral("×") + open + num(b + d + e) + QStringLiteral("－（") + num(d) + QStringLiteral("＋") + num(e) + QStringLiteral("）") + close;
+            f.stem = QStringLiteral("计算") + text + QStringLiteral("时，第一步算{}。");
+            f.answer = num(d) + QStringLiteral("＋") + num(e);
+            f.wrong = {num(a) + QStringLiteral("×") + num(b + d + e), num(b + d + e) + QStringLiteral("－") + num(d)};
+            f.forms = FormChoice | FormJudge;
+            f.hint = QStringLiteral("有中括号的，先算小括号里面的，再算中括号里面的，最后算中括号外面的。");
+            f.level = 2;
+            return f;
+        }
+        }
+        if (v < 0 || v > 100000)
+            continue;
+        Fact f;
+        f.stem = text + QStringLiteral("＝{}");
+        f.answer = num(v);
+        f.wrong = nearWrongs(r, v, 3, 0);
+        f.hint = QStringLiteral("先算小括号里面的，再算中括号里面的，最后算中括号外面的。");
+        f.level = 3 + (kind >= 2);
+        return f;
+    }
+    return {};
+}
+
 Fact mixed(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"中括号"}))
+        return squareBrackets(r);
     const bool upper = c.volume >= 7;
+    // A section of brackets has them in every expression; one without brackets has none.
+    const bool noBrackets = c.sectionAbout({u"不含括号", u"没有括号", u"无括号", u"先乘除后加减", u"同级"});
+    const bool brackets = !noBrackets && c.sectionAbout({u"括号"});
     for (int tries = 0; tries < 200; ++tries) {
         const int a = r.rnd(2, upper ? 200 : 60), b = r.rnd(2, upper ? 40 : 10), d = r.rnd(2, upper ? 30 : 10);
         QString text;
         long long v = 0;
         QString hint;
-        switch (r.below(upper ? 6 : 4)) {
+        // Lower grades meet a×(b－c) too once brackets are the section's idea.
+        const int kind = r.below(upper || brackets ? 6 : 4);
+        const bool hasBrackets = kind == 2 || kind == 3 || kind == 5;
+        if ((brackets && !hasBrackets) || (noBrackets && hasBrackets))
+            continue;
+        switch (kind) {
         case 0: text = num(a) + QStringLiteral("＋") + times(b, d); v = a + b * d; hint = QStringLiteral("先算乘法，再算加法。"); break;
         case 1:
             if (a % d) continue;
@@ -450,15 +536,84 @@ bool isPrime(int n)
     return true;
 }
 
-Fact factors(Random &r, const TopicContext &)
+int divisorCount(int n)
 {
+    int count = 0;
+    for (int d = 1; d <= n; ++d)
+        count += n % d == 0;
+    return count;
+}
+
+// Questions of a section about primes and composites: sorting numbers, counting the primes
+// below a bound, the smallest of each, odd numbers that are not prime.
+Fact primes(Random &r)
+{
+    Fact f;
+    switch (r.below(5)) {
+    case 0: {
+        const int n = r.rnd(4, 100);
+        f.stem = num(n) + QStringLiteral("是{}（填“质数”或“合数”）。");
+        f.choiceStem = num(n) + QStringLiteral("是{}。");
+        f.judgeStem = num(n) + QStringLiteral("是{}。");
+        f.answer = isPrime(n) ? QStringLiteral("质数") : QStringLiteral("合数");
+        f.wrong = {isPrime(n) ? QStringLiteral("合数") : QStringLiteral("质数")};
+        f.hint = QStringLiteral("找一找") + num(n) + QStringLiteral("除了1和它本身，还有没有别的因数。");
+        f.level = 3;
+        break;
+    }
+    case 1: {
+        const int bound = pick(r, QList<int>{10, 20, 30, 50});
+        int count = 0;
+        for (int n = 2; n <= bound; ++n)
+            count += isPrime(n);
+        f.stem = num(bound) + QStringLiteral("以内的质数有{}个。");
+        f.answer = num(count);
+        f.wrong = nearWrongs(r, count, 3, 1);
+        f.hint = QStringLiteral("从2开始，一个一个地看：只有1和它本身两个因数的数是质数。");
+        f.level = 4;
+        break;
+    }
+    case 2: {
+        const bool prime = r.below(2);
+        f.stem = prime ? QStringLiteral("最小的质数是{}。") : QStringLiteral("最小的合数是{}。");
+        f.answer = prime ? QStringLiteral("2") : QStringLiteral("4");
+        f.wrong = {QStringLiteral("1"), prime ? QStringLiteral("3") : QStringLiteral("6"), prime ? QStringLiteral("4") : QStringLiteral("2")};
+        f.hint = QStringLiteral("1既不是质数，也不是合数。");
+        f.level = 2;
+        break;
+    }
+    case 3: {
+        int n = r.rnd(5, 50) * 2 - 1;
+        f.stem = num(n) + QStringLiteral("是奇数，它{}质数。");
+        f.answer = isPrime(n) ? QStringLiteral("是") : QStringLiteral("不是");
+        f.wrong = {isPrime(n) ? QStringLiteral("不是") : QStringLiteral("是")};
+        f.forms = FormChoice | FormJudge | FormFill;
+        f.hint = QStringLiteral("奇数不一定是质数：看") + num(n) + QStringLiteral("能不能被3、5、7整除。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int n = pick(r, QList<int>{6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 21, 22});
+        const int count = divisorCount(n);
+        f.stem = num(n) + QStringLiteral("有{}个因数，所以它是合数。");
+        f.answer = num(count);
+        f.wrong = nearWrongs(r, count, 3, 1);
+        f.hint = QStringLiteral("一对一对地找") + num(n) + QStringLiteral("的因数。");
+        f.level = 3;
+    }
+    }
+    return f;
+}
+
+Fact factors(Random &r, const TopicContext &c)
+{
+    if (c.sectionAbout({u"质数", u"合数"}) && !c.sectionAbout({u"分解"}) && r.below(6) != 0)
+        return primes(r);
     Fact f;
     switch (r.below(6)) {
     case 0: {
         const int n = pick(r, QList<int>{12, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 45, 48, 50, 54, 60, 64, 72});
-        int count = 0;
-        for (int d = 1; d <= n; ++d)
-            count += n % d == 0;
+        const int count = divisorCount(n);
         f.stem = num(n) + QStringLiteral("一共有{}个因数。");
         f.answer = num(count);
         f.wrong = nearWrongs(r, count, 3, 1);

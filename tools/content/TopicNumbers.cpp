@@ -3,6 +3,8 @@
 // without carrying.
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "TopicSupport.h"
 
 #include "Picture.h"
@@ -249,15 +251,22 @@ int carryMode(const TopicContext &c, bool subtraction)
     return -1;
 }
 
+// The one-digit numbers a section's name lists before or after its words: "8、7、6加几" gives
+// 8, 7 and 6 before "加几", "十几减7、6" gives 7 and 6 after "十几减". Empty when it lists none.
+QList<int> namedDigits(const QString &sectionName, const QString &before, const QString &after)
+{
+    const QRegularExpression listed(QRegularExpression::escape(after) + QStringLiteral("([1-9](?:[、,，][1-9])*)") + QRegularExpression::escape(before));
+    QList<int> out;
+    if (const auto m = listed.match(sectionName); m.hasMatch())
+        for (const QString &d : m.captured(1).split(QRegularExpression(QStringLiteral("[、,，]"))))
+            out << d.toInt();
+    return out;
+}
+
 int firstAddend(const TopicContext &c, Random &r)
 {
-    if (c.sectionAbout({u"9加几"}))
-        return 9;
-    if (c.sectionAbout({u"8、7、6加几", u"8,7,6加几"}))
-        return r.rnd(6, 9);
-    if (c.sectionAbout({u"5、4、3、2加几", u"5,4,3,2加几"}))
-        return r.rnd(2, 6);
-    return 0;
+    const QList<int> digits = namedDigits(c.sectionName, QStringLiteral("加几"), QString());
+    return digits.isEmpty() ? 0 : pick(r, digits);
 }
 
 int sumLevel(long long a, long long b, int limit)
@@ -339,7 +348,8 @@ Fact addition(Random &r, const TopicContext &c)
     } else {
         f.stem = num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("＝{}");
         f.hint = limit == 20 && (a % 10) + (b % 10) >= 10 ? QStringLiteral("用“凑十法”：先凑成10，再加剩下的数。")
-                 : limit > 20 ? QStringLiteral("相同数位对齐，从个位加起，满十向前一位进1。")
+                 : limit > 20 ? ((a % 10) + (b % 10) >= 10 ? QStringLiteral("相同数位对齐，从个位加起，满十向前一位进1。")
+                                                             : QStringLiteral("相同数位对齐，个位加个位，十位加十位。"))
                               : QStringLiteral("想一想分与合，也可以数着算。");
         f.level = sumLevel(a, b, limit);
     }
@@ -363,12 +373,8 @@ std::pair<int, int> subtractionPair(Random &r, const TopicContext &c)
         } else if (limit <= 20) {
             a = r.rnd(11, 19);
             b = mode == 1 || c.about({u"十几减"}) ? r.rnd(a - 9, 10) : r.rnd(1, a % 10 + 1);
-            if (c.sectionAbout({u"十几减9"}))
-                b = 9;
-            else if (c.sectionAbout({u"十几减8、7、6", u"十几减8"}))
-                b = r.rnd(6, 9);
-            else if (c.sectionAbout({u"十几减5、4、3、2", u"十几减5"}))
-                b = r.rnd(2, 6);
+            if (const QList<int> digits = namedDigits(c.sectionName, QString(), QStringLiteral("十几减")); !digits.isEmpty())
+                b = pick(r, digits);
         } else if (limit <= 100) {
             a = r.rnd(20, 100);
             b = r.below(3) == 0 ? r.rnd(1, 10) : r.rnd(10, a);
@@ -408,13 +414,15 @@ Fact subtraction(Random &r, const TopicContext &c)
         f.stem = num(a) + QStringLiteral("－{}＝") + num(a - b);
         f.answer = num(b);
         f.wrong = nearWrongs(r, b, 3, 0);
-        f.hint = QStringLiteral("减数＝被减数－差。");
+        f.hint = limit <= 20 ? QStringLiteral("想：") + num(a) + QStringLiteral("减几等于") + num(a - b) + QStringLiteral("？")
+                             : QStringLiteral("减数＝被减数－差。");
         f.level = qMin(5, level + 1);
         return f;
     } else {
         f.stem = num(a) + QStringLiteral("－") + num(b) + QStringLiteral("＝{}");
         f.hint = limit == 20 ? QStringLiteral("想加算减：想一想几加") + num(b) + QStringLiteral("等于") + num(a) + QStringLiteral("。")
-                 : limit > 20 ? QStringLiteral("相同数位对齐，从个位减起，不够减就从前一位退1当10。")
+                 : limit > 20 ? ((a % 10) < (b % 10) ? QStringLiteral("相同数位对齐，从个位减起，不够减就从前一位退1当10。")
+                                                      : QStringLiteral("相同数位对齐，个位减个位，十位减十位。"))
                               : QStringLiteral("想一想分与合：") + num(a) + QStringLiteral("可以分成") + num(b) + QStringLiteral("和几？");
         f.level = level;
     }
@@ -654,11 +662,30 @@ Fact bigNumber(Random &r, const TopicContext &c)
 Fact numberCompare(Random &r, const TopicContext &c)
 {
     const int limit = numberLimit(c);
-    const int a = r.rnd(0, limit + 1);
+    int a = r.rnd(0, limit + 1);
     int b = r.rnd(0, limit + 1);
+    // A section about its own numbers ("6和7", "10") compares one of them with a number taught
+    // before it.
+    static const QRegularExpression pair(QStringLiteral("^(\\d+)和(\\d+)"));
+    QList<int> named;
+    if (const auto m = pair.match(c.sectionName); m.hasMatch())
+        named = {m.captured(1).toInt(), m.captured(2).toInt()};
+    else if (c.sectionName == QStringLiteral("10"))
+        named = {10};
+    if (!named.isEmpty()) {
+        a = pick(r, named);
+        b = r.rnd(0, *std::max_element(named.begin(), named.end()) + 1);
+        if (r.below(2))
+            std::swap(a, b);
+    }
     if (r.below(5) == 0)
         b = a;
-    return compareFact(num(a), num(b), a, b, 1);
+    Fact f = compareFact(num(a), num(b), a, b, 1);
+    if (a < 10 && b < 10)
+        f.hint = QStringLiteral("想一想数的顺序：排在后面的数比排在前面的数大。");
+    else if (a <= 20 && b <= 20)
+        f.hint = QStringLiteral("想一想数的顺序，也可以看一看它们各有几个十、几个一。");
+    return f;
 }
 
 }

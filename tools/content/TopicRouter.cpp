@@ -26,7 +26,7 @@ const Rule rules[] = {
     {{u"滴水"}, {u"drips"}},
     {{u"数图形"}, {u"countshapes"}},
     {{u"秋游方案"}, {u"plans"}},
-    {{u"计算器"}, {u"calculator"}},
+    {{u"计算器", u"计算工具"}, {u"calculator"}},
     {{u"尝试与猜测"}, {u"chickenrabbit"}},
     {{u"看图找关系"}, {u"linechart", u"barchart"}},
     // Views of cube stacks in the upper grades, of single solids before.
