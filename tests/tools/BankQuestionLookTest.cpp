@@ -52,8 +52,8 @@ private:
     QWidget m_window;
 };
 
-// The first fact of `topic` (drawn with `seed`) whose picture is set, as a fill-in row.
-QuestionPresentation::Question questionOf(const QString &topic, int volume, const QString &section, QImage *picture)
+// The first fact of `topic` whose picture is set and whose question holds `word`, as a fill-in row.
+QuestionPresentation::Question questionOf(const QString &topic, int volume, const QString &section, const QString &word, QImage *picture)
 {
     Random r(20261213);
     const TopicGenerator gen = topicGenerator(topic);
@@ -61,7 +61,7 @@ QuestionPresentation::Question questionOf(const QString &topic, int volume, cons
     for (int i = 0; i < 50; ++i) {
         const Fact f = gen(r, TopicContext{volume, section, section});
         BankRow row;
-        if (f.picture.isEmpty() || !renderFact(f, FillIn, true, r, row))
+        if (f.picture.isEmpty() || !renderFact(f, FillIn, true, r, row) || !row.text.contains(word))
             continue;
         *picture = QImage::fromData(row.picture = f.picture);
         QuestionPresentation::Question q;
@@ -96,11 +96,15 @@ TEST(BankQuestionLook, ChartAndCubeQuestionsShowTheirPictures)
         {"bank-money", "money", 2, u"认识人民币", u"元"},
         {"bank-position-animals", "position", 1, u"位置", u"图中"},
         {"bank-cube-row", "views", 3, u"观察物体", u"积木"},
+        {"bank-everyday-view", "views", 3, u"观察物体", u"看到的形状"},
+        {"bank-first-angles", "angles", 4, u"认识角", u"角"},
+        {"bank-cube-net", "cuboid", 10, u"展开与折叠", u"展开图"},
     };
     for (const auto &s : shots) {
         QuestionWindow w(QuestionPresentation::Variant::Test, QSize(1024, 768));
         QImage picture;
-        const QuestionPresentation::Question q = questionOf(QString::fromLatin1(s.topic), s.volume, QString::fromUtf16(s.section), &picture);
+        const QuestionPresentation::Question q = questionOf(QString::fromLatin1(s.topic), s.volume, QString::fromUtf16(s.section),
+                                                                   QString::fromUtf16(s.stemWord), &picture);
         ASSERT_FALSE(picture.isNull()) << s.name;
         EXPECT_LE(picture.width(), 700) << s.name;
         EXPECT_TRUE(q.text.contains(QString::fromUtf16(s.stemWord))) << s.name << q.text.toStdString();

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QtMath>
 
 namespace bank::picture {
@@ -15,6 +16,18 @@ const QColor ink(0x33, 0x33, 0x44);
 const QColor palette[] = {QColor(0xff, 0x6b, 0x6b), QColor(0x4d, 0x96, 0xff), QColor(0x6b, 0xcb, 0x77),
                           QColor(0xff, 0xc9, 0x3c), QColor(0xb3, 0x8c, 0xff), QColor(0xff, 0x9f, 0x43)};
 const QColor fill(0xcf, 0xe8, 0xff);
+
+// A box in the oblique view: its front face `face`, the top and the right side going back `depth`.
+void drawBox(QPainter &p, const QRectF &face, double depth, const QColor &front, const QColor &top, const QColor &side)
+{
+    const double x = face.x(), y = face.y(), w = face.width(), h = face.height(), d = depth;
+    p.setBrush(front);
+    p.drawRect(face);
+    p.setBrush(top);
+    p.drawPolygon(QPolygonF{QPointF(x, y), QPointF(x + d, y - d * 0.7), QPointF(x + w + d, y - d * 0.7), QPointF(x + w, y)});
+    p.setBrush(side);
+    p.drawPolygon(QPolygonF{QPointF(x + w, y), QPointF(x + w + d, y - d * 0.7), QPointF(x + w + d, y + h - d * 0.7), QPointF(x + w, y + h)});
+}
 
 // A white canvas with an anti-aliasing painter; png() ends the painting and encodes.
 class Canvas
@@ -312,14 +325,7 @@ QByteArray solid(const QString &name)
     QPainter &p = c.p;
     const QColor front(0xa8, 0xd4, 0xff), top(0xd8, 0xec, 0xff), side(0x7f, 0xb8, 0xf0);
     p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 2.5));
-    auto box = [&](double x, double y, double w, double h, double d) {
-        p.setBrush(front);
-        p.drawRect(QRectF(x, y, w, h));
-        p.setBrush(top);
-        p.drawPolygon(QPolygonF{QPointF(x, y), QPointF(x + d, y - d * 0.7), QPointF(x + w + d, y - d * 0.7), QPointF(x + w, y)});
-        p.setBrush(side);
-        p.drawPolygon(QPolygonF{QPointF(x + w, y), QPointF(x + w + d, y - d * 0.7), QPointF(x + w + d, y + h - d * 0.7), QPointF(x + w, y + h)});
-    };
+    auto box = [&](double x, double y, double w, double h, double d) { drawBox(p, QRectF(x, y, w, h), d, front, top, side); };
     if (name == QStringLiteral("长方体")) {
         box(30, 80, 150, 100, 50);
     } else if (name == QStringLiteral("正方体")) {
@@ -362,6 +368,15 @@ QByteArray solid(const QString &name)
 }
 
 namespace {
+// The first number written in a label ("r＝5厘米" gives 5), or `otherwise` when it has none.
+double firstNumber(const QString &text, double otherwise)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d+)?"));
+    const auto m = number.match(text);
+    const double v = m.hasMatch() ? m.captured().toDouble() : 0;
+    return v > 0 ? v : otherwise;
+}
+
 void label(Canvas &c, QPointF at, const QString &s)
 {
     c.font(18);
@@ -433,16 +448,24 @@ QByteArray triangle(const QString &base, const QString &height)
 
 QByteArray trapezoid(const QString &top, const QString &bottom, const QString &height)
 {
+    // To the proportions of its labels: the top, the bottom and the height share one scale.
+    const double t = firstNumber(top, 4), b = firstNumber(bottom, 8), h = firstNumber(height, 4);
+    const double scale = qMin(280 / qMax(t, b), 130 / h);
+    const double bw = b * scale, tw = qMax(24.0, t * scale), hh = qMax(30.0, h * scale);
     Canvas c(340, 220);
     QPainter &p = c.p;
+    const double y = 175, x0 = 170 - bw / 2, tx = x0 + (bw - tw) * 0.35;
     p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3));
     p.setBrush(fill);
-    p.drawPolygon(QPolygonF{QPointF(30, 170), QPointF(310, 170), QPointF(230, 50), QPointF(100, 50)});
-    dashed(p, QPointF(160, 50), QPointF(160, 170));
-    rightMark(p, QPointF(160, 170), 1);
-    label(c, QPointF(165, 28), top);
-    label(c, QPointF(170, 194), bottom);
-    label(c, QPointF(205, 110), height);
+    p.drawPolygon(QPolygonF{QPointF(x0, y), QPointF(x0 + bw, y), QPointF(tx + tw, y - hh), QPointF(tx, y - hh)});
+    const double hx = tx + tw * 0.5;
+    dashed(p, QPointF(hx, y - hh), QPointF(hx, y));
+    rightMark(p, QPointF(hx, y), 1);
+    label(c, QPointF(tx + tw / 2, y - hh - 20), top);
+    label(c, QPointF(170, y + 22), bottom);
+    // The height's label sits inside beside the dashed line when there is room, else outside the leg.
+    const double rightMid = (x0 + bw + tx + tw) / 2;
+    label(c, QPointF(rightMid - hx > 70 ? hx + 34 : rightMid + 32, y - hh / 2), height);
     return c.png();
 }
 
@@ -489,44 +512,49 @@ QByteArray cuboid(const QString &length, const QString &width, const QString &he
 
 QByteArray cylinder(const QString &radius, const QString &height, bool cone)
 {
+    // Drawn to the proportions its labels state (a short wide cylinder looks short and wide).
+    const double r = firstNumber(radius, 5), h = firstNumber(height, 10);
+    const double scale = qMin(200 / (2 * r), 160 / h);
+    const double w = qMax(44.0, 2 * r * scale), tall = qMax(26.0, h * scale), e = qBound(14.0, w * 0.28, 50.0);
     Canvas c(340, 268);
     QPainter &p = c.p;
     const QColor side(0x7f, 0xb8, 0xf0), top(0xd8, 0xec, 0xff);
-    QLinearGradient g(70, 0, 230, 0);
+    const double cx = 150, bottomY = 208, left = cx - w / 2, right = cx + w / 2, topY = bottomY - tall;
+    QLinearGradient g(left, 0, right, 0);
     g.setColorAt(0, side);
     g.setColorAt(0.45, top);
     g.setColorAt(1, side);
     p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 2.5));
     p.setBrush(g);
-    const QRectF base(70, 190, 160, 44);
+    const QRectF base(left, bottomY - e / 2, w, e);
     QPainterPath body;
     if (cone) {
-        body.moveTo(150, 30);
-        body.lineTo(70, 212);
+        body.moveTo(cx, topY);
+        body.lineTo(left, bottomY);
         body.arcTo(base, 180, 180);
         body.closeSubpath();
     } else {
-        body.moveTo(70, 52);
-        body.lineTo(70, 212);
+        body.moveTo(left, topY);
+        body.lineTo(left, bottomY);
         body.arcTo(base, 180, 180);
-        body.lineTo(230, 52);
+        body.lineTo(right, topY);
         body.closeSubpath();
     }
     p.drawPath(body);
     if (!cone) {
         p.setBrush(top);
-        p.drawEllipse(QRectF(70, 30, 160, 44));
+        p.drawEllipse(QRectF(left, topY - e / 2, w, e));
     }
     p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 1.5, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawArc(base, 0, 180 * 16);
     p.setPen(QPen(QColor(0xe0, 0x40, 0x40), 2.5));
-    p.drawLine(QPointF(150, 212), QPointF(230, 212));
-    dashed(p, QPointF(150, cone ? 30 : 52), QPointF(150, 212));
-    label(c, QPointF(190, 252), radius);
+    p.drawLine(QPointF(cx, bottomY), QPointF(right, bottomY));
+    dashed(p, QPointF(cx, topY), QPointF(cx, bottomY));
+    label(c, QPointF(cx + w / 4 + 10, bottomY + e / 2 + 18), radius);
     c.font(18);
     c.p.setPen(ink);
-    c.p.drawText(QRectF(cone ? 216 : 238, 110, 120, 28), Qt::AlignLeft | Qt::AlignVCenter, height);
+    c.p.drawText(QRectF(right + 8, (topY + bottomY) / 2 - 14, 120, 28), Qt::AlignLeft | Qt::AlignVCenter, height);
     return c.png();
 }
 
@@ -549,6 +577,147 @@ QByteArray angle(int degrees)
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     p.drawEllipse(o, 4, 4);
+    return c.png();
+}
+
+QByteArray angleFan(int rays)
+{
+    Canvas c(300, 220);
+    QPainter &p = c.p;
+    const QPointF o(100, 195);
+    p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3.5, Qt::SolidLine, Qt::RoundCap));
+    const int n = qBound(2, rays, 5);
+    const double spread = 110.0;
+    for (int i = 0; i < n; ++i) {
+        const double a = qDegreesToRadians(spread * i / (n - 1));
+        p.drawLine(o, o + QPointF(170 * std::cos(a), -170 * std::sin(a)));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(o, 4.5, 4.5);
+    return c.png();
+}
+
+QByteArray twoAngles(int left, int right, bool longLeft)
+{
+    Canvas c(440, 220);
+    QPainter &p = c.p;
+    const auto one = [&](QPointF o, int degrees, double len, const QString &name) {
+        const double a = qDegreesToRadians(double(degrees));
+        p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(o, o + QPointF(len, 0));
+        p.drawLine(o, o + QPointF(len * std::cos(a), -len * std::sin(a)));
+        p.setPen(QPen(QColor(0xe0, 0x40, 0x40), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(o.x() - 24, o.y() - 24, 48, 48), 0, degrees * 16);
+        p.setPen(ink);
+        c.font(18);
+        const double mid = a / 2;
+        p.drawText(QRectF(o.x() + 34 * std::cos(mid) + 2, o.y() - 34 * std::sin(mid) - 24, 50, 26), Qt::AlignLeft | Qt::AlignVCenter, name);
+    };
+    const double longSide = 170, shortSide = 80;
+    one(QPointF(30, 180), left, longLeft ? longSide : shortSide, QStringLiteral("角1"));
+    one(QPointF(longLeft ? 250 : 170, 180), right, longLeft ? shortSide : longSide, QStringLiteral("角2"));
+    return c.png();
+}
+
+QByteArray lookAt(const QString &shape, double width, double height, double depth, int from, const QString &name)
+{
+    Canvas c(420, 300);
+    QPainter &p = c.p;
+    const QColor front(0xff, 0xd0, 0x8a), top(0xff, 0xe6, 0xbf), side(0xf0, 0xb0, 0x60);
+    const QPointF base(190, 235);   // middle of the object's bottom front edge
+    p.setPen(QPen(QColor(0xb0, 0x90, 0x70), 3));
+    p.drawLine(QPointF(40, 236), QPointF(360, 236));   // the table
+    p.setPen(QPen(QColor(0x8a, 0x5a, 0x20), 2.5));
+    QRectF body;
+    if (shape == QStringLiteral("box")) {
+        const double w = width, h = height, d = depth * 0.6;
+        const double x = base.x() - w / 2, y = base.y() - h;
+        drawBox(p, QRectF(x, y, w, h), d, front, top, side);
+        body = QRectF(x, y - d * 0.7, w + d, h + d * 0.7);
+    } else if (shape == QStringLiteral("can")) {
+        const double w = width, h = height, e = w * 0.3;
+        const double x = base.x() - w / 2, y = base.y() - h;
+        QLinearGradient g(x, 0, x + w, 0);
+        g.setColorAt(0, side);
+        g.setColorAt(0.45, top);
+        g.setColorAt(1, side);
+        p.setBrush(g);
+        QPainterPath path;
+        path.moveTo(x, y);
+        path.lineTo(x, y + h - e / 2);
+        path.arcTo(QRectF(x, y + h - e, w, e), 180, 180);
+        path.lineTo(x + w, y);
+        path.closeSubpath();
+        p.drawPath(path);
+        p.setBrush(top);
+        p.drawEllipse(QRectF(x, y - e / 2, w, e));
+        body = QRectF(x, y - e / 2, w, h + e / 2);
+    } else {
+        const double rad = width / 2;
+        QRadialGradient g(base + QPointF(-rad * 0.35, -rad * 1.35), rad * 1.3);
+        g.setColorAt(0, Qt::white);
+        g.setColorAt(1, side);
+        p.setBrush(g);
+        p.drawEllipse(QPointF(base.x(), base.y() - rad), rad, rad);
+        body = QRectF(base.x() - rad, base.y() - 2 * rad, 2 * rad, 2 * rad);
+    }
+    // The eye and its arrow.
+    QPointF eye, tip;
+    if (from == 1) {
+        eye = QPointF(body.center().x(), 26);
+        tip = QPointF(eye.x(), body.top() - 8);
+    } else if (from == 2) {
+        eye = QPointF(392, body.center().y());
+        tip = QPointF(body.right() + 10, eye.y());
+    } else {
+        // Looked at from the front: from below the table's edge, towards the face turned to us.
+        eye = QPointF(body.left() - 40, 276);
+        tip = QPointF(body.left() + qMin(body.width() * 0.3, 40.0), qMax(body.bottom() - 16, body.center().y()));
+    }
+    p.setPen(QPen(QColor(0x40, 0x40, 0x60), 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(eye, 17, 10);
+    p.setBrush(QColor(0x30, 0x70, 0xd0));
+    p.drawEllipse(eye, 6, 6);
+    const QPointF start = eye + (tip - eye) * (22.0 / std::hypot(tip.x() - eye.x(), tip.y() - eye.y()));
+    p.setPen(QPen(QColor(0xe0, 0x40, 0x40), 3));
+    p.drawLine(start, tip);
+    const double a = std::atan2(tip.y() - start.y(), tip.x() - start.x());
+    p.setBrush(QColor(0xe0, 0x40, 0x40));
+    p.drawPolygon(QPolygonF{tip, tip - QPointF(12 * std::cos(a - 0.45), 12 * std::sin(a - 0.45)),
+                            tip - QPointF(12 * std::cos(a + 0.45), 12 * std::sin(a + 0.45))});
+    c.font(18);
+    p.setPen(ink);
+    const QString where = from == 1 ? QStringLiteral("上面") : from == 2 ? QStringLiteral("侧面") : QStringLiteral("正面");
+    if (from == 2)
+        p.drawText(QRectF(eye.x() - 30, eye.y() + 12, 60, 24), Qt::AlignCenter, where);
+    else
+        p.drawText(QRectF(eye.x() + 22, eye.y() - 12, 60, 24), Qt::AlignLeft | Qt::AlignVCenter, where);
+    c.font(20);
+    p.drawText(QRectF(10, 8, 200, 30), Qt::AlignLeft | Qt::AlignVCenter, name);
+    return c.png();
+}
+
+QByteArray cubeNet(int topColumn, int bottomColumn, const QStringList &labels)
+{
+    const double cell = 60, x0 = 40, y0 = 20;
+    Canvas c(int(x0 * 2 + cell * 4), int(y0 * 2 + cell * 3));
+    QPainter &p = c.p;
+    c.font(24, true);
+    const auto square = [&](int col, int row, const QString &label) {
+        const QRectF box(x0 + col * cell, y0 + row * cell, cell, cell);
+        p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 2.5));
+        p.setBrush(fill);
+        p.drawRect(box);
+        p.setPen(ink);
+        p.drawText(box, Qt::AlignCenter, label);
+    };
+    square(qBound(0, topColumn, 3), 0, labels.value(0));
+    for (int col = 0; col < 4; ++col)
+        square(col, 1, labels.value(1 + col));
+    square(qBound(0, bottomColumn, 3), 2, labels.value(5));
     return c.png();
 }
 

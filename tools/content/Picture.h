@@ -44,6 +44,19 @@ QByteArray cuboid(const QString &length, const QString &width, const QString &he
 QByteArray cylinder(const QString &radius, const QString &height, bool cone);
 // An angle of `degrees` (1..359) with its vertex and arc marked, unlabelled.
 QByteArray angle(int degrees);
+// `rays` (2..5) rays from one vertex, spread over less than a right angle's double: the angles
+// to count between them.
+QByteArray angleFan(int rays);
+// Two angles side by side: a small one drawn with long sides on the left, a larger one with short
+// sides on the right (`longLeft` false puts the long sides on the right), marked "角1" and "角2".
+QByteArray twoAngles(int left, int right, bool longLeft);
+// An everyday object drawn as its solid on a table, with an eye and an arrow showing where it is
+// looked at from: `from` 0 the front, 1 above, 2 the side. `shape` is "box" (a cuboid of the given
+// width, height and depth), "can" (a standing cylinder) or "ball"; `name` is written under it.
+QByteArray lookAt(const QString &shape, double width, double height, double depth, int from, const QString &name);
+// The net of a cube: four squares in a row, one above the row's square `topColumn` (0..3) and
+// one below `bottomColumn`; labels in the order top, the row from left to right, bottom.
+QByteArray cubeNet(int topColumn, int bottomColumn, const QStringList &labels);
 // A triangle with the angles at its base labelled `a`° and `b`°, and "?" at the top.
 QByteArray triangleAngles(int a, int b);
 // A bar chart (vertical bars, values written on top) and a line chart.

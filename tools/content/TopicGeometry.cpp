@@ -26,13 +26,32 @@ Fact solids(Random &r, const TopicContext &c)
     Fact f;
     if (r.below(4) == 0 && c.volume >= 1) {
         struct Item { const char16_t *thing; const char16_t *shape; };
-        static const Item items[] = {{u"魔方", u"正方体"}, {u"乒乓球", u"球"}, {u"牙膏盒", u"长方体"}, {u"易拉罐", u"圆柱"},
-                                     {u"篮球", u"球"}, {u"骰子", u"正方体"}, {u"铅笔盒", u"长方体"}, {u"茶叶罐", u"圆柱"}};
-        const Item &it = items[r.below(8)];
+        static const Item items[] = {{u"魔方", u"正方体"}, {u"乒乓球", u"球"},   {u"牙膏盒", u"长方体"}, {u"易拉罐", u"圆柱"},
+                                     {u"篮球", u"球"},     {u"骰子", u"正方体"},   {u"铅笔盒", u"长方体"}, {u"茶叶罐", u"圆柱"},
+                                     {u"足球", u"球"},     {u"地球仪的球面", u"球"}, {u"冰箱", u"长方体"}, {u"砖块", u"长方体"},
+                                     {u"蜡烛", u"圆柱"},   {u"正方体积木", u"正方体"}, {u"纸巾盒", u"长方体"}, {u"圆柱形笔筒", u"圆柱"}};
+        const Item &it = items[r.below(16)];
         f.stem = QString::fromUtf16(it.thing) + QStringLiteral("的形状是{}。");
         f.answer = QString::fromUtf16(it.shape);
         f.wrong = others(names, f.answer, r, 3);
         f.hint = QStringLiteral("想一想它的面是平平的还是弯弯的，能不能滚动。");
+        f.level = 2;
+        return f;
+    }
+    if (r.below(3) == 0) {
+        struct Known { const char16_t *stem; const char16_t *answer; const char16_t *wrong; };
+        static const Known known[] = {{u"长方体、正方体、圆柱和球中，最容易滚动的是{}。", u"球", u"长方体|正方体|圆柱"},
+                                      {u"把圆柱放倒在桌上，它{}滚动。", u"能", u"不能"},
+                                      {u"长方体和正方体的面都是{}的，放在桌上不会滚动。", u"平平", u"弯弯"},
+                                      {u"用同样大的小正方体拼一个稍大的正方体，至少要{}个。", u"8", u"4|6|9"},
+                                      {u"圆柱的上下两个面是{}。", u"圆", u"正方形|长方形|三角形"},
+                                      {u"站得稳、又能往前滚的立体图形是{}。", u"圆柱", u"球|正方体|长方体"},
+                                      {u"从各个方向看都是圆的立体图形是{}。", u"球", u"圆柱|正方体|长方体"}};
+        const Known &k = known[r.below(7)];
+        f.stem = QString::fromUtf16(k.stem);
+        f.answer = QString::fromUtf16(k.answer);
+        f.wrong = QString::fromUtf16(k.wrong).split(QLatin1Char('|'));
+        f.hint = QStringLiteral("拿出积木摸一摸、滚一滚、堆一堆。");
         f.level = 2;
         return f;
     }
@@ -46,8 +65,166 @@ Fact solids(Random &r, const TopicContext &c)
     return f;
 }
 
+// Making shapes by hand: tracing the faces of solids, folding and cutting paper, laying sticks,
+// putting pieces together and the seven pieces of a tangram.
+Fact planeMaking(Random &r, const TopicContext &)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    const QStringList shapes{L(u"三角形"), L(u"正方形"), L(u"长方形"), L(u"圆")};
+    Fact f;
+    f.level = 2;
+    switch (r.below(6)) {
+    case 0: {
+        struct Trace { const char16_t *what; const char16_t *shape; };
+        static const Trace traces[] = {{u"沿着牙膏盒的一个大面画一圈", u"长方形"}, {u"沿着魔方的一个面画一圈", u"正方形"},
+                                       {u"沿着易拉罐的底面画一圈", u"圆"},       {u"沿着茶叶罐的底面画一圈", u"圆"},
+                                       {u"沿着正方体积木的一个面画一圈", u"正方形"}, {u"沿着数学书的封面画一圈", u"长方形"},
+                                       {u"沿着三角形积木片的边画一圈", u"三角形"}};
+        const Trace &t = traces[r.below(7)];
+        f.stem = L(t.what) + L(u"，可以画出一个{}。");
+        f.answer = L(t.shape);
+        f.wrong = others(shapes, f.answer, r, 3);
+        f.hint = L(u"立体图形的一个面，描下来就是一个平面图形。");
+        f.level = 1;
+        break;
+    }
+    case 1: {
+        struct Count { const char16_t *stem; const char16_t *answer; };
+        static const Count counts[] = {{u"一副七巧板一共有{}块。", u"7"},           {u"一副七巧板中有{}个三角形。", u"5"},
+                                       {u"一副七巧板中有{}个正方形。", u"1"},        {u"一副七巧板中有{}个平行四边形。", u"1"},
+                                       {u"一副七巧板中，大三角形有{}个。", u"2"}};
+        const Count &k = counts[r.below(5)];
+        f.stem = L(k.stem);
+        f.answer = L(k.answer);
+        f.wrong = others({L(u"1"), L(u"2"), L(u"3"), L(u"5"), L(u"7")}, f.answer, r, 3);
+        f.hint = L(u"七巧板有5个三角形（2大、1中、2小）、1个正方形和1个平行四边形。");
+        f.level = 2;
+        break;
+    }
+    case 2: {
+        struct Sticks { const char16_t *stem; int n; };
+        static const Sticks sticks[] = {{u"用同样长的小棒摆一个正方形，要{}根。", 4},
+                                        {u"用小棒摆一个三角形，至少要{}根。", 3},
+                                        {u"用同样长的小棒摆两个分开的正方形，要{}根。", 8},
+                                        {u"用同样长的小棒摆两个连在一起的正方形（共用一条边），要{}根。", 7},
+                                        {u"用同样长的小棒摆三个连成一排的正方形，要{}根。", 10},
+                                        {u"用同样长的小棒摆两个连在一起的三角形（共用一条边），要{}根。", 5}};
+        const Sticks &k = sticks[r.below(6)];
+        f.stem = L(k.stem);
+        f.answer = num(k.n);
+        f.wrong = {num(k.n + 1), num(k.n - 1), num(k.n + 2)};
+        f.hint = k.n > 4 ? L(u"先画一画，共用的边只要一根小棒。") : L(u"图形有几条边，就要几根小棒。");
+        f.level = k.n > 4 ? 3 : 1;
+        break;
+    }
+    case 3: {
+        struct Join { const char16_t *stem; const char16_t *shape; };
+        static const Join joins[] = {{u"用2个完全一样的正方形可以拼成一个{}。", u"长方形"},
+                                     {u"把一张正方形纸沿着对角线对折，折出的形状是{}。", u"三角形"},
+                                     {u"把一张正方形纸上下对折，折出的形状是{}。", u"长方形"},
+                                     {u"用4个完全一样的小正方形可以拼成一个大{}。", u"正方形"},
+                                     {u"把一张长方形纸剪去一个最大的正方形，剩下的部分是{}（或正方形）。", u"长方形"}};
+        const Join &j = joins[r.below(5)];
+        f.stem = L(j.stem);
+        f.answer = L(j.shape);
+        f.wrong = others(shapes, f.answer, r, 3);
+        f.hint = L(u"拿出纸片动手折一折、拼一拼。");
+        f.level = 2;
+        break;
+    }
+    case 4: {
+        const QString name = pickText(r, {L(u"正方形"), L(u"长方形")});
+        const bool square = name == L(u"正方形");
+        f.stem = name + (square ? L(u"的4条边{}长。") : L(u"相对的两条边{}长。"));
+        f.answer = L(u"一样");
+        f.wrong = {L(u"不一样")};
+        f.forms = FormChoice | FormFill;
+        f.hint = L(u"用尺子量一量，或者对折比一比。");
+        f.level = 2;
+        break;
+    }
+    default: {
+        const int n = r.rnd(2, 4);
+        f.stem = L(u"用") + num(n) + L(u"个同样的小正方形排成一排，拼成的图形是{}。");
+        f.answer = L(u"长方形");
+        f.wrong = others(shapes, f.answer, r, 3);
+        f.hint = L(u"几个同样的正方形排成一排，长边比短边长。");
+        f.level = 2;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+Fact parallelsFacts(Random &r, const TopicContext &c);
+
+// Parallelograms and trapezoids in the fourth year: what makes them, their heights, special kinds.
+// A section about parallelograms alone says nothing of trapezoids.
+Fact quadFacts(Random &r, const TopicContext &c)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    const bool trapezoids = !c.sectionAbout({u"平行四边形"}) || c.sectionAbout({u"梯形"});
+    struct Item { const char16_t *stem; const char16_t *answer; const char16_t *wrong; bool trapezoid; };
+    static const Item items[] = {{u"两组对边分别平行的四边形叫做{}。", u"平行四边形", u"梯形|长方形", false},
+                                 {u"平行四边形{}变形，这是它的特性。", u"容易", u"不容易", false},
+                                 {u"长方形和正方形都是特殊的{}。", u"平行四边形", u"梯形|三角形", false},
+                                 {u"平行四边形的两组对边分别{}且相等。", u"平行", u"垂直|相交", false},
+                                 {u"把一个长方形框架拉成平行四边形，它的周长{}。", u"不变", u"变大|变小", false},
+                                 {u"只有一组对边平行的四边形叫做{}。", u"梯形", u"平行四边形|长方形", true},
+                                 {u"两腰相等的梯形叫做{}梯形。", u"等腰", u"直角|等边", true},
+                                 {u"有一个角是直角的梯形叫做{}梯形。", u"直角", u"等腰|锐角", true},
+                                 {u"梯形中互相平行的一组对边叫做梯形的{}。", u"底", u"腰|高", true},
+                                 {u"梯形中不平行的一组对边叫做梯形的{}。", u"腰", u"底|高", true},
+                                 {u"用两个完全一样的梯形{}拼成一个平行四边形。", u"能", u"不能", true}};
+    Fact f;
+    if (r.below(3) == 0) {
+        // The perimeter of a drawn-in-words parallelogram or isosceles trapezoid.
+        const int a = r.rnd(3, 16), b = r.rnd(2, a);
+        if (trapezoids && r.below(2)) {
+            const int top = b, bottom = a + r.rnd(2, 8), leg = r.rnd(3, 10);
+            f.stem = L(u"一个等腰梯形的上底是") + num(top) + L(u"厘米，下底是") + num(bottom) + L(u"厘米，一条腰长") + num(leg)
+                     + L(u"厘米，它的周长是{}厘米。");
+            f.answer = num(top + bottom + 2 * leg);
+            f.wrong = {num(top + bottom + leg), num(2 * (top + bottom)), num(top + bottom + 2 * leg + 2)};
+            f.hint = L(u"等腰梯形的两条腰相等：周长＝上底＋下底＋腰×2。");
+        } else {
+            f.stem = L(u"一个平行四边形相邻的两条边分别长") + num(a) + L(u"厘米和") + num(b) + L(u"厘米，它的周长是{}厘米。");
+            f.answer = num(2 * (a + b));
+            f.wrong = {num(a + b), num(a * b), num(2 * (a + b) + 2)};
+            f.hint = L(u"平行四边形的对边相等：周长＝（相邻两边的和）×2。");
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.level = 3;
+        return f;
+    }
+    QList<const Item *> pool;
+    for (const Item &it : items)
+        if (trapezoids || !it.trapezoid)
+            pool << &it;
+    const Item &k = *pool.at(r.below(int(pool.size())));
+    f.stem = L(k.stem);
+    f.answer = L(k.answer);
+    f.wrong = L(k.wrong).split(QLatin1Char('|'));
+    f.hint = k.trapezoid ? L(u"梯形只有一组对边平行：平行的两边是上底和下底，不平行的两边是腰。")
+                         : L(u"平行四边形两组对边分别平行且相等；长方形、正方形是特殊的平行四边形。");
+    f.level = 2;
+    if (f.answer == L(u"能") || f.answer == L(u"容易"))
+        f.forms = FormChoice | FormFill;
+    return f;
+}
+
 Fact plane(Random &r, const TopicContext &c)
 {
+    if (c.volume <= 4 && (c.about({u"动手做", u"拼", u"七巧板", u"有趣的图形"}) || r.below(3) == 0))
+        return planeMaking(r, c);
+    // Fourth-year sections about lines or quadrilaterals ask about them, not the name of a drawing
+    // (a rectangle is a parallelogram there too).
+    if (c.volume >= 7 && c.sectionAbout({u"四边形", u"梯形"}))
+        return quadFacts(r, c);
+    if (c.volume >= 7 && c.sectionAbout({u"平行", u"垂直", u"垂线", u"相交"}))
+        return parallelsFacts(r, c);
     QStringList names{QStringLiteral("三角形"), QStringLiteral("正方形"), QStringLiteral("长方形"), QStringLiteral("圆")};
     if (c.volume >= 3)
         names << QStringLiteral("平行四边形");
@@ -85,9 +262,263 @@ QString angleKind(int d)
     return d == 180 ? QStringLiteral("平角") : QStringLiteral("周角");
 }
 
+// The second year's first look at angles: a vertex and two sides, angles of shapes, counting
+// angles, and that an angle's size does not depend on how long its sides are drawn. Right, acute
+// and obtuse angles only where the section teaches them.
+Fact firstAngles(Random &r, const TopicContext &c)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    const bool kinds = c.sectionAbout({u"直角", u"锐角", u"钝角"});
+    Fact f;
+    f.level = 2;
+    switch (r.below(kinds ? 12 : 7)) {
+    case 0: {
+        const bool vertex = r.below(2);
+        f.stem = vertex ? L(u"一个角有{}个顶点。") : L(u"一个角有{}条边。");
+        f.answer = vertex ? L(u"1") : L(u"2");
+        f.wrong = vertex ? QStringList{L(u"2"), L(u"3")} : QStringList{L(u"1"), L(u"3"), L(u"4")};
+        f.hint = L(u"角由一个顶点和两条直直的边组成。");
+        f.level = 1;
+        break;
+    }
+    case 1: {
+        struct Shape { const char16_t *name; int corners; };
+        static const Shape shapes[] = {{u"三角形", 3}, {u"长方形", 4}, {u"正方形", 4}, {u"平行四边形", 4}, {u"五边形", 5}, {u"六边形", 6}, {u"圆", 0}};
+        const Shape &s = shapes[r.below(7)];
+        f.picture = picture::planeShape(L(s.name));
+        f.stem = L(u"图中的") + L(s.name) + L(u"有{}个角。");
+        f.answer = num(s.corners);
+        f.wrong = s.corners ? QStringList{num(s.corners + 1), num(s.corners - 1), num(s.corners + 2)} : QStringList{L(u"1"), L(u"2"), L(u"4")};
+        f.hint = s.corners ? L(u"沿着图形走一圈，每个尖尖的拐角就是一个角。") : L(u"圆是弯弯的，没有顶点，也就没有角。");
+        f.level = 1;
+        break;
+    }
+    case 2: {
+        const int rays = r.rnd(2, 5);
+        f.picture = picture::angleFan(rays);
+        f.stem = L(u"数一数，图中一共有{}个角。");
+        f.answer = num(rays * (rays - 1) / 2);
+        f.wrong = {num(rays - 1), num(rays), num(rays * (rays - 1) / 2 + 1)};
+        f.hint = rays == 2 ? L(u"两条边组成一个角。") : L(u"先数相邻两条边组成的小角，再数两个、三个小角合成的大角。");
+        f.level = rays == 2 ? 1 : rays == 3 ? 3 : 4;
+        break;
+    }
+    case 3: {
+        // The same angle drawn with longer sides, or seen through a magnifier.
+        static const QList<std::pair<QString, QString>> changes{
+            {L(u"把一个角的两条边画长一些，这个角的大小{}。"), L(u"不变")},
+            {L(u"用放大镜看一个角，看到的角的大小{}。"), L(u"不变")},
+            {L(u"把一个角的两条边剪短一些，这个角的大小{}。"), L(u"不变")},
+            {L(u"把一个活动角的两条边张开得大一些，这个角就{}。"), L(u"变大")},
+            {L(u"把一把打开的剪刀合拢一些，两个刀刃组成的角就{}。"), L(u"变小")}};
+        const auto &ch = pick(r, changes);
+        f.stem = ch.first;
+        f.answer = ch.second;
+        f.wrong = others({L(u"不变"), L(u"变大"), L(u"变小")}, f.answer, r, 2);
+        f.hint = L(u"角的大小只看两条边张开得多大，和边画得长短没有关系。");
+        f.level = 3;
+        break;
+    }
+    case 4: {
+        const int small = pick(r, QList<int>{30, 40, 50}), big = small + pick(r, QList<int>{30, 40, 60});
+        const bool bigLeft = r.below(2);
+        const QString hint = L(u"比角的大小，看两条边张开的大小，不看边的长短。");
+        if (r.below(2)) {
+            f = relationFact(L(u"角1"), L(u"角2"), bigLeft ? big : small, bigLeft ? small : big, 3, hint);
+        } else {
+            f.stem = L(u"图中的角1和角2，{}更大。");
+            f.answer = bigLeft ? L(u"角1") : L(u"角2");
+            f.wrong = {bigLeft ? L(u"角2") : L(u"角1"), L(u"一样大")};
+            f.forms = FormChoice;
+            f.hint = hint;
+            f.level = 3;
+        }
+        f.picture = picture::twoAngles(bigLeft ? big : small, bigLeft ? small : big, !bigLeft);
+        break;
+    }
+    case 5: {
+        // A rectangle of paper with one corner cut off straight.
+        const int way = r.below(3);
+        const QString how = way == 0 ? L(u"从一个角的顶点剪到对面的顶点") : way == 1 ? L(u"从一个顶点剪到一条边的中间") : L(u"从一条边的中间剪到相邻边的中间");
+        f.stem = L(u"一张长方形纸有4个角，") + how + L(u"，剪去一块后，剩下的部分有{}个角。");
+        f.answer = num(3 + way);
+        f.wrong = others({L(u"3"), L(u"4"), L(u"5"), L(u"6")}, f.answer, r, 3);
+        f.hint = L(u"动手剪一剪，再数一数剩下的纸有几个尖尖的角。");
+        f.level = 4;
+        break;
+    }
+    case 6: {
+        const int sticks = r.rnd(2, 4);
+        f.stem = sticks == 2 ? L(u"用2根小棒，让它们的一端连在一起，可以摆出{}个角。")
+                             : num(sticks) + L(u"根小棒的一端连在同一点上、依次张开，一共能数出{}个角。");
+        f.answer = num(sticks * (sticks - 1) / 2);
+        f.wrong = {num(sticks - 1 == sticks * (sticks - 1) / 2 ? sticks : sticks - 1), num(sticks + 1), num(sticks * (sticks - 1) / 2 + 1)};
+        f.hint = L(u"每两根小棒就组成一个角，一对一对地数。");
+        f.level = sticks == 2 ? 1 : 4;
+        break;
+    }
+    case 7:
+    case 8: {
+        const int d = pick(r, QList<int>{30, 40, 45, 60, 70, 90, 90, 110, 120, 135, 150});
+        f.picture = picture::angle(d);
+        f.stem = L(u"图中的角是{}。");
+        f.answer = angleKind(d);
+        f.wrong = QStringList{L(u"锐角"), L(u"直角"), L(u"钝角")};
+        f.wrong.removeAll(f.answer);
+        f.forms = FormChoice | FormJudge | FormFill;
+        f.hint = L(u"用三角板上的直角比一比：比直角小的是锐角，比直角大的是钝角。");
+        f.level = 1;
+        break;
+    }
+    case 9: {
+        // Clock hands at whole hours, read as right, acute or obtuse.
+        const int h = pick(r, QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 10, 11});
+        const int deg = qMin(h, 12 - h) * 30;
+        f.stem = L(u"钟面上") + num(h) + L(u"时整，时针和分针组成的角是{}。");
+        f.answer = angleKind(deg);
+        f.wrong = others({L(u"锐角"), L(u"直角"), L(u"钝角")}, f.answer, r, 2);
+        f.hint = L(u"3时和9时整，两根针组成直角；针张得比3时小是锐角，比3时大是钝角。");
+        f.level = 3;
+        break;
+    }
+    case 10: {
+        struct Count { const char16_t *stem; int n; };
+        static const Count counts[] = {{u"一块三角板上有{}个直角。", 1},       {u"一副三角板上一共有{}个直角。", 2},
+                                       {u"一个长方形有{}个直角。", 4},         {u"一块三角板上有{}个锐角。", 2},
+                                       {u"一条红领巾（三角形）上有{}个锐角。", 2}, {u"一条红领巾（三角形）上有{}个钝角。", 1}};
+        const Count &k = counts[r.below(6)];
+        f.stem = L(k.stem);
+        f.answer = num(k.n);
+        f.wrong = others({L(u"0"), L(u"1"), L(u"2"), L(u"3"), L(u"4")}, f.answer, r, 3);
+        f.hint = L(u"拿出实物，用三角板的直角比一比每个角。");
+        f.level = 2;
+        break;
+    }
+    default: {
+        static const QList<std::pair<QString, QString>> facts{
+            {L(u"比直角小的角是{}。"), L(u"锐角")},       {L(u"比直角大的角是{}。"), L(u"钝角")},
+            {L(u"所有的直角都{}大。"), L(u"一样")},       {L(u"把一张圆形纸对折两次，折出的角是{}。"), L(u"直角")},
+            {L(u"一个锐角和一个钝角比，{}大。"), L(u"钝角")}, {L(u"一个直角和一个锐角比，{}大。"), L(u"直角")}};
+        const auto &k = pick(r, facts);
+        f.stem = k.first;
+        f.answer = k.second;
+        f.wrong = k.second == L(u"一样") ? QStringList{L(u"不一样")} : others({L(u"锐角"), L(u"直角"), L(u"钝角")}, f.answer, r, 2);
+        f.hint = L(u"用三角板上的直角去比：比它小的是锐角，比它大的是钝角。");
+        f.level = 2;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+// Facts of one kind: a stem with its answer and the wrong answers, "|"-separated.
+struct Known
+{
+    const char16_t *stem;
+    const char16_t *answer;
+    const char16_t *wrong;
+};
+
+Fact knownFact(Random &r, const Known *list, int count, const QString &hint, int level)
+{
+    const Known &k = list[r.below(count)];
+    Fact f;
+    f.stem = QString::fromUtf16(k.stem);
+    f.answer = QString::fromUtf16(k.answer);
+    f.wrong = QString::fromUtf16(k.wrong).split(QLatin1Char('|'));
+    f.wrong.removeAll(f.answer);
+    f.hint = hint;
+    f.level = level;
+    return f;
+}
+
+// Segments, rays and lines: their ends, whether they can be measured, lines through points.
+Fact linesFacts(Random &r)
+{
+    static const Known known[] = {{u"线段有{}个端点。", u"2", u"0|1|无数"},
+                                  {u"射线有{}个端点。", u"1", u"0|2|无数"},
+                                  {u"直线有{}个端点。", u"0", u"1|2|无数"},
+                                  {u"经过两点可以画{}条直线。", u"1", u"2|无数|0"},
+                                  {u"经过一点可以画{}条直线。", u"无数", u"1|2|3"},
+                                  {u"从一点出发可以画{}条射线。", u"无数", u"1|2|3"},
+                                  {u"线段、射线和直线中，能量出长度的是{}。", u"线段", u"射线|直线"},
+                                  {u"把线段的一端无限延长，就得到一条{}。", u"射线", u"直线|线段"},
+                                  {u"把线段的两端无限延长，就得到一条{}。", u"直线", u"射线|线段"},
+                                  {u"手电筒射出的光线可以近似地看成{}。", u"射线", u"直线|线段"},
+                                  {u"一条直线上有3个点，这条直线上一共有{}条线段。", u"3", u"2|4|6"},
+                                  {u"一条直线上有4个点，这条直线上一共有{}条线段。", u"6", u"3|4|8"}};
+    Fact f = knownFact(r, known, int(std::size(known)), QStringLiteral("线段有两个端点，可以量长度；射线有一个端点，直线没有端点，它们都无限长。"), 2);
+    if (f.stem.contains(QStringLiteral("个点，")))
+        f.level = 4;
+    return f;
+}
+
+// Perpendicular and parallel lines in one plane.
+Fact parallelsFacts(Random &r, const TopicContext &c)
+{
+    static const Known known[] = {{u"在同一平面内，两条直线的位置关系有相交和{}两种。", u"平行", u"垂直|重合"},
+                                  {u"两条直线互相垂直，其中一条直线叫做另一条直线的{}。", u"垂线", u"平行线|射线"},
+                                  {u"两条直线互相垂直，它们的交点叫做{}。", u"垂足", u"端点|顶点"},
+                                  {u"从直线外一点到这条直线的垂线段的长度，叫做这点到直线的{}。", u"距离", u"高度|长度单位"},
+                                  {u"火车的两条钢轨互相{}。", u"平行", u"垂直|相交"},
+                                  {u"互相垂直的两条直线相交成的角是{}。", u"直角", u"锐角|钝角"},
+                                  {u"经过直线外一点，可以画{}条已知直线的平行线。", u"1", u"2|无数|0"},
+                                  {u"经过直线上一点，可以画{}条已知直线的垂线。", u"1", u"2|无数|0"},
+                                  {u"两条平行线之间的垂线段处处{}。", u"相等", u"不相等|越来越长"},
+                                  {u"长方形相邻的两条边互相{}。", u"垂直", u"平行|相等"},
+                                  {u"长方形相对的两条边互相{}。", u"平行", u"垂直|相交"},
+                                  {u"正方形有{}组平行线。", u"2", u"1|4|0"},
+                                  {u"在同一平面内，a和b都与直线c垂直，a和b互相{}。", u"平行", u"垂直|相交"},
+                                  {u"黑板的上边和下边互相{}。", u"平行", u"垂直|相交"},
+                                  {u"黑板的上边和左边互相{}。", u"垂直", u"平行|重合"}};
+    Fact f = knownFact(r, known, int(std::size(known)), QStringLiteral("相交成直角的两条直线互相垂直；同一平面内不相交的两条直线互相平行。"), 2);
+    if (f.stem.contains(QStringLiteral("直线c")))
+        f.level = 4;
+    (void)c;
+    return f;
+}
+
+// Turning or flipping a shape round a point on a plane so copies cover it with no gap.
+Fact tilingFacts(Random &r)
+{
+    static const Known known[] = {{u"用同样大小的正三角形{}密铺。", u"能", u"不能"},
+                                  {u"用同样大小的正方形{}密铺。", u"能", u"不能"},
+                                  {u"用同样大小的正六边形{}密铺。", u"能", u"不能"},
+                                  {u"用同样大小的正五边形{}密铺。", u"不能", u"能"},
+                                  {u"用同样大小的圆{}密铺。", u"不能", u"能"},
+                                  {u"用同样的任意三角形{}密铺。", u"能", u"不能"},
+                                  {u"用同样的任意四边形{}密铺。", u"能", u"不能"},
+                                  {u"密铺时，拼在一个点周围的几个角合起来正好是{}°。", u"360", u"180|90|270"},
+                                  {u"用正六边形密铺，一个点周围拼了{}个正六边形。", u"3", u"4|6|2"},
+                                  {u"用正方形密铺，一个点周围拼了{}个正方形。", u"4", u"3|6|8"},
+                                  {u"用正三角形密铺，一个点周围拼了{}个正三角形。", u"6", u"3|4|8"},
+                                  {u"用同样大小的长方形{}密铺。", u"能", u"不能"},
+                                  {u"用同样的平行四边形{}密铺。", u"能", u"不能"},
+                                  {u"用同样大小的正八边形{}密铺。", u"不能", u"能"},
+                                  {u"密铺时，图形之间{}空隙。", u"没有", u"可以有|一定有"},
+                                  {u"正六边形的每个角都是{}°，所以3个正六边形能拼满一个点的周围。", u"120", u"90|60|150"}};
+    Fact f = knownFact(r, known, int(std::size(known)), QStringLiteral("密铺时一个点周围的角正好拼成360°：拼得满就能密铺，有空隙或重叠就不能。"), 3);
+    if (f.answer == QStringLiteral("能") || f.answer == QStringLiteral("不能") || f.answer == QStringLiteral("没有"))
+        f.forms = FormChoice | FormFill;
+    return f;
+}
+
 Fact angles(Random &r, const TopicContext &c)
 {
-    const bool measure = c.volume >= 7 || c.about({u"度量", u"量角"});
+    if (c.volume >= 7 && c.sectionAbout({u"四边形", u"梯形"}))
+        return quadFacts(r, c);
+    // Lines and perpendiculars have sections of their own before degrees are taught.
+    if (c.sectionAbout({u"平行", u"垂直", u"垂线", u"相交"}) && !c.sectionAbout({u"角"}))
+        return parallelsFacts(r, c);
+    if (c.sectionAbout({u"线段", u"直线", u"射线", u"线的认识"}) && !c.sectionAbout({u"角"}))
+        return linesFacts(r);
+    const bool degrees = c.sectionAbout({u"度量", u"量角", u"角的分类", u"画角", u"旋转与角", u"三角形", u"钟"});
+    const bool measure = degrees || (c.volume >= 7 && !c.sectionAbout({u"线", u"角"})) || c.volume >= 9;
+    if (c.sectionAbout({u"射线、直线和角"}))
+        return r.below(2) ? linesFacts(r) : firstAngles(r, c);
+    if (!measure)
+        return firstAngles(r, c);
     Fact f;
     const int kind = r.below(measure ? 5 : 3);
     if (kind <= 1) {
@@ -165,14 +596,98 @@ Fact angles(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact triangles(Random &r, const TopicContext &)
+// Sorting triangles by their angles and their sides, without the angle sum or the rule of the
+// sides (those have sections of their own).
+Fact triangleKinds(Random &r)
 {
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
     Fact f;
     switch (r.below(4)) {
     case 0: {
+        // Three angles that make a triangle, the largest deciding its kind.
+        const int big = pick(r, QList<int>{50, 60, 70, 80, 90, 90, 100, 110, 120, 130});
+        const int a = r.rnd(10, (180 - big) / 2 + 1) , b = 180 - big - a;
+        if (b <= 0 || a > big || b > big)
+            return triangleKinds(r);
+        f.stem = L(u"一个三角形的三个角分别是") + num(a) + L(u"°、") + num(b) + L(u"°和") + num(big) + L(u"°，按角分它是{}三角形。");
+        f.answer = big < 90 ? L(u"锐角") : big == 90 ? L(u"直角") : L(u"钝角");
+        f.wrong = others({L(u"锐角"), L(u"直角"), L(u"钝角")}, f.answer, r, 2);
+        f.forms = FormChoice | FormJudge | FormFill;
+        f.hint = L(u"看最大的角：是直角就是直角三角形，是钝角就是钝角三角形，三个角都是锐角就是锐角三角形。");
+        f.level = 2;
+        break;
+    }
+    case 1: {
+        static const Known known[] = {{u"有一个角是直角的三角形叫做{}三角形。", u"直角", u"锐角|钝角"},
+                                      {u"三个角都是锐角的三角形叫做{}三角形。", u"锐角", u"直角|钝角"},
+                                      {u"有一个角是钝角的三角形叫做{}三角形。", u"钝角", u"锐角|直角"},
+                                      {u"一个三角形中最多有{}个直角。", u"1", u"2|3|0"},
+                                      {u"一个三角形中最多有{}个钝角。", u"1", u"2|3|0"},
+                                      {u"一个三角形中至少有{}个锐角。", u"2", u"1|3|0"},
+                                      {u"两条边相等的三角形叫做{}三角形。", u"等腰", u"等边|直角"},
+                                      {u"三条边都相等的三角形叫做{}三角形。", u"等边", u"等腰|锐角"},
+                                      {u"等腰三角形中相等的两条边叫做{}。", u"腰", u"底|高"},
+                                      {u"等边三角形是特殊的{}三角形。", u"等腰", u"直角|钝角"}};
+        return knownFact(r, known, int(std::size(known)), L(u"按角分：锐角、直角、钝角三角形；按边分：等腰三角形（等边三角形是特殊的等腰三角形）。"), 2);
+    }
+    case 2: {
+        const int leg = r.rnd(4, 15), base = r.rnd(2, 2 * leg);
+        if (base == leg)
+            return triangleKinds(r);
+        f.stem = L(u"一个等腰三角形的腰长") + num(leg) + L(u"厘米，底长") + num(base) + L(u"厘米，它的周长是{}厘米。");
+        f.answer = num(2 * leg + base);
+        f.wrong = {num(leg + base), num(2 * base + leg), num(2 * leg + base + 1)};
+        f.hint = L(u"等腰三角形的两条腰一样长：周长＝腰×2＋底。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int side = r.rnd(3, 20);
+        f.stem = L(u"一个等边三角形的边长是") + num(side) + L(u"厘米，它的周长是{}厘米。");
+        f.answer = num(3 * side);
+        f.wrong = {num(2 * side), num(4 * side), num(3 * side + 3)};
+        f.hint = L(u"等边三角形的三条边都相等。");
+        f.level = 2;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+// The first look at triangles: three sides, stable, heights, a figure of three segments.
+Fact triangleFeatures(Random &r)
+{
+    static const Known known[] = {{u"由三条线段围成的图形叫做{}。", u"三角形", u"四边形|角"},
+                                  {u"三角形有{}条边。", u"3", u"2|4|6"},
+                                  {u"三角形有{}个顶点。", u"3", u"2|4|6"},
+                                  {u"三角形具有{}性，所以自行车的车架做成三角形。", u"稳定", u"易变形|对称"},
+                                  {u"一个三角形可以画出{}条高。", u"3", u"1|2|无数"},
+                                  {u"从三角形的一个顶点到它的对边作一条垂线，顶点和垂足之间的线段叫做三角形的{}。", u"高", u"底|边"},
+                                  {u"直角三角形的两条直角边{}是它的高。", u"互相", u"都不|只有一条"}};
+    return knownFact(r, known, int(std::size(known)), QStringLiteral("三角形由三条线段围成，有三条边、三个角、三个顶点，不容易变形。"), 2);
+}
+
+Fact triangles(Random &r, const TopicContext &c)
+{
+    if (c.sectionAbout({u"分类", u"图形分类"}))
+        return r.below(4) ? triangleKinds(r) : triangleFeatures(r);
+    const bool first = c.sectionAbout({u"特性", u"认识三角形"}) || (c.sectionAbout({u"三角形"}) && c.sectionAbout({u"认识"}));
+    if (first && r.below(3))
+        return triangleFeatures(r);
+    if (c.sectionAbout({u"三边关系", u"边的关系"}) && r.below(2) == 0)
+        return triangleKinds(r);
+    Fact f;
+    int kind = r.below(4);
+    if (first || c.sectionAbout({u"三边关系", u"边的关系"}))
+        kind = 2;
+    else if (c.sectionAbout({u"内角和"}))
+        kind = pick(r, QList<int>{0, 1, 3});
+    switch (kind) {
+    case 0: {
         const int a = r.rnd(3, 10) * 5, b = r.rnd(3, 14) * 5;
         if (a + b >= 170)
-            return triangles(r, {});
+            return triangles(r, c);
         f.picture = picture::triangleAngles(a, b);
         f.stem = QStringLiteral("图中三角形的两个角分别是") + num(a) + QStringLiteral("°和") + num(b) + QStringLiteral("°，问号处的角是{}°。");
         f.answer = num(180 - a - b);
@@ -185,10 +700,10 @@ Fact triangles(Random &r, const TopicContext &)
     }
     case 1: {
         const int a = r.rnd(20, 80), b = r.rnd(20, 100);
-        const int c = 180 - a - b;
-        if (c <= 0)
-            return triangles(r, {});
-        const int biggest = qMax(a, qMax(b, c));
+        const int third = 180 - a - b;
+        if (third <= 0)
+            return triangles(r, c);
+        const int biggest = qMax(a, qMax(b, third));
         f.stem = QStringLiteral("一个三角形的两个内角分别是") + num(a) + QStringLiteral("°和") + num(b) + QStringLiteral("°，按角分它是{}三角形。");
         f.answer = biggest < 90 ? QStringLiteral("锐角") : (biggest == 90 ? QStringLiteral("直角") : QStringLiteral("钝角"));
         f.wrong = QStringList{QStringLiteral("锐角"), QStringLiteral("直角"), QStringLiteral("钝角")};
@@ -226,6 +741,37 @@ Fact triangles(Random &r, const TopicContext &)
 Fact perimeter(Random &r, const TopicContext &c)
 {
     Fact f;
+    // The first look at perimeter adds up the sides; the formulas and working back come later.
+    if (c.sectionAbout({u"周长的认识", u"认识周长", u"什么是周长"})) {
+        const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+        if (r.below(3) == 0) {
+            static const Known known[] = {{u"封闭图形一周的长度，就是它的{}。", u"周长", u"面积|边长"},
+                                          {u"用线绕树叶的边缘一周，线的长度就是树叶的{}。", u"周长", u"面积|宽"},
+                                          {u"圆{}周长。", u"有", u"没有"}};
+            return knownFact(r, known, int(std::size(known)), L(u"周长是沿着图形的边线走一圈的长度。"), 1);
+        }
+        const int sides = r.rnd(3, 6);
+        QList<int> lens;
+        int sum = 0;
+        for (int i = 0; i < sides; ++i) {
+            lens << r.rnd(2, 13);
+            sum += lens.last();
+        }
+        if (sides == 3 && (lens[0] + lens[1] <= lens[2] || lens[0] + lens[2] <= lens[1] || lens[1] + lens[2] <= lens[0]))
+            return perimeter(r, c);
+        QStringList parts;
+        for (int v : lens)
+            parts << num(v);
+        f.stem = L(u"一个") + (sides == 3 ? L(u"三角形") : sides == 4 ? L(u"四边形") : L(u"五边形")) + L(u"的各边分别长") + parts.join(L(u"厘米、"))
+                 + L(u"厘米，它的周长是{}厘米。");
+        f.answer = num(sum);
+        f.wrong = {num(sum + lens.first()), num(sum - lens.last()), num(sum + 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = L(u"把每条边的长度加起来。");
+        f.level = 2;
+        return f;
+    }
     const bool square = r.below(3) == 0;
     const int w = r.rnd(3, c.volume >= 5 ? 30 : 12), h = square ? w : r.rnd(2, w);
     if (!square && h == w)
@@ -266,6 +812,9 @@ Fact perimeter(Random &r, const TopicContext &c)
 
 Fact rectArea(Random &r, const TopicContext &c)
 {
+    // Sections about the units themselves (and the rates between them) come before the formula.
+    if (c.sectionAbout({u"面积单位", u"进率", u"面积和面积单位"}) && !c.sectionAbout({u"长方形"}))
+        return topicGenerator(QStringLiteral("areaunits"))(r, c);
     Fact f;
     const bool square = r.below(3) == 0;
     int w = r.rnd(2, c.volume >= 7 ? 40 : 15), h = square ? w : r.rnd(2, 15);
@@ -286,6 +835,9 @@ Fact rectArea(Random &r, const TopicContext &c)
         f.level = 2;
         break;
     case 2:
+        // Before division by two-digit numbers, the given side stays a one-digit number.
+        if (c.volume <= 6 && w > 9)
+            return rectArea(r, c);
         f.stem = QStringLiteral("一个长方形的面积是") + num(w * h) + QStringLiteral("平方") + unit + QStringLiteral("，长是") + num(w) + unit
                  + QStringLiteral("，宽是{}") + unit + QStringLiteral("。");
         f.answer = num(h);
@@ -313,8 +865,58 @@ Fact rectArea(Random &r, const TopicContext &c)
     return f;
 }
 
+// Before the area formulas: counting squares and half squares, and what bases and heights are.
+Fact areaBeforeFormulas(Random &r, const TopicContext &c)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    if (c.sectionAbout({u"底和高"})) {
+        static const Known known[] = {{u"平行四边形的底和对应的高互相{}。", u"垂直", u"平行|相等"},
+                                      {u"一个平行四边形可以画{}条高。", u"无数", u"1|2|4"},
+                                      {u"一个三角形可以画{}条高。", u"3", u"1|2|无数"},
+                                      {u"一个梯形可以画{}条高。", u"无数", u"1|2|4"},
+                                      {u"画平行四边形的高时，要从一条边上的一点向它的{}画垂线。", u"对边", u"邻边|顶点"},
+                                      {u"等底等高的两个平行四边形，面积{}。", u"相等", u"不相等|不一定相等"},
+                                      {u"三角形的高是从一个顶点到它{}的垂直线段。", u"对边", u"邻边|中点"},
+                                      {u"直角三角形的两条直角边互相{}，所以一条直角边就是另一条直角边上的高。", u"垂直", u"平行|相等"},
+                                      {u"梯形上底和下底之间的距离就是梯形的{}。", u"高", u"腰|底"},
+                                      {u"两条平行线之间的距离处处{}。", u"相等", u"不相等|越来越大"}};
+        if (r.below(3) == 0) {
+            // Figures drawn between the same two parallel lines share their height.
+            const int h = r.rnd(2, 13);
+            const QString shape = pickText(r, {L(u"平行四边形"), L(u"梯形"), L(u"三角形")});
+            Fact f;
+            f.stem = L(u"两条平行线之间的距离是") + num(h) + L(u"厘米，在它们之间画一个") + shape + L(u"（底在一条线上，另一条线上有它的顶点），它的高是{}厘米。");
+            f.answer = num(h);
+            f.wrong = {num(2 * h), num(h + 1), num(h > 2 ? h / 2 : h + 2)};
+            f.wrong.removeDuplicates();
+            f.wrong.removeAll(f.answer);
+            f.hint = L(u"这个图形的高就是两条平行线之间的距离。");
+            f.level = 3;
+            return f;
+        }
+        return knownFact(r, known, int(std::size(known)), L(u"从一条边上的一点向对边画垂线，这点和垂足之间的线段是高，这条边是底。"), 2);
+    }
+    Fact f;
+    if (r.below(3) == 0) {
+        static const Known known[] = {{u"周长相等的两个图形，面积{}相等。", u"不一定", u"一定|一定不"},
+                                      {u"面积相等的两个图形，形状{}相同。", u"不一定", u"一定|一定不"},
+                                      {u"把一个图形剪开后重新拼成另一个图形，面积{}。", u"不变", u"变大|变小"}};
+        return knownFact(r, known, int(std::size(known)), L(u"剪一剪、拼一拼，图形的形状变了，面积不变。"), 3);
+    }
+    const int whole = r.rnd(4, 20), halves = r.rnd(1, 5) * 2;
+    f.stem = L(u"在每格是1平方厘米的方格纸上，一个图形占了") + num(whole) + L(u"个整格和") + num(halves)
+             + L(u"个半格，它的面积是{}平方厘米。");
+    f.answer = num(whole + halves / 2);
+    f.wrong = {num(whole + halves), num(whole), num(whole + halves / 2 + 1)};
+    f.hint = L(u"两个半格合成一个整格：整格数＋半格数÷2。");
+    f.level = 3;
+    return f;
+}
+
 Fact polygonArea(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"比较图形的面积", u"底和高"}))
+        return areaBeforeFormulas(r, c);
     Fact f;
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("米"), QStringLiteral("分米")});
     const int b = r.rnd(3, 20), h = r.rnd(2, 15);
@@ -372,9 +974,59 @@ Fact polygonArea(Random &r, const TopicContext &c)
     return f;
 }
 
-// Circles with π = 3.14: circumferences and areas as exact hundredths.
-Fact circles(Random &r, const TopicContext &)
+// Sectors: arcs, central angles, and the share of the circle a sector takes.
+Fact sectors(Random &r)
 {
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    Fact f;
+    switch (r.below(4)) {
+    case 0: {
+        static const Known known[] = {{u"一条弧和经过这条弧两端的两条半径所围成的图形叫做{}。", u"扇形", u"半圆|三角形"},
+                                      {u"顶点在圆心的角叫做{}。", u"圆心角", u"平角|直角"},
+                                      {u"在同一个圆中，扇形的大小与它的{}的大小有关。", u"圆心角", u"半径|弧的位置"},
+                                      {u"圆上两点之间的部分叫做{}。", u"弧", u"弦|半径"},
+                                      {u"半圆形是圆心角为{}°的扇形。", u"180", u"90|360|120"}};
+        return knownFact(r, known, int(std::size(known)), L(u"扇形由两条半径和一条弧围成，两条半径组成的角是圆心角。"), 1);
+    }
+    case 1: {
+        const int n = pick(r, QList<int>{2, 3, 4, 5, 6, 8, 9, 10, 12});
+        f.stem = L(u"把一个圆平均分成") + num(n) + L(u"个扇形，每个扇形的圆心角是{}°。");
+        f.answer = num(360 / n);
+        f.wrong = {num(180 / n > 0 ? 180 / n : 1), num(360 / n + 10), num(n * 10)};
+        f.hint = L(u"圆心周围的角一共是360°。");
+        f.level = 2;
+        break;
+    }
+    case 2: {
+        const int d = pick(r, QList<int>{30, 45, 60, 72, 90, 120, 135, 144, 150, 240, 270});
+        f.stem = L(u"圆心角是") + num(d) + L(u"°的扇形，面积是它所在圆面积的{}。");
+        f.answer = frac(d, 360);
+        f.fraction = true;
+        f.wrong = {frac(d, 180), frac(360 - d, 360), frac(d, 100)};
+        f.hint = L(u"扇形面积占圆面积的几分之几，就是圆心角占360°的几分之几。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int d = pick(r, QList<int>{45, 60, 90, 120, 180});
+        const int circle = (360 / d) * r.rnd(2, 30);
+        f.stem = L(u"一个圆的面积是") + num(circle) + L(u"平方厘米，从中剪下一个圆心角是") + num(d) + L(u"°的扇形，它的面积是{}平方厘米。");
+        f.answer = num(circle * d / 360);
+        f.wrong = {num(circle * d / 180), num(circle - circle * d / 360), num(circle / 2 == circle * d / 360 ? circle / 4 : circle / 2)};
+        f.hint = L(u"先看圆心角占360°的几分之几，扇形面积就占圆面积的几分之几。");
+        f.level = 4;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+// Circles with π = 3.14: circumferences and areas as exact hundredths.
+Fact circles(Random &r, const TopicContext &c)
+{
+    if (c.sectionAbout({u"扇形"}) && !c.sectionAbout({u"统计"}))
+        return sectors(r);
     Fact f;
     const int rad = r.rnd(1, 11);
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("米"), QStringLiteral("分米")});
@@ -425,8 +1077,62 @@ Fact circles(Random &r, const TopicContext &)
     return f;
 }
 
+// Nets of cubes and cuboids: the faces opposite each other once folded, and what unfolding keeps.
+Fact nets(Random &r)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    Fact f;
+    if (r.below(3)) {
+        // Faces numbered 1..6 in a shuffled order; in a row of four, the first and third and the
+        // second and fourth face each other, and so do the squares above and below the row.
+        QStringList labels{L(u"1"), L(u"2"), L(u"3"), L(u"4"), L(u"5"), L(u"6")};
+        for (int i = 5; i > 0; --i)
+            labels.swapItemsAt(i, r.below(i + 1));
+        const int top = r.rnd(0, 3), bottom = r.rnd(0, 3);
+        f.picture = picture::cubeNet(top, bottom, labels);
+        const int opposite[6] = {5, 3, 4, 1, 2, 0};
+        const int ask = r.below(6);
+        if (r.below(3)) {
+            f.stem = L(u"把图中的展开图折成一个正方体，与“") + labels[ask] + L(u"”相对的面是“{}”。");
+            f.answer = labels[opposite[ask]];
+            for (int i = 0; i < 6; ++i)
+                if (i != ask && i != opposite[ask] && f.wrong.size() < 3)
+                    f.wrong << labels[i];
+            f.hint = L(u"一行连着的四个面，隔一个的两个面相对；这一行上面和下面的两个面相对。");
+            f.level = 4;
+        } else {
+            f.stem = L(u"把图中的展开图折成一个正方体，与“") + labels[ask] + L(u"”相邻的面有{}个。");
+            f.answer = L(u"4");
+            f.wrong = {L(u"5"), L(u"3"), L(u"2")};
+            f.hint = L(u"正方体的每个面只有一个对面，其余4个面都和它相邻。");
+            f.level = 3;
+        }
+        return f;
+    }
+    struct Known { const char16_t *stem; const char16_t *answer; const char16_t *wrong; };
+    static const Known known[] = {{u"把一个正方体的表面展开，得到{}个完全相同的正方形。", u"6", u"4|8|12"},
+                                  {u"把一个正方体纸盒沿棱剪开成一个展开图，要剪开{}条棱。", u"7", u"5|6|12"},
+                                  {u"在长方体的展开图中，折起来相对的两个面{}。", u"完全相同", u"一定相邻|一定都是正方形"},
+                                  {u"在正方体的展开图中，相对的两个面{}相邻。", u"不会", u"一定|可能"},
+                                  {u"一个长方体的展开图由{}个面组成。", u"6", u"4|5|8"}};
+    const Known &k = known[r.below(5)];
+    f.stem = L(k.stem);
+    f.answer = L(k.answer);
+    f.wrong = L(k.wrong).split(QLatin1Char('|'));
+    f.hint = L(u"拿一个纸盒沿棱剪开，展开后再折回去看一看。");
+    f.level = 3;
+    return f;
+}
+
 Fact cuboids(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"展开"}))
+        return nets(r);
+    if (c.sectionAbout({u"换算", u"体积单位", u"容积单位"}))
+        return topicGenerator(QStringLiteral("volumeunits"))(r, c);
+    // A unit about litres before cuboids are taught asks about containers instead.
+    if (c.volume < 9 && c.about({u"升"}))
+        return topicGenerator(QStringLiteral("volumeunits"))(r, c);
     Fact f;
     const int a = r.rnd(2, 13), b = r.rnd(2, 10), h = r.rnd(2, 10);
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("分米"), QStringLiteral("米")});
@@ -479,12 +1185,177 @@ Fact cuboids(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact cylinders(Random &r, const TopicContext &)
+// What cylinders and cones look like: their faces, heights, the net of the side, and the solids a
+// plane figure sweeps out when it turns about an axis. Cones only where `cones` is set.
+Fact solidFeatures(Random &r, bool cones)
 {
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    Fact f;
+    f.level = 2;
+    const QString unit = pickText(r, {L(u"厘米"), L(u"分米"), L(u"米")});
+    const int rad = r.rnd(1, 6), h = r.rnd(2, 12);
+    switch (r.below(cones ? 9 : 7)) {
+    case 0: {
+        static const QList<std::pair<QString, QString>> facts{
+            {L(u"圆柱的两个底面是{}的圆。"), L(u"完全相同")}, {L(u"圆柱上下两个底面之间的距离叫做圆柱的{}。"), L(u"高")},
+            {L(u"圆柱有{}条高。"), L(u"无数")},                {L(u"圆柱一共有{}个面。"), L(u"3")},
+            {L(u"圆柱的侧面是一个{}面。"), L(u"曲")}};
+        const auto &k = pick(r, facts);
+        f.stem = k.first;
+        f.answer = k.second;
+        static const QHash<QString, QStringList> wrongs{{L(u"完全相同"), {L(u"大小不同"), L(u"一大一小")}},
+                                                        {L(u"高"), {L(u"直径"), L(u"半径"), L(u"底面")}},
+                                                        {L(u"无数"), {L(u"1"), L(u"2"), L(u"4")}},
+                                                        {L(u"3"), {L(u"2"), L(u"4"), L(u"6")}},
+                                                        {L(u"曲"), {L(u"平"), L(u"长方形")}}};
+        f.wrong = wrongs.value(f.answer);
+        f.hint = L(u"圆柱有上下两个完全相同的圆形底面和一个弯曲的侧面。");
+        f.level = 1;
+        break;
+    }
+    case 1:
+        f.stem = L(u"把圆柱的侧面沿着一条高剪开，展开后是一个{}（或正方形）。");
+        f.answer = L(u"长方形");
+        f.wrong = {L(u"三角形"), L(u"圆"), L(u"梯形")};
+        f.hint = L(u"拿一张纸卷成圆柱的侧面，再打开看一看。");
+        f.level = 1;
+        break;
+    case 2: {
+        const bool length = r.below(2);
+        f.picture = picture::cylinder(L(u"r＝") + num(rad) + unit, L(u"h＝") + num(h) + unit, false);
+        f.stem = length ? L(u"把图中圆柱的侧面沿高展开，得到的长方形的长是{}") + unit + L(u"。（π取3.14）")
+                        : L(u"把图中圆柱的侧面沿高展开，得到的长方形的宽是{}") + unit + L(u"。");
+        f.answer = length ? dec(314 * 2 * rad, 2) : num(h);
+        f.wrong = length ? QStringList{dec(314 * rad, 2), num(h), dec(314 * rad * rad, 2)} : QStringList{num(rad), num(2 * rad), dec(314 * 2 * rad, 2)};
+        f.hint = L(u"展开后的长方形，长是圆柱的底面周长，宽是圆柱的高。");
+        f.level = length ? 3 : 2;
+        break;
+    }
+    case 3: {
+        const int side = r.rnd(3, 30);
+        f.stem = L(u"一个圆柱的侧面沿高展开后正好是一个边长") + num(side) + unit + L(u"的正方形，这个圆柱的高是{}") + unit + L(u"。");
+        f.answer = num(side);
+        f.wrong = {num(side * 2), num(side * 4), num(side / 2 > 0 ? side / 2 : side + 1)};
+        f.hint = L(u"展开的正方形，一条边是底面周长，另一条边是高，它们一样长。");
+        f.level = 3;
+        break;
+    }
+    case 4: {
+        struct Turn { const char16_t *what; const char16_t *solid; };
+        static const Turn turns[] = {{u"以长方形的一条边所在直线为轴旋转一周", u"圆柱"},
+                                     {u"以正方形的一条边所在直线为轴旋转一周", u"圆柱"},
+                                     {u"以直角三角形的一条直角边所在直线为轴旋转一周", u"圆锥"},
+                                     {u"以半圆的直径所在直线为轴旋转一周", u"球"}};
+        const Turn &t = turns[r.below(cones ? 4 : 2)];
+        f.stem = L(t.what) + L(u"，得到的立体图形是{}。");
+        f.answer = L(t.solid);
+        f.wrong = others({L(u"圆柱"), L(u"圆锥"), L(u"球"), L(u"长方体")}, f.answer, r, 3);
+        if (!cones)
+            f.wrong.removeAll(L(u"圆锥"));
+        f.hint = L(u"想象这个图形绕着轴转一圈，扫过的空间是什么形状。");
+        f.level = 2;
+        break;
+    }
+    case 5: {
+        const int d = 2 * rad;
+        f.stem = L(u"一个圆柱的底面直径是") + num(d) + unit + L(u"，它的底面周长是{}") + unit + L(u"。（π取3.14）");
+        f.answer = dec(314 * d, 2);
+        f.wrong = {dec(314 * rad, 2), dec(314 * rad * rad, 2), dec(314 * d * 2, 2)};
+        f.hint = L(u"底面周长＝π×直径。");
+        f.level = 3;
+        break;
+    }
+    case 6:
+        f.stem = L(u"上下两个底面是完全相同的圆的立体图形{}是圆柱。");
+        f.answer = L(u"不一定");
+        f.wrong = {L(u"一定")};
+        f.forms = FormChoice | FormFill;
+        f.hint = L(u"圆柱上下一样粗：两端是同样的圆，中间却可能粗细不一（像一个腰鼓）。");
+        f.level = 4;
+        break;
+    case 7: {
+        static const QList<std::pair<QString, QString>> facts{
+            {L(u"圆锥有{}个底面。"), L(u"1")},          {L(u"圆锥有{}条高。"), L(u"1")},
+            {L(u"从圆锥的顶点到底面圆心的距离是圆锥的{}。"), L(u"高")}, {L(u"圆锥的侧面展开后是一个{}。"), L(u"扇形")}};
+        const auto &k = pick(r, facts);
+        f.stem = k.first;
+        f.answer = k.second;
+        if (f.answer == L(u"1"))
+            f.wrong = {L(u"2"), L(u"无数"), L(u"3")};
+        else if (f.answer == L(u"高"))
+            f.wrong = {L(u"半径"), L(u"母线"), L(u"直径")};
+        else
+            f.wrong = {L(u"长方形"), L(u"三角形"), L(u"圆")};
+        f.hint = L(u"圆锥只有一个圆形的底面、一个顶点，侧面是曲面，高只有一条。");
+        f.level = 2;
+        break;
+    }
+    default:
+        f.stem = L(u"圆柱有无数条高，圆锥有{}条高。");
+        f.answer = L(u"1");
+        f.wrong = {L(u"无数"), L(u"2")};
+        f.forms = FormChoice | FormFill;
+        f.hint = L(u"圆锥的高是从顶点到底面圆心的那一条线段。");
+        f.level = 2;
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+Fact cylinders(Random &r, const TopicContext &c)
+{
+    // Each section keeps to its own idea: what the solids look like, surface area, volume, cones.
+    const bool cones = c.sectionAbout({u"圆锥"}) || c.sectionAbout({u"面的旋转"});
+    const bool surface = c.sectionAbout({u"表面积"});
+    const bool volume = c.sectionAbout({u"体积"});
+    const bool meeting = c.sectionAbout({u"认识", u"面的旋转"}) || (cones && !volume);
+    if (meeting && (!cones || r.below(2)))
+        return solidFeatures(r, cones);
+    if (c.sectionName == QStringLiteral("圆柱") && r.below(3) == 0)
+        return solidFeatures(r, false);
     Fact f;
     const int rad = r.rnd(1, 7), h = r.rnd(2, 13);
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("分米"), QStringLiteral("米")});
-    switch (r.below(4)) {
+    int kind = r.below(4);
+    if (surface)
+        kind = r.below(3) ? 1 : 4;
+    else if (volume && !cones)
+        kind = pick(r, QList<int>{0, 0, 5, 6});
+    else if (cones)
+        kind = r.below(2) ? 2 : 3;
+    else if (c.sectionName == QStringLiteral("圆柱"))
+        kind = pick(r, QList<int>{0, 1, 4});
+    switch (kind) {
+    case 5: {
+        const int base = r.rnd(3, 40);
+        f.stem = QStringLiteral("一个圆柱的底面积是") + num(base) + QStringLiteral("平方") + unit + QStringLiteral("，高是") + num(h) + unit
+                 + QStringLiteral("，它的体积是{}立方") + unit + QStringLiteral("。");
+        f.answer = num(base * h);
+        f.wrong = {num(base * h / 3 > 0 ? base * h / 3 : base * h + 1), num(base + h), num(base * h * 2)};
+        f.hint = QStringLiteral("圆柱的体积＝底面积×高。");
+        f.level = 2;
+        break;
+    }
+    case 6: {
+        const int d = 2 * rad;
+        f.stem = QStringLiteral("一个圆柱形水池，底面直径是") + num(d) + QStringLiteral("米，深") + num(h)
+                 + QStringLiteral("米，这个水池最多能蓄水{}立方米。（π取3.14）");
+        f.answer = dec(314 * rad * rad * h, 2);
+        f.wrong = {dec(314 * d * d * h, 2), dec(314 * d * h, 2), dec(314 * rad * rad, 2)};
+        f.hint = QStringLiteral("先用直径求半径，再用πr²h求体积。");
+        f.level = 4;
+        break;
+    }
+    case 4: {
+        f.picture = picture::cylinder(QStringLiteral("r＝") + num(rad) + unit, QStringLiteral("h＝") + num(h) + unit, false);
+        f.stem = QStringLiteral("图中圆柱的表面积是{}平方") + unit + QStringLiteral("。（π取3.14）");
+        f.answer = dec(314 * 2 * rad * h + 314 * 2 * rad * rad, 2);
+        f.wrong = {dec(314 * 2 * rad * h, 2), dec(314 * 2 * rad * h + 314 * rad * rad, 2), dec(314 * rad * rad * h, 2)};
+        f.hint = QStringLiteral("圆柱的表面积＝侧面积＋2个底面积。");
+        f.level = 4;
+        break;
+    }
     case 0:
         f.picture = picture::cylinder(QStringLiteral("r＝") + num(rad) + unit, QStringLiteral("h＝") + num(h) + unit, false);
         f.stem = QStringLiteral("图中圆柱的体积是{}立方") + unit + QStringLiteral("。（π取3.14）");
@@ -503,7 +1374,7 @@ Fact cylinders(Random &r, const TopicContext &)
         break;
     case 2: {
         if ((rad * rad * h) % 3)
-            return cylinders(r, {});
+            return cylinders(r, c);
         f.picture = picture::cylinder(QStringLiteral("r＝") + num(rad) + unit, QStringLiteral("h＝") + num(h) + unit, true);
         f.stem = QStringLiteral("图中圆锥的体积是{}立方") + unit + QStringLiteral("。（π取3.14）");
         f.answer = dec(314 * rad * rad * h / 3, 2);
@@ -528,9 +1399,63 @@ Fact cylinders(Random &r, const TopicContext &)
     return f;
 }
 
+// Directions with angles and distances ("北偏东30°方向500米处"), the upper grades' way of fixing a place.
+Fact bearings(Random &r)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    static const QStringList places{L(u"学校"), L(u"公园"), L(u"医院"), L(u"书店"), L(u"少年宫"), L(u"体育馆"), L(u"图书馆"), L(u"电影院")};
+    QStringList pool = places;
+    const QString a = pool.takeAt(r.below(int(pool.size()))), b = pool.takeAt(r.below(int(pool.size())));
+    const int main = r.below(2), side = r.below(2), deg = pick(r, QList<int>{20, 25, 30, 35, 40, 45, 50, 60, 70});
+    const QString ns = main ? L(u"北") : L(u"南"), ew = side ? L(u"东") : L(u"西");
+    const QString back = main ? L(u"南") : L(u"北"), backEw = side ? L(u"西") : L(u"东");
+    const int metres = r.rnd(2, 20) * 100;
+    Fact f;
+    switch (r.below(4)) {
+    case 0:
+        f.stem = a + L(u"在") + b + L(u"的") + ns + L(u"偏") + ew + num(deg) + L(u"°方向") + num(metres) + L(u"米处，那么") + b + L(u"在") + a + L(u"的{}方向")
+                 + num(metres) + L(u"米处。");
+        f.answer = back + L(u"偏") + backEw + num(deg) + L(u"°");
+        f.wrong = {ns + L(u"偏") + ew + num(deg) + L(u"°"), back + L(u"偏") + ew + num(deg) + L(u"°"), ns + L(u"偏") + backEw + num(deg) + L(u"°")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"位置是相对的：方向相反（北↔南、东↔西），角度和距离不变。");
+        f.level = 4;
+        break;
+    case 1:
+        f.stem = ns + L(u"偏") + ew + num(deg) + L(u"°也可以说成") + ew + L(u"偏") + ns + L(u"{}°。");
+        f.answer = num(90 - deg);
+        f.wrong = {num(deg), num(180 - deg), num(90 + deg)};
+        f.hint = L(u"两个方向之间是90°，用90°减去已知的角。");
+        f.level = 3;
+        break;
+    case 2: {
+        const int per = pick(r, QList<int>{50, 100, 200, 500}), cm = r.rnd(2, 9);
+        f.stem = L(u"在一幅地图上，图上1厘米表示实际距离") + num(per) + L(u"米。") + a + L(u"到") + b + L(u"的图上距离是") + num(cm)
+                 + L(u"厘米，实际距离是{}米。");
+        f.answer = num(per * cm);
+        f.wrong = {num(per + cm), num(per * cm * 10), num(per * (cm + 1))};
+        f.hint = L(u"图上有几个1厘米，实际距离就有几个") + num(per) + L(u"米。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        static const Known known[] = {{u"用方向和距离确定位置时，除了知道方向，还要知道{}。", u"距离", u"时间|速度"},
+                                      {u"描述路线时，要说清楚每一段路的方向和{}。", u"距离", u"时间|颜色"},
+                                      {u"在地图上，通常按“上北下南、左{}右东”来确定方向。", u"西", u"东|北"}};
+        return knownFact(r, known, int(std::size(known)), L(u"确定位置要看两样：方向（用角度说清楚）和距离。"), 2);
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 // Positions on a grid: 上下左右 for the lower grades, number pairs (数对) later.
 Fact position(Random &r, const TopicContext &c)
 {
+    // From the fifth year's second term, a place is fixed by direction and distance.
+    if (c.volume >= 10 && !c.about({u"数对"}))
+        return bearings(r);
     static const QStringList animals{QStringLiteral("猫"), QStringLiteral("狗"), QStringLiteral("兔"), QStringLiteral("鸡"), QStringLiteral("鸭"), QStringLiteral("羊")};
     Fact f;
     const bool pairs = c.volume >= 7 || c.about({u"数对"});
@@ -579,8 +1504,10 @@ Fact position(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact directions(Random &r, const TopicContext &)
+Fact directions(Random &r, const TopicContext &c)
 {
+    if (c.volume >= 10 && r.below(4))
+        return bearings(r);
     static const QStringList names{QStringLiteral("北"), QStringLiteral("东北"), QStringLiteral("东"), QStringLiteral("东南"),
                                    QStringLiteral("南"), QStringLiteral("西南"), QStringLiteral("西"), QStringLiteral("西北")};
     static const QStringList places{QStringLiteral("学校"), QStringLiteral("公园"), QStringLiteral("医院"), QStringLiteral("书店"),
@@ -613,15 +1540,25 @@ Fact directions(Random &r, const TopicContext &)
 }
 
 // Symmetry, translation and rotation.
+Fact solidFeatures(Random &r, bool cones);
+
 Fact motion(Random &r, const TopicContext &c)
 {
+    // Turning a plane figure about an axis makes a solid: that section is about cylinders and cones.
+    if (c.sectionAbout({u"面的旋转"}))
+        return solidFeatures(r, true);
+    if (c.sectionAbout({u"密铺"}))
+        return tilingFacts(r);
+    if (c.volume >= 7 && c.sectionAbout({u"平行"}) && r.below(2))
+        return parallelsFacts(r, c);
     Fact f;
     switch (r.below(c.volume >= 7 ? 5 : 4)) {
     case 0: {
         struct Axes { const char16_t *shape; const char16_t *count; bool drawn; };
-        static const Axes shapes[] = {{u"正方形", u"4", true}, {u"长方形", u"2", true}, {u"等边三角形", u"3", false},
-                                      {u"等腰三角形", u"1", false}, {u"等腰梯形", u"1", false}, {u"圆", u"无数", true}};
-        const Axes &a = shapes[r.below(6)];
+        // Isosceles and equilateral shapes are named in the fourth year.
+        static const Axes shapes[] = {{u"正方形", u"4", true}, {u"长方形", u"2", true}, {u"圆", u"无数", true},
+                                      {u"等边三角形", u"3", false}, {u"等腰三角形", u"1", false}, {u"等腰梯形", u"1", false}};
+        const Axes &a = shapes[r.below(c.volume >= 8 ? 6 : 3)];
         const QString shape = QString::fromUtf16(a.shape);
         if (a.drawn)
             f.picture = picture::planeShape(shape);
@@ -766,17 +1703,28 @@ Fact lowerViews(Random &r, const TopicContext &c)
         f.level = 1;
         break;
     case 4: {
+        // Drawn as the solid it is, with an eye where it is looked at from.
         struct Look
         {
             const char16_t *where;
             const char16_t *thing;
             const char16_t *shape;
+            const char16_t *solid;
+            double w, h, d;
         };
-        static const Look looks[] = {{u"上面", u"立在桌上的易拉罐", u"圆"},     {u"正面", u"立在桌上的易拉罐", u"长方形"},
-                                     {u"正面", u"魔方", u"正方形"},             {u"上面", u"平放的数学书", u"长方形"},
-                                     {u"上面", u"圆柱形的笔筒", u"圆"},         {u"侧面", u"篮球", u"圆"},
-                                     {u"正面", u"平放的牙膏盒", u"长方形"},     {u"上面", u"正方体形状的粉笔盒", u"正方形"}};
-        const Look &l = looks[r.below(8)];
+        static const Look looks[] = {{u"上面", u"立在桌上的易拉罐", u"圆", u"can", 80, 130, 0},
+                                     {u"正面", u"立在桌上的易拉罐", u"长方形", u"can", 80, 130, 0},
+                                     {u"正面", u"魔方", u"正方形", u"box", 110, 110, 110},
+                                     {u"上面", u"平放的数学书", u"长方形", u"box", 170, 22, 120},
+                                     {u"上面", u"圆柱形的笔筒", u"圆", u"can", 90, 120, 0},
+                                     {u"侧面", u"篮球", u"圆", u"ball", 150, 0, 0},
+                                     {u"正面", u"平放的牙膏盒", u"长方形", u"box", 200, 40, 40},
+                                     {u"上面", u"正方体形状的粉笔盒", u"正方形", u"box", 100, 100, 100},
+                                     {u"侧面", u"立在桌上的易拉罐", u"长方形", u"can", 80, 130, 0},
+                                     {u"上面", u"魔方", u"正方形", u"box", 110, 110, 110}};
+        const Look &l = looks[r.below(10)];
+        const QString where = L(l.where);
+        f.picture = picture::lookAt(L(l.solid), l.w, l.h, l.d, where == L(u"上面") ? 1 : where == L(u"侧面") ? 2 : 0, L(l.thing).remove(L(u"立在桌上的")));
         f.stem = L(u"从") + L(l.where) + L(u"看") + L(l.thing) + L(u"，看到的形状是{}。");
         f.answer = L(l.shape);
         f.wrong = others({L(u"圆"), L(u"长方形"), L(u"正方形"), L(u"三角形")}, f.answer, r, 3);
@@ -813,8 +1761,23 @@ Fact lowerViews(Random &r, const TopicContext &c)
     return f;
 }
 
+// What can be seen from a place: nearer a window or higher up sees more; blind spots.
+Fact viewRange(Random &r)
+{
+    static const Known known[] = {{u"站在窗前往外看，离窗户越近，看到窗外的范围越{}。", u"大", u"小|不变"},
+                                  {u"站在窗前往外看，离窗户越远，看到窗外的范围越{}。", u"小", u"大|不变"},
+                                  {u"站得越高，看到的范围越{}。", u"大", u"小|不变"},
+                                  {u"汽车司机坐在驾驶室里看不到的区域叫做{}。", u"盲区", u"视线|范围"},
+                                  {u"从眼睛出发、经过物体边缘的线叫做{}。", u"视线", u"盲区|射线"},
+                                  {u"人走近一堵高墙，墙后面看不到的区域会变{}。", u"大", u"小|不变"},
+                                  {u"从门缝往屋里看，离门缝越近，看到屋里的范围越{}。", u"大", u"小|不变"}};
+    return knownFact(r, known, int(std::size(known)), QStringLiteral("画出经过窗口（或物体）边缘的视线，视线之间就是能看到的范围。"), 3);
+}
+
 Fact cubeViews(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"观察的范围"}))
+        return r.below(3) ? viewRange(r) : cubeViews(r, TopicContext{c.volume, QString(), c.unitName});
     const int rows = r.rnd(1, 3);
     const int cols = r.rnd(2, 4);
     const int tallest = c.volume >= 10 ? 3 : 2;

@@ -46,6 +46,14 @@ Fact convert(Random &r, const QList<Conversion> &table, int level, const QString
     return f;
 }
 
+// The two area units other than `unit`.
+QStringList others3(const QString &unit)
+{
+    QStringList all{QStringLiteral("平方厘米"), QStringLiteral("平方分米"), QStringLiteral("平方米")};
+    all.removeAll(unit);
+    return all;
+}
+
 Fact chooseUnit(Random &r, const QList<std::pair<QString, QString>> &items, const QStringList &units, int level)
 {
     const auto &item = pick(r, items);
@@ -130,8 +138,121 @@ Fact money(Random &r, const TopicContext &)
     return f;
 }
 
+// Segments in the second year: straight, two ends, counting and drawing them.
+Fact segments(Random &r)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    Fact f;
+    f.level = 2;
+    switch (r.below(5)) {
+    case 0: {
+        static const QList<std::pair<QString, QString>> facts{{L(u"一条线段有{}个端点。"), L(u"2")},
+                                                              {L(u"线段是{}的。"), L(u"直")},
+                                                              {L(u"量线段的长度时，把尺子的0刻度对准线段的{}。"), L(u"一个端点")}};
+        const auto &k = pick(r, facts);
+        f.stem = k.first;
+        f.answer = k.second;
+        f.wrong = k.second == L(u"2") ? QStringList{L(u"1"), L(u"3"), L(u"0")}
+                  : k.second == L(u"直") ? QStringList{L(u"弯"), L(u"弯弯曲曲")} : QStringList{L(u"中间")};
+        f.hint = L(u"线段是直的，有两个端点，可以量出长度。");
+        f.level = 1;
+        break;
+    }
+    case 1: {
+        struct Shape { const char16_t *name; int sides; };
+        static const Shape shapes[] = {{u"三角形", 3}, {u"正方形", 4}, {u"长方形", 4}, {u"五边形", 5}, {u"六边形", 6}};
+        const Shape &sh = shapes[r.below(5)];
+        f.picture = picture::planeShape(L(sh.name));
+        f.stem = L(u"图中的") + L(sh.name) + L(u"是由{}条线段围成的。");
+        f.answer = num(sh.sides);
+        f.wrong = {num(sh.sides + 1), num(sh.sides - 1), num(sh.sides + 2)};
+        f.hint = L(u"每条边都是一条线段，一条一条地数。");
+        break;
+    }
+    case 2: {
+        const int points = r.rnd(2, 5);
+        f.stem = L(u"一条线段上（包括两个端点）一共有") + num(points) + L(u"个点，这些点之间一共有{}条线段。");
+        f.answer = num(points * (points - 1) / 2);
+        f.wrong = {num(points - 1), num(points), num(points * (points - 1) / 2 + 1)};
+        f.hint = L(u"先数相邻两点间的短线段，再数两段、三段连成的长线段。");
+        f.level = points == 2 ? 1 : 4;
+        break;
+    }
+    case 3: {
+        const int a = r.rnd(3, 9), more = r.rnd(1, 5);
+        const bool longer = r.below(2) || a <= more;
+        f.stem = L(u"画一条比") + num(a) + L(u"厘米") + (longer ? L(u"长") : L(u"短")) + num(more) + L(u"厘米的线段，要画{}厘米长。");
+        f.answer = num(longer ? a + more : a - more);
+        f.wrong = {num(longer ? a - more : a + more), num(a), num(more)};
+        f.hint = longer ? L(u"比几厘米长几厘米，用加法。") : L(u"比几厘米短几厘米，用减法。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int start = r.rnd(0, 4), span = r.rnd(3, 9);
+        f.picture = picture::ruler(12, start, span);
+        f.stem = L(u"用尺子量一量，图中铅笔的长是{}厘米。");
+        f.answer = num(span);
+        f.wrong = {num(start + span), num(span + 1), num(span - 1)};
+        f.hint = L(u"看铅笔两端对着的刻度，用大数减小数。");
+        f.level = start ? 3 : 1;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+// The section's own units: metres, kilometres, or decimetres and millimetres.
+Fact lengthOfSection(Random &r, const TopicContext &c, bool &handled)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    handled = true;
+    if (c.volume <= 6 && c.sectionAbout({u"线段"}))
+        return segments(r);
+    if (c.sectionAbout({u"千米"})) {
+        if (r.below(2))
+            return convert(r, {{u"千米", u"米", 1000}}, 2, L(u"记住进率："));
+        if (r.below(2)) {
+            const int m = pick(r, QList<int>{900, 999, 1000, 1001, 1100, 2000, 1500});
+            const int km = m >= 1500 ? 2 : 1;
+            return relationFact(num(km) + L(u"千米"), num(m) + L(u"米"), km * 1000, m, 2, L(u"先把千米换成米：1千米＝1000米，再比较。"));
+        }
+        return chooseUnit(r, {{L(u"一辆汽车每小时约行驶80"), L(u"千米")}, {L(u"学校操场一圈长约400"), L(u"米")}, {L(u"北京到上海的铁路长约1300"), L(u"千米")},
+                              {L(u"一座大桥长约2"), L(u"千米")}, {L(u"一幢教学楼高约20"), L(u"米")}, {L(u"小明家到学校约2"), L(u"千米")}},
+                          {L(u"米"), L(u"千米"), L(u"厘米")}, 1);
+    }
+    if (c.sectionAbout({u"毫米", u"分米"})) {
+        if (r.below(2))
+            return convert(r, {{u"分米", u"厘米", 10}, {u"厘米", u"毫米", 10}, {u"米", u"分米", 10}}, 2, L(u"记住进率："));
+        return chooseUnit(r, {{L(u"一枚1元硬币厚约2"), L(u"毫米")}, {L(u"一块橡皮长约4"), L(u"厘米")}, {L(u"一张课桌高约7"), L(u"分米")},
+                              {L(u"一张银行卡厚约1"), L(u"毫米")}, {L(u"一本数学书长约2"), L(u"分米")}, {L(u"教室的门高约2"), L(u"米")}},
+                          {L(u"毫米"), L(u"厘米"), L(u"分米"), L(u"米")}, 2);
+    }
+    if (c.sectionAbout({u"认识米", u"米有多长", u"1米"})) {
+        switch (r.below(3)) {
+        case 0:
+            return convert(r, {{u"米", u"厘米", 100}}, 2, L(u"记住进率："));
+        case 1: {
+            const int cm = r.rnd(5, 11) * 10 - (r.below(2) ? r.rnd(1, 10) : 0);
+            return relationFact(L(u"1米"), num(cm) + L(u"厘米"), 100, cm, 2, L(u"1米＝100厘米，再比较。"));
+        }
+        default:
+            return chooseUnit(r, {{L(u"一棵大树高约9"), L(u"米")}, {L(u"一支铅笔长约18"), L(u"厘米")}, {L(u"黑板长约4"), L(u"米")},
+                                  {L(u"一根跳绳长约2"), L(u"米")}, {L(u"小明的身高约130"), L(u"厘米")}, {L(u"教室长约9"), L(u"米")},
+                                  {L(u"旗杆高约12"), L(u"米")}, {L(u"一张床长约2"), L(u"米")}},
+                              {L(u"厘米"), L(u"米")}, 1);
+        }
+    }
+    handled = false;
+    return {};
+}
+
 Fact length(Random &r, const TopicContext &c)
 {
+    bool handled = false;
+    if (Fact own = lengthOfSection(r, c, handled); handled)
+        return own;
     // The second-grade 测量 unit knows only 厘米 and 米.
     const bool upper = c.volume >= 5 || c.about({u"毫米", u"分米", u"千米"});
     switch (r.below(4)) {
@@ -204,8 +325,60 @@ Fact length(Random &r, const TopicContext &c)
     }
 }
 
+// A section about 千克 alone, before 克 is taught: weighing in whole kilograms.
+Fact kilograms(Random &r)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    // Rice and flour come in bags, fruit and vegetables in baskets.
+    const QString bagged = pickText(r, {L(u"大米"), L(u"面粉")}), basket = pickText(r, {L(u"苹果"), L(u"白菜"), L(u"梨"), L(u"土豆")});
+    Fact f;
+    f.level = 2;
+    switch (r.below(4)) {
+    case 0: {
+        const int each = r.rnd(2, 11), n = r.rnd(2, 10);
+        f.stem = L(u"每袋") + bagged + L(u"重") + num(each) + L(u"千克，") + num(n) + L(u"袋重{}千克。");
+        f.answer = num(each * n);
+        f.wrong = {num(each + n), num(each * (n + 1)), num(each * n + 10)};
+        f.hint = L(u"求几个相同的重量一共多少，用乘法。");
+        break;
+    }
+    case 1: {
+        const int a = r.rnd(10, 60), b = r.rnd(2, 9);
+        const bool more = r.below(2);
+        f.stem = L(u"一筐") + basket + L(u"重") + num(a) + L(u"千克，另一筐比它") + (more ? L(u"重") : L(u"轻")) + num(b) + L(u"千克，另一筐重{}千克。");
+        f.answer = num(more ? a + b : a - b);
+        f.wrong = {num(more ? a - b : a + b), num(a), num(b)};
+        f.hint = more ? L(u"比它重几千克，用加法。") : L(u"比它轻几千克，用减法。");
+        break;
+    }
+    case 2:
+        f.stem = L(u"1千克棉花和1千克铁比，{}。");
+        f.answer = L(u"一样重");
+        f.wrong = {L(u"铁重"), L(u"棉花重")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"都是1千克，重量相同，只是体积不同。");
+        f.level = 3;
+        break;
+    default: {
+        const int total = r.rnd(4, 10) * 5, bag = pick(r, QList<int>{2, 5});
+        f.stem = L(u"把") + num(total) + L(u"千克") + bagged + L(u"装成每袋") + num(bag) + L(u"千克，可以装{}袋。");
+        if (total % bag)
+            return kilograms(r);
+        f.answer = num(total / bag);
+        f.wrong = {num(total - bag), num(total / bag + 1), num(total * bag)};
+        f.hint = L(u"求一个重量里有几个") + num(bag) + L(u"千克，用除法。");
+        f.level = 3;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact mass(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"认识千克"}) && r.below(4))
+        return kilograms(r);
     const bool tons = c.volume >= 5 || c.about({u"吨"});
     if (r.below(2)) {
         QList<std::pair<QString, QString>> items{
@@ -418,8 +591,63 @@ Fact calendar(Random &r, const TopicContext &)
     return f;
 }
 
+// The first look at area: what it is, the three units by their unit squares, choosing a unit.
+// The rates between units come in a later section.
+Fact firstArea(Random &r)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    switch (r.below(4)) {
+    case 0:
+        return chooseUnit(r, {{L(u"一张邮票的面积约6"), L(u"平方厘米")}, {L(u"课桌面的面积约24"), L(u"平方分米")},
+                              {L(u"教室地面的面积约60"), L(u"平方米")}, {L(u"一块手帕的面积约4"), L(u"平方分米")},
+                              {L(u"一个指甲盖的面积约1"), L(u"平方厘米")}, {L(u"一块黑板的面积约4"), L(u"平方米")},
+                              {L(u"一张银行卡的面积约46"), L(u"平方厘米")}, {L(u"一个篮球场的面积约420"), L(u"平方米")}},
+                          {L(u"平方厘米"), L(u"平方分米"), L(u"平方米")}, 1);
+    case 1: {
+        const int which = r.below(3);
+        const QString side = which == 0 ? L(u"1厘米") : which == 1 ? L(u"1分米") : L(u"1米");
+        Fact f;
+        f.stem = L(u"边长是") + side + L(u"的正方形，面积是1{}。");
+        f.answer = which == 0 ? L(u"平方厘米") : which == 1 ? L(u"平方分米") : L(u"平方米");
+        f.wrong = others3(f.answer);
+        f.hint = L(u"边长1厘米的正方形面积是1平方厘米，1分米、1米的依此类推。");
+        f.level = 2;
+        return f;
+    }
+    case 2: {
+        const int n = r.rnd(4, 25);
+        const QString unit = pickText(r, {L(u"平方厘米"), L(u"平方分米")});
+        Fact f;
+        f.stem = L(u"一个图形正好由") + num(n) + L(u"个面积是1") + unit + L(u"的小正方形拼成，它的面积是{}") + unit + L(u"。");
+        f.answer = num(n);
+        f.wrong = {num(n * 4), num(n + 1), num(n - 1)};
+        f.hint = L(u"有几个面积单位，面积就是多少。");
+        f.level = 2;
+        return f;
+    }
+    default: {
+        static const QList<std::pair<QString, QString>> facts{
+            {L(u"物体的表面或封闭图形的大小，叫做它们的{}。"), L(u"面积")},
+            {L(u"周长相等的两个长方形，面积{}相等。"), L(u"不一定")},
+            {L(u"比较两个图形面积的大小，要用{}的面积单位去量。"), L(u"同样")}};
+        const auto &k = pick(r, facts);
+        Fact f;
+        f.stem = k.first;
+        f.answer = k.second;
+        f.wrong = k.second == L(u"面积") ? QStringList{L(u"周长"), L(u"长度")}
+                  : k.second == L(u"不一定") ? QStringList{L(u"一定"), L(u"一定不")} : QStringList{L(u"不同"), L(u"任意")};
+        f.forms = FormChoice | FormFill | FormJudge;
+        f.hint = L(u"面积是面的大小，周长是一周边线的长度。");
+        f.level = 2;
+        return f;
+    }
+    }
+}
+
 Fact areaUnits(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"面积单位", u"面积和面积单位", u"什么是面积", u"面积的认识"}) && !c.sectionAbout({u"进率", u"换算"}) && !c.about({u"公顷"}))
+        return firstArea(r);
     if (c.about({u"公顷", u"平方千米"}))
         return r.below(3) ? convert(r, {{u"公顷", u"平方米", 10000}, {u"平方千米", u"公顷", 100}}, 2, QStringLiteral(""))
                           : chooseUnit(r, {{QStringLiteral("一个足球场的面积约7000"), QStringLiteral("平方米")}, {QStringLiteral("天安门广场的面积约44"), QStringLiteral("公顷")},
@@ -431,8 +659,145 @@ Fact areaUnits(Random &r, const TopicContext &c)
                                    {QStringLiteral("平方厘米"), QStringLiteral("平方分米"), QStringLiteral("平方米")}, 1);
 }
 
-Fact volumeUnits(Random &r, const TopicContext &)
+// Litres and millilitres before volume is taught: containers, how much they hold, pouring into
+// cups. A section about 升 alone keeps mostly to whole litres.
+Fact litres(Random &r, const TopicContext &c)
 {
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    const bool ml = !c.sectionAbout({u"认识升"}) || r.below(3) == 0;
+    Fact f;
+    f.level = 2;
+    switch (r.below(ml ? 9 : 5)) {
+    case 0: {
+        static const QList<std::pair<QString, QString>> holds{
+            {L(u"一桶色拉油约有5"), L(u"升")},     {L(u"一个热水瓶约能装水2"), L(u"升")}, {L(u"一个家用浴缸约能装水200"), L(u"升")},
+            {L(u"一桶纯净水约有18"), L(u"升")},    {L(u"汽车的油箱约能装油50"), L(u"升")}, {L(u"一个洗脸盆约能装水6"), L(u"升")},
+            {L(u"一个鱼缸约能装水30"), L(u"升")},  {L(u"一瓶矿泉水约有550"), L(u"毫升")}, {L(u"一杯牛奶约有250"), L(u"毫升")},
+            {L(u"一瓶墨水约有60"), L(u"毫升")},    {L(u"一罐可乐约有330"), L(u"毫升")},    {L(u"一小瓶眼药水约有10"), L(u"毫升")},
+            {L(u"一汤匙约能盛水5"), L(u"毫升")},   {L(u"一个大水桶约能装水20"), L(u"升")}};
+        QList<std::pair<QString, QString>> items;
+        for (const auto &h : holds)
+            if (ml || h.second == L(u"升"))
+                items << h;
+        const auto &item = pick(r, items);
+        f.stem = item.first + L(u"{}。");
+        f.answer = item.second;
+        f.wrong = ml ? QStringList{item.second == L(u"升") ? L(u"毫升") : L(u"升"), L(u"千克")} : QStringList{L(u"千克"), L(u"米")};
+        f.forms = FormChoice | FormFill | FormJudge;
+        f.hint = ml ? L(u"想一想装的水多不多：大容器用升，少量的液体用毫升。") : L(u"计量水、油、饮料等液体的多少，常用升作单位。");
+        f.level = 1;
+        break;
+    }
+    case 1: {
+        const int cups = r.rnd(4, 12), other = cups + r.rnd(1, 5);
+        const bool firstBig = r.below(2);
+        const QString a = pickText(r, {L(u"水壶"), L(u"热水瓶"), L(u"大饮料瓶")}), b = L(u"水桶");
+        f.stem = L(u"用同样的杯子量，") + a + L(u"里的水正好倒满") + num(firstBig ? other : cups) + L(u"杯，") + b + L(u"里的水正好倒满")
+                 + num(firstBig ? cups : other) + L(u"杯，{}的容量大。");
+        f.answer = firstBig ? a : b;
+        f.wrong = {firstBig ? b : a, L(u"一样大")};
+        f.forms = FormChoice | FormFill;
+        f.hint = L(u"用同样的杯子量，倒满的杯数越多，容量越大。");
+        f.level = 2;
+        break;
+    }
+    case 2: {
+        const int have = r.rnd(5, 20), used = r.rnd(1, have - 1);
+        f.stem = L(u"一桶油有") + num(have) + L(u"升，用去") + num(used) + L(u"升，还剩{}升。");
+        f.answer = num(have - used);
+        f.wrong = {num(have + used), num(have - used + 1), num(used)};
+        f.hint = L(u"还剩的升数＝原有的升数－用去的升数。");
+        f.level = 2;
+        break;
+    }
+    case 3: {
+        const int each = r.rnd(2, 5), n = r.rnd(3, 9);
+        if (r.below(2)) {
+            f.stem = L(u"每桶纯净水有") + num(each * 6) + L(u"升，") + num(n) + L(u"桶一共有{}升。");
+            f.answer = num(each * 6 * n);
+            f.wrong = {num(each * 6 + n), num(each * 6 * (n + 1)), num(each * 6 * n + 10)};
+            f.level = 3;
+            f.hint = L(u"求几个相同的升数一共多少，用乘法。");
+        } else {
+            f.stem = L(u"一个水壶能装") + num(each) + L(u"升水，用它装满一个") + num(each * n) + L(u"升的水缸，要倒{}次。");
+            f.answer = num(n);
+            f.wrong = {num(each * n - each), num(n + 1), num(each * n)};
+            f.hint = L(u"水缸的容量里有几个水壶的容量，就要倒几次。");
+            f.level = 3;
+        }
+        break;
+    }
+    case 4: {
+        const int big = r.rnd(2, 6), small = 1;
+        const int times = r.rnd(2, 5);
+        f.stem = L(u"大桶能装") + num(big * times * small) + L(u"升水，小桶能装") + num(big) + L(u"升水，大桶的容量是小桶的{}倍。");
+        f.answer = num(times);
+        f.wrong = {num(big * times - big), num(times + 1), num(big * times + big)};
+        f.hint = L(u"求一个数是另一个数的几倍，用除法。");
+        f.level = 3;
+        break;
+    }
+    case 5: {
+        const int a = r.rnd(1, 9);
+        switch (r.below(3)) {
+        case 0:
+            f.stem = num(a) + L(u"升＝{}毫升");
+            f.answer = num(a * 1000);
+            f.wrong = {num(a * 100), num(a * 10), num(a * 10000)};
+            break;
+        case 1:
+            f.stem = num(a * 1000) + L(u"毫升＝{}升");
+            f.answer = num(a);
+            f.wrong = {num(a * 10), num(a * 100), num(a * 1000)};
+            break;
+        default: {
+            const int b = r.rnd(1, 9) * 100;
+            f.stem = num(a) + L(u"升") + num(b) + L(u"毫升＝{}毫升");
+            f.answer = num(a * 1000 + b);
+            f.wrong = {num(a * 100 + b), num(a + b), num(a * 1000 + b * 10)};
+            f.level = 3;
+        }
+        }
+        f.hint = L(u"1升＝1000毫升。");
+        break;
+    }
+    case 6: {
+        const int l = r.rnd(1, 5);
+        const int m = l * 1000 + pick(r, QList<int>{-500, -200, -1, 0, 1, 200, 500}) * (r.below(2) ? 1 : 1);
+        if (m <= 0)
+            return litres(r, c);
+        return relationFact(num(l) + L(u"升"), num(m) + L(u"毫升"), l * 1000, m, 2, L(u"先把升换成毫升：1升＝1000毫升，再比较。"));
+    }
+    case 7: {
+        const int bottle = pick(r, QList<int>{1, 2, 3, 4, 5}), cup = pick(r, QList<int>{100, 200, 250, 500});
+        if ((bottle * 1000) % cup)
+            return litres(r, c);
+        f.stem = L(u"一个热水瓶装了") + num(bottle) + L(u"升水，倒入容量是") + num(cup) + L(u"毫升的杯子，可以倒满{}杯。");
+        f.answer = num(bottle * 1000 / cup);
+        f.wrong = {num(bottle * 1000 / cup + 1), num(bottle * 10 / (cup / 100 ? cup / 100 : 1) + 2), num(bottle * cup)};
+        f.hint = L(u"先把升换成毫升，再看里面有几个杯子的容量。");
+        f.level = 4;
+        break;
+    }
+    default: {
+        const int have = r.rnd(2, 5), used = r.rnd(1, 9) * 100 + (r.below(2) ? 50 : 0);
+        f.stem = L(u"一桶水有") + num(have) + L(u"升，倒出") + num(used) + L(u"毫升，还剩{}毫升。");
+        f.answer = num(have * 1000 - used);
+        f.wrong = {num(have - used > 0 ? have - used : used - have), num(have * 100 - used > 0 ? have * 100 - used : have * 1000 + used), num(have * 1000 + used)};
+        f.hint = L(u"先统一单位：") + num(have) + L(u"升＝") + num(have * 1000) + L(u"毫升。");
+        f.level = 4;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
+Fact volumeUnits(Random &r, const TopicContext &c)
+{
+    // Before cuboids, a unit about 升 practises litres with containers.
+    if (c.volume < 9 && c.about({u"升"}))
+        return litres(r, c);
     if (r.below(3))
         return convert(r, {{u"立方米", u"立方分米", 1000}, {u"立方分米", u"立方厘米", 1000}, {u"升", u"毫升", 1000}}, 2, QStringLiteral(""));
     return chooseUnit(r, {{QStringLiteral("一瓶矿泉水约550"), QStringLiteral("毫升")}, {QStringLiteral("一个油桶能装油20"), QStringLiteral("升")},

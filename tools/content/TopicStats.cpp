@@ -126,7 +126,8 @@ Fact readChart(Random &r, const TopicContext &c, int style /* 0 table, 1 bar, 2 
 }
 
 Fact tally(Random &r, const TopicContext &c) { return readChart(r, c, 0); }
-Fact barChart(Random &r, const TopicContext &c) { return readChart(r, c, r.below(3) ? 1 : 0); }
+// A section about bar charts always shows one; a general statistics section sometimes a table.
+Fact barChart(Random &r, const TopicContext &c) { return readChart(r, c, r.below(3) || c.sectionAbout({u"条形"}) ? 1 : 0); }
 
 Fact lineChart(Random &r, const TopicContext &c)
 {
@@ -141,7 +142,9 @@ Fact lineChart(Random &r, const TopicContext &c)
     }
     QStringList labels = months.mid(0, n);
     Fact f;
-    f.picture = picture::lineChart(QStringLiteral("某商店上半年空调销售情况"), labels, values, QStringLiteral("单位：台"));
+    // "上半年" is six months; a shorter chart names its months.
+    const QString span = n == 6 ? QStringLiteral("上半年") : QStringLiteral("1～%1月").arg(n);
+    f.picture = picture::lineChart(QStringLiteral("某商店") + span + QStringLiteral("空调销售情况"), labels, values, QStringLiteral("单位：台"));
     int best = 1;
     for (int i = 1; i < n; ++i)
         if (values[i] - values[i - 1] > values[best] - values[best - 1])
@@ -227,10 +230,11 @@ Fact compound(Random &r, const TopicContext &c)
         static const QList<QStringList> pairs{{QStringLiteral("甲城"), QStringLiteral("乙城")}, {QStringLiteral("一班"), QStringLiteral("二班")}};
         series = pick(r, pairs);
         const bool rain = series.first() == QStringLiteral("甲城");
-        title = rain ? QStringLiteral("两城市上半年降水量") : QStringLiteral("两个班每月借书情况");
+        const int n = r.rnd(4, 7);
+        title = rain ? QStringLiteral("两城市") + (n == 6 ? QStringLiteral("上半年") : QStringLiteral("1～%1月").arg(n)) + QStringLiteral("降水量")
+                     : QStringLiteral("两个班每月借书情况");
         unit = rain ? QStringLiteral("毫米") : QStringLiteral("本");
         item = rain ? QStringLiteral("降水量") : QStringLiteral("借书");
-        const int n = r.rnd(4, 7);
         for (int i = 0; i < n; ++i) {
             labels << QString::number(i + 1) + QStringLiteral("月");
             first << r.rnd(2, 20) * 5;

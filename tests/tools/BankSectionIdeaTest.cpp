@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "TopicRouter.h"
+#include "TopicSupport.h"
+
+using namespace bank;
+
+// Geometry and measure sections whose own generators once ran dry (so the paper was filled from
+// the unit's or the volume's topics): each now draws two papers' worth of different questions of
+// its own idea, and none of them reaches for what the section has not taught yet.
+TEST(BankSectionIdeas, GeometryAndMeasureSectionsHaveEnoughQuestionsOfTheirOwn)
+{
+    const struct
+    {
+        int volume;
+        const char16_t *unit;
+        const char16_t *section;
+        const char16_t *needs;      // every question holds one of these words
+        const char16_t *forbidden;  // no question holds any of these
+    } sections[] = {
+        {4, u"角的初步认识", u"认识角", u"角", u"直角|锐角|钝角|°"},
+        {4, u"角的初步认识", u"认识直角、锐角和钝角", u"角", u"°|度"},
+        {3, u"角的初步认识", u"认识角", u"角", u"直角|锐角|钝角|°"},
+        {7, u"升和毫升", u"认识升", u"升|容量", u"立方|体积|长方体|正方体|表面积"},
+        {7, u"升和毫升", u"认识毫升", u"升|容量", u"立方|体积|长方体|正方体"},
+        {12, u"圆柱和圆锥", u"圆柱的认识", u"圆柱|旋转", u"体积|表面积|圆锥"},
+        {12, u"圆柱和圆锥", u"圆柱的体积", u"圆柱", u"圆锥|表面积"},
+        {12, u"圆柱与圆锥", u"面的旋转", u"圆柱|圆锥|球", u"对称|平移|体积|表面积"},
+        {2, u"有趣的图形", u"动手做（二）", u"形|小棒|七巧板|面|边", u"周长|面积|°"},
+        {11, u"长方体和正方体", u"长方体和正方体的展开图", u"展开|剪开", u"表面积|体积"},
+        {10, u"长方体（一）", u"展开与折叠", u"展开|剪开", u"表面积|体积"},
+        {1, u"认识图形（一）", u"认识图形（一）", u"体|球|滚|圆|面", u"棱|顶点"},
+        {3, u"观察物体（一）", u"观察物体", u"看|拍|面", u"°"},
+    };
+    for (const auto &s : sections) {
+        const QString name = QString::fromUtf16(s.section);
+        const TopicChoice choice = topicsFor(s.volume, QString::fromUtf16(s.unit), name);
+        ASSERT_EQ(choice.matchedBy, QStringLiteral("section")) << name.toStdString();
+        const TopicContext ctx{s.volume, name, QString::fromUtf16(s.unit)};
+        const QRegularExpression needs(QString::fromUtf16(s.needs)), forbidden(QString::fromUtf16(s.forbidden));
+        Random r(20261214);
+        QSet<QString> distinct;
+        // As many draws as a section spends on its own topics before it would borrow.
+        for (int i = 0; i < 80; ++i) {
+            const TopicGenerator gen = topicGenerator(choice.topics.at(i % choice.topics.size()));
+            ASSERT_TRUE(bool(gen));
+            const Fact f = gen(r, ctx);
+            if (!f.valid())
+                continue;
+            const QString all = f.stem + QLatin1Char(' ') + f.answer + QLatin1Char(' ') + f.wrong.join(QLatin1Char(' '));
+            EXPECT_TRUE(all.contains(needs)) << name.toStdString() << ": " << f.stem.toStdString();
+            EXPECT_FALSE(all.contains(forbidden)) << name.toStdString() << ": " << all.toStdString();
+            distinct.insert(f.stem + QLatin1Char('|') + f.answer + QLatin1Char('|')
+                            + QString::fromLatin1(QCryptographicHash::hash(f.picture, QCryptographicHash::Md5).toHex()));
+        }
+        EXPECT_GE(distinct.size(), 14) << name.toStdString();
+    }
+}
