@@ -232,8 +232,8 @@ struct ScopeRule
 const ScopeRule scopeRules[] = {
     // A unit counts where a number, a blank or an option's label stands before it ("5毫米",
     // "（　　）吨", "(B):吨").
-    {u"[\\d）:]\\s*毫米", u"毫米", u"毫米"},
-    {u"[\\d）:]\\s*分米", u"分米", u"分米"},
+    {u"[\\d）:]\\s*毫米", u"毫米|铅笔有多长", u"毫米"},
+    {u"[\\d）:]\\s*分米", u"分米|铅笔有多长", u"分米"},
     {u"[\\d）:]\\s*千米", u"千米|公里", u"千米"},
     {u"[\\d）:]\\s*吨", u"吨", u"吨"},
     {u"[\\d）:]\\s*(千克|克)(?!服)", u"克|千克|称", u"克和千克"},

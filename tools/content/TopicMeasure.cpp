@@ -222,7 +222,7 @@ Fact lengthOfSection(Random &r, const TopicContext &c, bool &handled)
                               {L(u"一座大桥长约2"), L(u"千米")}, {L(u"一幢教学楼高约20"), L(u"米")}, {L(u"小明家到学校约2"), L(u"千米")}},
                           {L(u"米"), L(u"千米"), L(u"厘米")}, 1);
     }
-    if (c.sectionAbout({u"毫米", u"分米"})) {
+    if (c.sectionAbout({u"毫米", u"分米", u"铅笔有多长"})) {
         if (r.below(2))
             return convert(r, {{u"分米", u"厘米", 10}, {u"厘米", u"毫米", 10}, {u"米", u"分米", 10}}, 2, L(u"记住进率："));
         return chooseUnit(r, {{L(u"一枚1元硬币厚约2"), L(u"毫米")}, {L(u"一块橡皮长约4"), L(u"厘米")}, {L(u"一张课桌高约7"), L(u"分米")},
