@@ -2,51 +2,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 
 #include "AppPaths.h"
+#include "LibraryEntry.h"
 
 #ifndef QORIVO_SOUND_INSTALL_DIR
 #define QORIVO_SOUND_INSTALL_DIR "../lib/qorivo"
 #endif
 
 namespace {
-struct LibraryState
+LibraryEntry &library()
 {
-    bool tried = false;
-    CreateSoundBackend entry = nullptr;
-    QStringList paths;  // empty: the usual places
-};
-
-LibraryState &libraryState()
-{
-    static LibraryState state;
-    return state;
-}
-
-// The entry point of the sound library, looked up once; null when it cannot be loaded.
-CreateSoundBackend backendEntry()
-{
-    LibraryState &state = libraryState();
-    if (state.tried)
-        return state.entry;
-    state.tried = true;
-    for (const QString &path : SoundPlayer::librarySearchPaths()) {
-        if (!QFileInfo(path).isFile())
-            continue;
-        // The library stays loaded for the rest of the run: the effect it made may still play.
-        QLibrary library(path);
-        if (!library.load()) {
-            qWarning("SoundPlayer: %s", qPrintable(library.errorString()));
-            continue;
-        }
-        state.entry = reinterpret_cast<CreateSoundBackend>(library.resolve(kSoundBackendEntry));
-        if (state.entry)
-            break;
-        qWarning("SoundPlayer: %s", qPrintable(library.errorString()));
-    }
-    return state.entry;
+    static LibraryEntry entry(kSoundBackendEntry, "SoundPlayer");
+    return entry;
 }
 
 SoundPlayer::Backend *&current()
@@ -83,7 +51,7 @@ void SoundPlayer::play(const QString &name)
             return;
         if (!audio()) {
             // No sound library (a damaged installation): nothing plays, nothing else changes.
-            const CreateSoundBackend create = backendEntry();
+            const auto create = reinterpret_cast<CreateSoundBackend>(library().resolve(librarySearchPaths()));
             if (!create)
                 return;
             audio() = create();
@@ -105,18 +73,15 @@ void SoundPlayer::shutdown()
 
 QStringList SoundPlayer::librarySearchPaths()
 {
-    if (!libraryState().paths.isEmpty())
-        return libraryState().paths;
     const QString name = QString::fromLatin1(kSoundLibraryName);
     const QString program = AppPaths::programDir();
-    return {program + QLatin1Char('/') + name,
-            QDir::cleanPath(program + QStringLiteral("/" QORIVO_SOUND_INSTALL_DIR "/") + name)};
+    return library().paths({program + QLatin1Char('/') + name,
+                            QDir::cleanPath(program + QStringLiteral("/" QORIVO_SOUND_INSTALL_DIR "/") + name)});
 }
 
 void SoundPlayer::setLibrarySearchPaths(const QStringList &paths)
 {
-    // A library loaded already stays loaded; only the next lookup uses the new places.
-    libraryState() = LibraryState{false, nullptr, paths};
+    library().setPaths(paths);
 }
 
 SoundPlayer::Backend *SoundPlayer::install(Backend *backend)
