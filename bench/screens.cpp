@@ -2,7 +2,8 @@
 // time from the press (or the movie's command) to the first complete paint of the window it
 // opens; a menu button's time runs to the main movie's next paint. Each is opened three times:
 // the first opening, then the median of the next two. The program's start-up is copied: the main
-// window shows, then the long-lived screens are created in their order.
+// window shows, then start-up creates what it needs at once; every other screen is created by its
+// first opening, which its first time includes.
 //
 //   bench_screens [--data <a private copy of the Data folder>]
 #include <QApplication>

@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLibrary>
 #include <QOpenGLContext>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "AppPaths.h"
 #include "HtmlViewBackend.h"
+#include "LibraryEntry.h"
 
 #ifndef QORIVO_WEBVIEW_INSTALL_DIR
 #define QORIVO_WEBVIEW_INSTALL_DIR "../lib/qorivo"
@@ -33,64 +33,33 @@ void ensureSharedContext()
     qt_gl_set_global_share_context(context);
 }
 
-struct LibraryState
+LibraryEntry &library()
 {
-    bool tried = false;
-    CreateHtmlViewBackend entry = nullptr;
-    QStringList paths;   // empty: the usual places
-};
-
-LibraryState &libraryState()
-{
-    static LibraryState state;
-    return state;
+    static LibraryEntry entry(kHtmlViewBackendEntry, "HtmlView");
+    return entry;
 }
 
 // The entry point of the web view library, looked up once; null when it cannot be loaded.
 CreateHtmlViewBackend backendEntry()
 {
-    LibraryState &state = libraryState();
-    if (state.tried)
-        return state.entry;
-    state.tried = true;
-    CreateHtmlViewBackend &entry = state.entry;
-    for (const QString &path : HtmlView::librarySearchPaths()) {
-        if (!QFileInfo(path).isFile())
-            continue;
-        ensureSharedContext();
-        // The library stays loaded for the rest of the run: the web engine cannot be unloaded.
-        QLibrary library(path);
-        if (!library.load()) {
-            qWarning("HtmlView: %s", qPrintable(library.errorString()));
-            continue;
-        }
-        entry = reinterpret_cast<CreateHtmlViewBackend>(library.resolve(kHtmlViewBackendEntry));
-        if (entry)
-            break;
-        qWarning("HtmlView: %s", qPrintable(library.errorString()));
-    }
-    return entry;
+    return reinterpret_cast<CreateHtmlViewBackend>(library().resolve(HtmlView::librarySearchPaths(), ensureSharedContext));
 }
 
 }
 
 QStringList HtmlView::librarySearchPaths()
 {
-    if (!libraryState().paths.isEmpty())
-        return libraryState().paths;
     const QString name = QString::fromLatin1(kHtmlViewLibraryName);
     const QString program = AppPaths::programDir();
-    const QStringList paths = {
+    return library().paths({
         program + QLatin1Char('/') + name,
         QDir::cleanPath(program + QStringLiteral("/" QORIVO_WEBVIEW_INSTALL_DIR "/") + name),
-    };
-    return paths;
+    });
 }
 
 void HtmlView::setLibrarySearchPaths(const QStringList &paths)
 {
-    // A library loaded already stays loaded; only the next lookup uses the new places.
-    libraryState() = LibraryState{false, nullptr, paths};
+    library().setPaths(paths);
 }
 
 QString HtmlView::unavailableText()

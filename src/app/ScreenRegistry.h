@@ -15,8 +15,9 @@
 //         [] { return new PatternScreen; },
 //         [](QObject *screen, const QString &command, const QString &args) { ... show it ... }}};
 //
-// Long-lived screens are created once at start-up in the shell's fixed order and shown again and
-// again; per-use screens are created anew for each command and free themselves on close.
+// Long-lived screens are created once, when first opened (the few start-up needs at once are named
+// in Startup), and shown again and again; per-use screens are created anew for each command and
+// free themselves on close.
 enum class ScreenLife { LongLived, PerUse };
 
 struct ScreenType

@@ -1,39 +1,21 @@
 #include "SoundPlayer.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QDir>
 
 #include "AppPaths.h"
+#include "LibraryEntry.h"
+
+#ifndef QORIVO_SOUND_INSTALL_DIR
+#define QORIVO_SOUND_INSTALL_DIR "../lib/qorivo"
+#endif
 
 namespace {
-class AudioBackend : public SoundPlayer::Backend
+LibraryEntry &library()
 {
-public:
-    ~AudioBackend() override { delete m_effect.data(); }
-
-    void play(const QString &, const QString &absolutePath) override
-    {
-        if (m_effect) {
-            m_effect->stop();
-            delete m_effect;
-        }
-        if (!QFileInfo::exists(absolutePath))
-            return;
-        // A fresh effect each time: the previous one is stopped and freed, as the old player did.
-        // The application owns it, so it ends with the application and never in a static
-        // destructor after Qt's own sample cache is gone.
-        m_effect = new QSoundEffect(QCoreApplication::instance());
-        m_effect->setSource(QUrl::fromLocalFile(absolutePath));
-        m_effect->setVolume(0.8f);
-        m_effect->play();
-    }
-
-private:
-    QPointer<QSoundEffect> m_effect;
-};
+    static LibraryEntry entry(kSoundBackendEntry, "SoundPlayer");
+    return entry;
+}
 
 SoundPlayer::Backend *&current()
 {
@@ -44,9 +26,9 @@ SoundPlayer::Backend *&current()
 // The audio backend holds Qt Multimedia objects: it is created inside the application's lifetime
 // and freed while the application object is being destroyed, before the multimedia library's own
 // globals go (a static destructor would free the effect after them and corrupt the heap).
-AudioBackend *&audio()
+SoundPlayer::Backend *&audio()
 {
-    static AudioBackend *backend = nullptr;
+    static SoundPlayer::Backend *backend = nullptr;
     return backend;
 }
 
@@ -68,7 +50,11 @@ void SoundPlayer::play(const QString &name)
         if (!QCoreApplication::instance())
             return;
         if (!audio()) {
-            audio() = new AudioBackend;
+            // No sound library (a damaged installation): nothing plays, nothing else changes.
+            const auto create = reinterpret_cast<CreateSoundBackend>(library().resolve(librarySearchPaths()));
+            if (!create)
+                return;
+            audio() = create();
             qAddPostRoutine(freeAudio);
         }
         audio()->play(name, path);
@@ -83,6 +69,19 @@ void SoundPlayer::shutdown()
         qRemovePostRoutine(freeAudio);
         freeAudio();
     }
+}
+
+QStringList SoundPlayer::librarySearchPaths()
+{
+    const QString name = QString::fromLatin1(kSoundLibraryName);
+    const QString program = AppPaths::programDir();
+    return library().paths({program + QLatin1Char('/') + name,
+                            QDir::cleanPath(program + QStringLiteral("/" QORIVO_SOUND_INSTALL_DIR "/") + name)});
+}
+
+void SoundPlayer::setLibrarySearchPaths(const QStringList &paths)
+{
+    library().setPaths(paths);
 }
 
 SoundPlayer::Backend *SoundPlayer::install(Backend *backend)

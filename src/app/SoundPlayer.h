@@ -22,7 +22,18 @@ public:
     };
     // Installs a backend and returns the previous one; nullptr restores the audio backend.
     static Backend *install(Backend *backend);
+
+    // The audio backend comes from the sound library (Qt Multimedia), loaded when the first effect
+    // plays: beside the program, else in the installed library folder, unless set here.
+    static QStringList librarySearchPaths();
+    static void setLibrarySearchPaths(const QStringList &paths);
 };
+
+// The sound library's one entry point: makes the audio backend.
+using CreateSoundBackend = SoundPlayer::Backend *(*)();
+inline constexpr char kSoundBackendEntry[] = "qorivoCreateSoundBackend1";
+// The library's file name, looked for beside the program and in the installed library folder.
+inline constexpr char kSoundLibraryName[] = "libqorivo-sound.so";
 
 // Keeps the names of the effects played, for tests.
 class RecordingSound : public SoundPlayer::Backend

@@ -7,8 +7,9 @@
 
 class QObject;
 
-// The long-lived screens in the order start-up creates them, with the splash's progress mark
-// reached after each group. The main window comes first and is created by the program itself.
+// What start-up creates right after the main window has painted, in this order, with the progress
+// mark reached after each. The main window comes first and is created by the program itself; the
+// other long-lived screens are created when they are first opened.
 namespace Startup {
 struct Step
 {

@@ -4,8 +4,8 @@
 #include "ScreenRegistry.h"
 #include "DataModule.h"
 
-// The data module is created with the long-lived screens at start-up, after the main window has
-// loaded the settings; from then on it answers the edition prompt's notification by reopening the
+// The data module is created at start-up once the main window (which loads the settings) has
+// painted; from then on it answers the edition prompt's notification by reopening the
 // question bank of the chosen edition.
 static ScreenRegistration reg{{QStringLiteral("DataModule"), ScreenLife::LongLived,
                                [] {

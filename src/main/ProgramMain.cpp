@@ -1,5 +1,5 @@
 // The program itself, loaded by the start-up program once its splash is on the screen: the main
-// window, then every long-lived screen in its fixed order, and the event loop.
+// window, then what start-up needs at once (the data module, the edition prompt), and the event loop.
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
@@ -53,10 +53,10 @@ extern "C" Q_DECL_EXPORT int qorivoRunProgram1(const ProgramStart &start)
     }
     if (start.closeSplash)
         start.closeSplash();
-    // The main window shows first; the long-lived screens (the data module and its databases
-    // among them) are created in their fixed order once it has painted, one per turn of the event
-    // loop. A command that comes earlier creates its screen on demand. The edition prompt waits
-    // until they are all there.
+    // The main window shows first; what start-up needs at once (the data module and its databases,
+    // the edition prompt) is created once it has painted, one per turn of the event loop. Every
+    // other screen, and anything a command asks for earlier, is created on demand. The edition
+    // prompt waits until start-up's part is done.
     main->holdEditionPrompt();
     QPointer<MainWindow> shown(main);
     bool creating = false;

@@ -32,7 +32,7 @@ QElapsedTimer &startClock()
 }
 
 // `qorivo --startup-probe` prints when the splash first paints, when the main window is created and
-// first paints, when the long-lived screens are all created, then the resident memory after the
+// first paints, when start-up has created what it needs at once, then the resident memory after the
 // program has idled for a second, and quits.
 void printMark(const char *label)
 {

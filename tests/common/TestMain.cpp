@@ -5,6 +5,7 @@
 #include <QSGRendererInterface>
 
 #include "HtmlView.h"
+#include "SoundPlayer.h"
 #include "TestSupport.h"
 
 int main(int argc, char **argv)
@@ -15,8 +16,10 @@ int main(int argc, char **argv)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
     testsupport::installFonts();
-    // The web view library is built beside the programs and the Data folder, not beside the tests.
+    // The web view and sound libraries are built beside the programs and the Data folder, not
+    // beside the tests.
     HtmlView::setLibrarySearchPaths({testsupport::builtDataRoot() + QStringLiteral("/../libqorivo-webview.so")});
+    SoundPlayer::setLibrarySearchPaths({testsupport::builtDataRoot() + QStringLiteral("/../libqorivo-sound.so")});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
