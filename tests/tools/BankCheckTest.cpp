@@ -152,6 +152,9 @@ TEST(BankCheck, GuardsRefuseWhatATeacherWouldRefuse)
         {"a child with a shop's pencils", u"明明有598支铅笔，送给同学25支，还剩（　　）支。", u"573", u"", u"absurd number for a child"},
         {"a child's pencils", u"明明有18支铅笔，送给同学5支，还剩（　　）支。", u"13", u"", u""},
         {"a shop's pencils", u"文具店有598支铅笔，卖出25支，还剩（　　）支。", u"573", u"", u""},
+        {"missing-number hint on a plain equation", u"判断：28＋8＝36", u"√", u"想：几加8等于36？", u"missing number"},
+        {"missing-factor hint on a plain product", u"36×2＝（　　）", u"72", u"一个因数＝积÷另一个因数。", u"missing number"},
+        {"missing-number hint where a number is missing", u"（　　）＋8＝36", u"28", u"想：几加8等于36？", u""},
         {"blank runs into the word after it", u"按（　　）键可以清除。", u"清除键", u"", u"runs into the text"},
     };
     for (const Case &c : cases) {

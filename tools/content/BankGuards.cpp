@@ -185,6 +185,12 @@ QStringList guardFaults(const BankRow &row)
         if (!d.isEmpty() && d.size() < 2)
             faults << QStringLiteral("hint about different denominators for fractions of one denominator");
     }
+    // A plain equation with nothing missing (or only its result) is not helped by a hint that looks
+    // for a missing number ("想：几加8等于36？", "一个因数＝积÷另一个因数").
+    static const RE plainEquation(QStringLiteral("^(?:判断：)?[\\d.＋－×÷（）()]+＝(?:[\\d.]+|（　+）)$"));
+    static const RE missingNumberHint(QStringLiteral("想：[^。？]*几[^。？]*等于|一个因数＝|一个加数＝"));
+    if (row.text.contains(plainEquation) && row.note.contains(missingNumberHint))
+        faults << QStringLiteral("hint looks for a missing number in an equation that has none");
     // A hint that ends in the answer gives it away; one that sorts every case ("比直角小的是锐角，比
     // 直角大的是钝角") or states a rule for any number ("一个数减它本身，得0") teaches instead.
     // The value a pupil gives: a fill-in's answer, or the text of a choice's right option.

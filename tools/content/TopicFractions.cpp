@@ -77,11 +77,43 @@ Fact decimalIntro(Random &r, const TopicContext &)
     return f;
 }
 
-Fact decimalMeaning(Random &r, const TopicContext &)
+Fact decimalMeaning(Random &r, const TopicContext &c)
 {
     Fact f;
-    const long long v = r.rnd(1001, 99999);  // hundredths or thousandths
-    switch (r.below(6)) {
+    long long v = r.rnd(1001, 99999);  // hundredths or thousandths
+    // A decimal that is a decimal: its last place is never 0.
+    if (v % 10 == 0)
+        v += r.rnd(1, 10);
+    // A section of the unit asks its own idea: moving the point, rounding, comparing, the meaning,
+    // changing units or dropping zeros.
+    int kind = r.below(6);
+    if (c.sectionAbout({u"小数点移动", u"小数点位置", u"小数点搬家"}))
+        kind = 0;
+    else if (c.sectionAbout({u"近似数"}))
+        kind = 1;
+    else if (c.sectionAbout({u"大小比较", u"比较"}))
+        kind = r.below(3) ? 2 : 6;
+    else if (c.sectionAbout({u"单位", u"名数", u"改写"}))
+        kind = 4;
+    else if (c.sectionAbout({u"性质", u"化简"}))
+        kind = 5;
+    else if (c.sectionAbout({u"意义", u"读", u"写", u"计数单位"}))
+        kind = pick(r, QList<int>{2, 3, 6});
+    switch (kind) {
+    case 6: {
+        // How many of the smallest counting unit a decimal holds.
+        const long long w = r.rnd(11, 1000);
+        f.stem = dec(w, 2) + QStringLiteral("里面有{}个0.01。");
+        f.answer = num(w);
+        f.wrong = {num(w / 10 == 0 ? w * 10 : w / 10), num(w * 10), dec(w, 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("0.01是百分之一，1里面有100个0.01，0.1里面有10个0.01。");
+        f.level = 2;
+        if (w % 10 == 0)
+            return decimalMeaning(r, c);
+        break;
+    }
     case 0: {
         const int k = pick(r, QList<int>{10, 100, 1000});
         const bool up = r.below(2);
@@ -103,18 +135,30 @@ Fact decimalMeaning(Random &r, const TopicContext &)
         if (w % 10 == 0)
             w += r.rnd(1, 10);
         const long long rounded = (w + 5) / 10;
-        f.stem = dec(w, 3) + QStringLiteral("保留两位小数约是{}。");
+        if (r.below(2)) {
+            // One place kept from two.
+            const long long h = w / 10 % 10 == 0 ? w / 10 + 3 : w / 10;
+            const long long one = (h + 5) / 10;
+            f.stem = dec(h, 2) + (r.below(2) ? QStringLiteral("保留一位小数约是{}。") : QStringLiteral("精确到十分位约是{}。"));
+            f.answer = one % 10 == 0 ? num(one / 10) + QStringLiteral(".0") : dec(one, 1);
+            f.wrong = {dec(h / 10, 1) == f.answer ? dec(h / 10 + 1, 1) : dec(h / 10, 1), dec(one, 2), num((h + 50) / 100)};
+            f.wrong.removeAll(f.answer);
+            f.wrong.removeDuplicates();
+            f.hint = QStringLiteral("看百分位上的数，用“四舍五入”法；末尾的0要保留。");
+            f.level = 3;
+            break;
+        }
+        f.stem = dec(w, 3) + (r.below(2) ? QStringLiteral("保留两位小数约是{}。") : QStringLiteral("精确到百分位约是{}。"));
         QString a = dec(rounded, 2);
         if (rounded % 10 == 0)
             a += rounded % 100 == 0 ? QStringLiteral(".00") : QStringLiteral("0");
         f.answer = a;
         f.wrong = {dec(w / 10, 2), dec(rounded, 1)};
         f.wrong.removeAll(f.answer);
-        f.forms = FormFill | FormChoice;
         f.hint = QStringLiteral("看千分位上的数，用“四舍五入”法；末尾的0要保留。");
         f.level = 4;
         if (rounded % 100 == 0)
-            return decimalMeaning(r, {});
+            return decimalMeaning(r, c);
         break;
     }
     case 2: {
@@ -133,7 +177,11 @@ Fact decimalMeaning(Random &r, const TopicContext &)
     }
     case 4: {
         const int g = r.rnd(1, 100), kg = r.rnd(1, 10);
-        if (r.below(2)) {
+        if (r.below(3) == 0) {
+            f.stem = num(kg) + QStringLiteral("米") + num(g) + QStringLiteral("厘米＝{}米");
+            f.answer = dec(kg * 100 + g, 2);
+            f.wrong = {dec(kg * 10 + g, 1), dec(kg * 1000 + g, 3), num(kg * 100 + g)};
+        } else if (r.below(2)) {
             f.stem = num(kg) + QStringLiteral("千克") + num(g * 10) + QStringLiteral("克＝{}千克");
             f.answer = dec(kg * 100 + g, 2);
             f.wrong = {dec(kg * 1000 + g, 3) == f.answer ? dec(kg * 10 + g, 1) : dec(kg * 1000 + g, 3), dec(kg * 100 + g, 3), num(kg * 1000 + g * 10)};
@@ -150,17 +198,38 @@ Fact decimalMeaning(Random &r, const TopicContext &)
     }
     default: {
         const long long a = r.rnd(11, 999);
+        if (r.below(3) == 0 && a % 10 != 0) {
+            // Zeros at the end change nothing: the two are equal.
+            const bool same = r.below(2);
+            f.stem = dec(a, 2) + QStringLiteral("和") + (same ? dec(a, 2) + QStringLiteral("0") : dec(a / 10 * 100 + a % 10, 3))
+                     + QStringLiteral("的大小{}。");
+            f.answer = same ? QStringLiteral("相等") : QStringLiteral("不相等");
+            f.wrong = {same ? QStringLiteral("不相等") : QStringLiteral("相等")};
+            f.hint = QStringLiteral("小数的末尾添上0或者去掉0，小数的大小不变；中间的0不能去掉。");
+            f.level = 2;
+            break;
+        }
+        if (r.below(2) && a % 10 != 0) {
+            // The other way round: zeros added without changing the number.
+            f.stem = QStringLiteral("不改变数的大小，把") + dec(a, 2) + QStringLiteral("改写成三位小数是{}。");
+            f.answer = dec(a, 2) + QStringLiteral("0");
+            f.wrong = {dec(a * 10, 3) == f.answer ? dec(a, 3) : dec(a * 10, 3), dec(a, 3), dec(a * 10, 2)};
+            f.wrong.removeDuplicates();
+            f.wrong.removeAll(f.answer);
+            f.hint = QStringLiteral("在小数的末尾添上0，小数的大小不变。");
+            f.level = 2;
+            break;
+        }
         // Written with its zero at the end, so there is something to simplify.
         f.stem = QStringLiteral("把") + dec(a, 2) + QStringLiteral("0化简后是{}。");
         f.answer = dec(a, 2);
         f.wrong = {dec(a, 3), dec(a * 10, 2), dec(a, 1)};
         f.wrong.removeDuplicates();
         f.wrong.removeAll(f.answer);
-        f.forms = FormFill | FormChoice;
         f.hint = QStringLiteral("小数的末尾去掉0，小数的大小不变。");
         f.level = 1;
         if (a % 10 == 0)
-            return decimalMeaning(r, {});
+            return decimalMeaning(r, c);
     }
     }
     return f;

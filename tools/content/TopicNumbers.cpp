@@ -588,12 +588,37 @@ Fact bigNumber(Random &r, const TopicContext &c)
         if (c.sectionAbout({u"近似数", u"估"}))
             kind = 5;
         else if (c.sectionAbout({u"比较"}))
-            kind = 2;
+            kind = r.below(3) ? 2 : 6;
         else if (c.sectionAbout({u"加减", u"加、减", u"加法", u"减法"}))
             kind = 4;
         else if (c.sectionAbout({u"认识", u"读", u"写", u"组成"}) && kind >= 4)
             kind = r.below(2);
         switch (kind) {
+        case 6: {
+            // The largest or smallest four-digit number four different digits make.
+            QList<int> digits;
+            while (digits.size() < 4) {
+                const int d = r.rnd(1, 10);
+                if (!digits.contains(d))
+                    digits << d;
+            }
+            std::sort(digits.begin(), digits.end());
+            const bool largest = r.below(2);
+            QString made, other;
+            for (int i = 0; i < 4; ++i) {
+                made += num(digits[largest ? 3 - i : i]);
+                other += num(digits[largest ? i : 3 - i]);
+            }
+            f.stem = QStringLiteral("用") + num(digits[1]) + QStringLiteral("、") + num(digits[3]) + QStringLiteral("、") + num(digits[0])
+                     + QStringLiteral("、") + num(digits[2]) + (largest ? QStringLiteral("组成的最大四位数是{}。") : QStringLiteral("组成的最小四位数是{}。"));
+            f.answer = made;
+            QString swapped = made;
+            std::swap(swapped[2], swapped[3]);
+            f.wrong = {other, swapped};
+            f.hint = largest ? QStringLiteral("要使四位数最大，从千位起依次放最大的数字。") : QStringLiteral("要使四位数最小，从千位起依次放最小的数字。");
+            f.level = 3;
+            break;
+        }
         case 5: {
             // The nearest whole hundred (or thousand), never half-way between two.
             const bool thousand = r.below(3) == 0;
@@ -602,7 +627,9 @@ Fact bigNumber(Random &r, const TopicContext &c)
             if (m % unit == unit / 2 || m % unit == 0)
                 m += unit / 5;
             const int nearest = (m + unit / 2) / unit * unit;
-            f.stem = QStringLiteral("和") + num(m) + (thousand ? QStringLiteral("最接近的整千数是{}。") : QStringLiteral("最接近的整百数是{}。"));
+            f.stem = r.below(3) == 0 ? (thousand ? QStringLiteral("把") + num(m) + QStringLiteral("估成整千数，大约是{}。")
+                                                 : QStringLiteral("把") + num(m) + QStringLiteral("估成整百数，大约是{}。"))
+                                    : QStringLiteral("和") + num(m) + (thousand ? QStringLiteral("最接近的整千数是{}。") : QStringLiteral("最接近的整百数是{}。"));
             f.answer = num(nearest);
             f.wrong = {num(m / unit * unit == nearest ? nearest + unit : m / unit * unit), num(nearest + 10 * unit), num(m / 10 * 10)};
             f.wrong.removeAll(f.answer);
@@ -668,7 +695,9 @@ Fact bigNumber(Random &r, const TopicContext &c)
     const long long wan = r.rnd(11, 9999);
     const long long n = wan * 10000 + r.rnd(0, 10000);
     int kind = r.below(5);
-    if (c.sectionAbout({u"近似数", u"改写", u"省略", u"求近似"}))
+    if (c.sectionAbout({u"近似数", u"省略", u"求近似"}))
+        kind = r.below(4) ? 1 : 0;
+    else if (c.sectionAbout({u"改写"}))
         kind = r.below(2);
     else if (c.sectionAbout({u"计数", u"数的产生", u"数位", u"计数单位"}))
         kind = r.below(3) ? 5 : 3;
@@ -702,7 +731,7 @@ Fact bigNumber(Random &r, const TopicContext &c)
         break;
     case 1: {
         const long long rounded = (n + 5000) / 10000;
-        f.stem = num(n) + QStringLiteral("省略万位后面的尾数约是{}万。");
+        f.stem = num(n) + (r.below(2) ? QStringLiteral("省略万位后面的尾数约是{}万。") : QStringLiteral("四舍五入到万位约是{}万。"));
         f.answer = num(rounded);
         f.wrong = {num(n / 10000 == rounded ? rounded + 1 : n / 10000), num(rounded * 10), num(rounded + 10)};
         f.hint = QStringLiteral("看千位上的数，用“四舍五入”法。");
