@@ -743,6 +743,22 @@ Fact bigNumber(Random &r, const TopicContext &c)
         return compareFact(num(n), num(m), n, m, 2);
     }
     case 3: {
+        if (r.below(2)) {
+            // Counting units a few places apart: 1万里面有（　）个百.
+            static const char16_t *units[] = {u"一", u"十", u"百", u"千", u"万", u"十万", u"百万", u"千万", u"亿"};
+            const int hi = r.rnd(4, 9), gap = r.rnd(1, 4);
+            long long times = 1;
+            for (int i = 0; i < gap; ++i)
+                times *= 10;
+            f.stem = QStringLiteral("1") + QString::fromUtf16(units[hi]) + QStringLiteral("里面有{}个") + QString::fromUtf16(units[hi - gap]) + QStringLiteral("。");
+            f.answer = num(times);
+            f.wrong = {num(times * 10), num(gap > 1 ? times / 10 : 100), num(gap)};
+            f.wrong.removeAll(f.answer);
+            f.wrong.removeDuplicates();
+            f.hint = QStringLiteral("相邻两个计数单位之间的进率都是十，隔一个单位就是一百。");
+            f.level = 2;
+            break;
+        }
         const int yi = r.rnd(1, 100);
         f.stem = QStringLiteral("10个一千万是{}。");
         f.answer = QStringLiteral("一亿");
