@@ -167,6 +167,37 @@ TEST(BankCheck, GuardsRefuseWhatATeacherWouldRefuse)
     }
 }
 
+// A section about one pair of sides answers with those sides, whether typed or chosen.
+TEST(BankCheck, SideSectionsAnswerWithTheirOwnSides)
+{
+    struct Case
+    {
+        const char *name;
+        int type;
+        const char16_t *answer;
+        const char16_t *section;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"下 typed in 左右", FillIn, u"下", u"左右", true},
+        {"左 chosen in 前后", Choice, u"B", u"前后", true},
+        {"右 typed in 左右", FillIn, u"右", u"左右", false},
+        {"后 chosen in 前后", Choice, u"A", u"前后", false},
+        {"上 in 上下、前后", FillIn, u"上", u"上下、前后", false},
+    };
+    for (const Case &c : cases) {
+        BankRow row;
+        row.type = c.type;
+        row.text = QStringLiteral("图中羊在狗的（　　）面。");
+        row.answer = QString::fromUtf16(c.answer);
+        const char16_t *sides[] = {u"后", u"左", u"前", u"右"};
+        for (int i = 0; i < 4; ++i)
+            row.options[i] = optionLabel(i) + QString::fromUtf16(sides[i]);
+        const QStringList faults = scopeFaults(row, QString::fromUtf16(c.section), QString::fromUtf16(c.section));
+        EXPECT_EQ(faults.join(u' ').contains(QStringLiteral("answered in a section about")), c.refused) << c.name;
+    }
+}
+
 // The scope faults of a fill-in question with this text and hint, filed under `section`.
 static QStringList scopeOfFillIn(const char16_t *text, const char16_t *hint, const QString &section, const QString &taught)
 {

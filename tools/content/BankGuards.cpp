@@ -77,6 +77,19 @@ const CountLimit countLimits[] = {
 
 }
 
+// The value a pupil gives: a fill-in's answer, or the text of a choice's right option.
+static QString givenValue(const BankRow &row)
+{
+    if (row.type == FillIn)
+        return row.answer;
+    if (row.type == Choice && row.answer.size() == 1) {
+        const int index = row.answer.at(0).unicode() - u'A';
+        if (index >= 0 && index < 4)
+            return QString(row.options[index]).remove(optionLabel(index)).trimmed();
+    }
+    return {};
+}
+
 QStringList guardFaults(const BankRow &row)
 {
     QStringList faults;
@@ -193,13 +206,7 @@ QStringList guardFaults(const BankRow &row)
         faults << QStringLiteral("hint looks for a missing number in an equation that has none");
     // A hint that ends in the answer gives it away; one that sorts every case ("比直角小的是锐角，比
     // 直角大的是钝角") or states a rule for any number ("一个数减它本身，得0") teaches instead.
-    // The value a pupil gives: a fill-in's answer, or the text of a choice's right option.
-    QString given = row.type == FillIn ? row.answer : QString();
-    if (row.type == Choice && row.answer.size() == 1) {
-        const int index = row.answer.at(0).unicode() - u'A';
-        if (index >= 0 && index < 4)
-            given = QString(row.options[index]).remove(optionLabel(index)).trimmed();
-    }
+    const QString given = givenValue(row);
     if (!given.isEmpty() && !given.contains(QLatin1Char('\n')) && !row.text.contains(given)) {
         const RE giveaway(QStringLiteral("(?:＝|是|得|答案)") + RE::escape(given) + QStringLiteral("(?![\\d.])"));
         static const RE sortsCases(QStringLiteral("的是[^，。；]+[，；].*的是"));
@@ -546,6 +553,11 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
         if (row.text.contains(upDown) && !row.text.contains(frontBack))
             faults << QStringLiteral("上/下 asked in a section about ") + sectionName;
     }
+    // A section about one or two pairs of sides (前后, 左右, 上下) answers with those sides only.
+    static const RE sidePairs(QStringLiteral("前后|左右|上下"));
+    if (const QString side = givenValue(row); side.size() == 1 && QStringLiteral("上下前后左右").contains(side)
+        && sectionName.contains(sidePairs) && !sectionName.contains(side))
+        faults << QStringLiteral("the side ") + side + QStringLiteral(" answered in a section about ") + sectionName;
     if (has(sectionName, u"同分母") && denominators(text).size() > 1)
         faults << QStringLiteral("fractions of different denominators in ") + sectionName;
     if (has(sectionName, u"异分母") && !has(sectionName, u"同分母")) {
