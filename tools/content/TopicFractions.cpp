@@ -573,18 +573,15 @@ Fact percent(Random &r, const TopicContext &c)
 {
     Fact f;
     const bool money = c.about({u"百分数（二）", u"折扣", u"成数", u"税率", u"利率", u"百分数(二)", u"纳税", u"利息", u"应用（"});
-    int kind = money ? 4 + r.below(4) : r.below(6);
-    // A section about one kind of problem asks mostly that kind.
-    if (r.below(10) < 7) {
-        if (c.sectionAbout({u"折扣"}))
-            kind = 4;
-        else if (c.sectionAbout({u"利率", u"利息"}))
-            kind = 5;
-        else if (c.sectionAbout({u"税率", u"纳税"}))
-            kind = 6;
-        else if (c.sectionAbout({u"成数"}))
-            kind = 7;
-    }
+    // Interest, tax, discounts and 成数 wait for their own sections.
+    int kind = money ? 4 + r.below(4) : r.below(4);
+    // A section about one kind of problem asks that kind, or the percentage of a number it rests on.
+    const int own = c.sectionAbout({u"折扣"}) ? 4 : c.sectionAbout({u"利率", u"利息"}) ? 5
+                  : c.sectionAbout({u"税率", u"纳税"}) ? 6 : c.sectionAbout({u"成数"}) ? 7 : -1;
+    if (own >= 0)
+        kind = r.below(10) < 7 ? own : 2;
+    else if (c.sectionAbout({u"互化"}))
+        kind = r.below(2);
     switch (kind) {
     case 0: {
         const int p = r.rnd(1, 200);
@@ -901,7 +898,54 @@ Fact equation(Random &r, const TopicContext &c)
     Fact f;
     const int x = r.rnd(2, c.volume >= 10 ? 60 : 30);
     const bool letters = c.about({u"字母"});
-    switch (letters ? 4 + r.below(2) : r.below(6)) {
+    int kind = letters ? 4 + r.below(2) : r.below(6);
+    // A section asks its own idea: solving, letters, meeting, or a story told with an equation.
+    if (c.sectionAbout({u"相遇"}))
+        kind = r.below(3) ? 6 : 7;
+    else if (c.sectionAbout({u"邮票"}))
+        kind = r.below(3) ? 8 : 7;
+    else if (c.sectionAbout({u"问题", u"应用", u"列方程"}))
+        kind = 6 + r.below(3);
+    else if (c.sectionAbout({u"字母"}))
+        kind = 4 + r.below(2);
+    else if (c.sectionAbout({u"解", u"等式", u"方程"}))
+        kind = r.below(4);
+    switch (kind) {
+    case 6: {
+        const int a = r.rnd(4, 13) * 5, b = r.rnd(4, 13) * 5, t = r.rnd(2, 6);
+        f.stem = QStringLiteral("两辆汽车同时从相距") + num((a + b) * t) + QStringLiteral("千米的两地相对开出，一辆每小时行") + num(a)
+                 + QStringLiteral("千米，另一辆每小时行") + num(b) + QStringLiteral("千米，{}小时后两车相遇。");
+        f.answer = num(t);
+        f.wrong = {num(t + 1), num(t - 1 > 0 ? t - 1 : t + 2), num((a + b) * t / qMax(a, b))};
+        f.hint = QStringLiteral("设x小时后相遇：两车每小时一共行的路程×x＝两地的距离。");
+        f.level = 4;
+        break;
+    }
+    case 7: {
+        const int kg = r.rnd(2, 6), price = r.rnd(3, 13), change = r.rnd(1, 10);
+        const int paid = ((kg * price + change) + 9) / 10 * 10;
+        f.stem = QStringLiteral("妈妈买了") + num(kg) + QStringLiteral("千克苹果，付了") + num(paid) + QStringLiteral("元，找回")
+                 + num(paid - kg * price) + QStringLiteral("元，每千克苹果{}元。");
+        f.answer = num(price);
+        f.wrong = {num(price + 1), num(paid / kg), num(price - 1)};
+        f.hint = QStringLiteral("设每千克x元，列方程：") + num(kg) + QStringLiteral("x＋找回的钱＝付的钱。");
+        f.level = 3;
+        break;
+    }
+    case 8: {
+        const int small = r.rnd(8, 40), times = r.rnd(2, 5);
+        const QString a = childName(r);
+        QString b = childName(r);
+        while (b == a)
+            b = childName(r);
+        f.stem = a + QStringLiteral("的邮票张数是") + b + QStringLiteral("的") + num(times) + QStringLiteral("倍，两人一共有") + num(small * (times + 1))
+                 + QStringLiteral("张邮票，") + b + QStringLiteral("有{}张。");
+        f.answer = num(small);
+        f.wrong = {num(small * times), num(small * (times + 1) / times), num(small + 1)};
+        f.hint = QStringLiteral("设") + b + QStringLiteral("有x张，") + a + QStringLiteral("就有") + num(times) + QStringLiteral("x张，两人的张数加起来等于总数。");
+        f.level = 4;
+        break;
+    }
     case 0: {
         const int a = r.rnd(2, 80);
         f.stem = QStringLiteral("x＋") + num(a) + QStringLiteral("＝") + num(x + a) + QStringLiteral("，x＝{}");
