@@ -261,6 +261,8 @@ const ScopeRule scopeRules[] = {
     {u"(?<![\\d.])\\d+\\.\\d+(?![\\d.])", u"小数|元、角|元角分|人民币|购物|买文具|货币", u"小数"},
     {u"(?<![\\d.])\\d+/\\d+(?![\\d.])|几分之", u"分数|几分之|分一分|分饼|分苹果|比萨|分物", u"分数"},
     {u"(?<![\\d）)\\w])－\\d", u"负数|正负数", u"负数"},
+    // Fractions are multiplied and divided after they are added and subtracted.
+    {u"(?<![\\d.])\\d+/\\d+\\s*[×÷]|[×÷]\\s*\\d+/\\d+(?![\\d.])", u"分数乘|分数除|倒数", u"分数乘除法"},
     {u"垂直|垂线", u"垂直|垂线|相交", u"垂直"},
     {u"内角和|两个内?角分别是|问号处的角|顶角是\\d", u"内角和", u"三角形的内角和"},
     // Ideas taught by a later section of their unit: the three sides of a triangle, the property
@@ -526,6 +528,10 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     if ((has(sectionName, u"正比例") || has(sectionName, u"反比例")) && !has(sectionName, u"意义") && !has(sectionName, u"性质")
         && !has(sectionName, u"应用") && (text.contains(proportionTerms) || hint.contains(proportionTerms)))
         faults << QStringLiteral("the property of a proportion in ") + sectionName;
+    // A section of mixed operations on fractions asks more than one bare sum or difference.
+    static const RE bareFractionSum(QStringLiteral("^(?:判断：)?\\d+/\\d+[＋－]\\d+/\\d+＝"));
+    if (has(sectionName, u"混合运算") && has(sectionName, u"分数") && !has(sectionName, u"加减") && row.text.contains(bareFractionSum))
+        faults << QStringLiteral("a bare sum of two fractions in ") + sectionName;
     // Direct and inverse proportion, each in its own section.
     if (has(sectionName, u"反比例") && !has(sectionName, u"正比例") && (has(hint, u"成正比例") || has(text, u"成正比例")) && !has(text, u"反比例"))
         faults << QStringLiteral("direct proportion in ") + sectionName;

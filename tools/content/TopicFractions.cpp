@@ -490,6 +490,32 @@ Fact fractionArithmetic(Random &r, const TopicContext &c)
     const int d1 = r.rnd(2, 10), d2 = r.rnd(2, 10), a1 = r.rnd(1, d1), a2 = r.rnd(1, d2);
     if (gcd(a1, d1) != 1 || gcd(a2, d2) != 1)
         return fractionArithmetic(r, c);
+    // Mixed operations on fractions after multiplication: stories of parts of a whole.
+    if (c.volume >= 11 && c.sectionAbout({u"混合运算"}) && r.below(2)) {
+        f.fraction = false;
+        if (r.below(2)) {
+            const int whole = d1 * d2 / int(gcd(d1, d2)) * r.rnd(2, 6);
+            if (a1 * d2 + a2 * d1 >= d1 * d2)
+                return fractionArithmetic(r, c);
+            f.stem = QStringLiteral("一本书有") + num(whole) + QStringLiteral("页，第一天看了全书的") + fracInline(a1, d1) + QStringLiteral("，第二天看了全书的")
+                     + fracInline(a2, d2) + QStringLiteral("，两天一共看了{}页。");
+            f.answer = num(whole / d1 * a1 + whole / d2 * a2);
+            f.wrong = {num(whole / d1 * a1), num(whole - whole / d1 * a1 - whole / d2 * a2), num(whole / d2 * a2)};
+            f.hint = QStringLiteral("先分别求出两天看的页数，再相加；也可以先把两个分率相加，再乘全书的页数。");
+        } else {
+            const int whole = d1 * r.rnd(2, 12);
+            f.stem = QStringLiteral("一桶油有") + num(whole) + QStringLiteral("千克，用去了它的") + fracInline(a1, d1) + QStringLiteral("，还剩{}千克。");
+            f.answer = num(whole - whole / d1 * a1);
+            f.wrong = {num(whole / d1 * a1), num(whole / d1), num(whole - a1)};
+            f.hint = QStringLiteral("把这桶油的重量看作单位“1”，剩下的是它的（1－用去的分率）。");
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.level = 4;
+        if (f.answer == QStringLiteral("0"))
+            return fractionArithmetic(r, c);
+        return f;
+    }
     Fr v;
     QString op;
     if (mul && c.sectionAbout({u"分数乘整数"})) {
