@@ -229,7 +229,7 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"pie chart before its section", u"在扇形统计图中，科技书占20%。", u"条形统计图", u"百分数 条形统计图", u"扇形统计图 before"},
         {"上/下 in a 前后 section", u"小鸟在树的上面，小兔在树的（　　）面。", u"前后", u"位置 前后", u"上/下"},
         {"fraction products before they are taught", u"5/7×3/5＋1/2＝（　　）", u"分数加减混合运算", u"分数的加法和减法 分数加减混合运算", u"分数乘除法 before"},
-        {"fraction products once taught", u"5/7×3/5＋1/2＝（　　）", u"分数混合运算", u"分数乘法 分数除法 分数混合运算", u""},
+        {"fraction products once taught", u"5/7×3/5＋1/2＝（　　）", u"分数混合运算", u"分数乘法 分数除法 通分 分数混合运算", u""},
         {"a bare fraction sum in 分数混合运算", u"1/2＋4/7＝（　　）", u"分数混合运算（三）", u"分数乘法 分数除法 分数混合运算（三）", u"bare sum of two fractions"},
         {"different denominators in 同分母", u"2/5＋1/6＝（　　）", u"同分母分数加减法", u"分数 同分母分数加减法", u"different denominators"},
         {"brackets where there are none", u"(63＋20)×17＝（　　）", u"不含括号的混合运算", u"混合运算 不含括号的混合运算", u"brackets"},
