@@ -59,7 +59,12 @@ Fact decimalIntro(Random &r, const TopicContext &)
         break;
     }
     case 3: {
-        const int a = r.rnd(1, 100), b = r.rnd(1, 100);
+        // Both are decimals: neither has 0 tenths.
+        int a = r.rnd(1, 100), b = r.rnd(1, 100);
+        if (a % 10 == 0)
+            a += r.rnd(1, 10);
+        if (b % 10 == 0)
+            b -= r.rnd(1, 10);
         return relationFact(dec(a, 1), dec(b, 1), a, b, 2, QStringLiteral("先比整数部分，整数部分相同再比十分位。"));
     }
     default: {
