@@ -243,6 +243,8 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"square brackets in a 中括号 section", u"12×［50－（20＋8）］＝（　　）", u"含有中括号的混合运算", u"大数的认识 混合运算 含有中括号的混合运算", u""},
         {"numbers beyond the section's pair", u"12－6＝（　　）", u"6和7", u"6和7", u"number 12"},
         {"a bare sum in 解决问题", u"35＋4＝（　　）", u"解决问题", u"100以内数的认识 解决问题", u"bare calculation"},
+        {"a sum told by its terms in 解决问题", u"一个加数是7，另一个加数是7，和是（　　）。", u"解决问题", u"20以内的进位加法 解决问题", u"told by its terms"},
+        {"a division fact in 解决问题", u"6里面有（　　）个6。", u"解决问题", u"表内除法 解决问题", u"told by its terms"},
         {"a word problem in 解决问题", u"树上有35只鸟，又飞来4只，现在有（　　）只。", u"解决问题", u"100以内数的认识 解决问题", u""},
         {"吨 asked by its blank before it is taught", u"5000千克＝（　　）吨", u"认识克", u"千克和克 认识克", u"吨 before"},
         {"surface area before it is taught", u"一个正方体的棱长是7米，它的表面积是（　　）平方米。", u"认识升", u"面积 升和毫升 认识升", u"表面积 before"},

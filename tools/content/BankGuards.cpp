@@ -596,6 +596,10 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
             bare.chop(1);
         if (isArithmeticText(bare) && row.picture.isEmpty())
             faults << QStringLiteral("a bare calculation in ") + sectionName;
+        // A calculation told by the names of its terms is still no story.
+        static const RE termsOnly(QStringLiteral("^(?:一个加数是|被减数是|一个因数是|被除数是)\\d|^\\d+里面有(?:（　+）|\\d+)个\\d|用到的乘法口诀"));
+        if (bare.contains(termsOnly) && row.picture.isEmpty())
+            faults << QStringLiteral("a calculation told by its terms in ") + sectionName;
     }
     faults += ideaFaults(row, sectionName);
     static const RE pairName(QStringLiteral("^(\\d+)和(\\d+)(的认识)?$"));
