@@ -152,6 +152,9 @@ TEST(BankCheck, GuardsRefuseWhatATeacherWouldRefuse)
         {"a child with a shop's pencils", u"明明有598支铅笔，送给同学25支，还剩（　　）支。", u"573", u"", u"absurd number for a child"},
         {"a child's pencils", u"明明有18支铅笔，送给同学5支，还剩（　　）支。", u"13", u"", u""},
         {"a shop's pencils", u"文具店有598支铅笔，卖出25支，还剩（　　）支。", u"573", u"", u""},
+        {"missing-number hint on a plain equation", u"判断：28＋8＝36", u"√", u"想：几加8等于36？", u"missing number"},
+        {"missing-factor hint on a plain product", u"36×2＝（　　）", u"72", u"一个因数＝积÷另一个因数。", u"missing number"},
+        {"missing-number hint where a number is missing", u"（　　）＋8＝36", u"28", u"想：几加8等于36？", u""},
         {"blank runs into the word after it", u"按（　　）键可以清除。", u"清除键", u"", u"runs into the text"},
     };
     for (const Case &c : cases) {
@@ -161,6 +164,37 @@ TEST(BankCheck, GuardsRefuseWhatATeacherWouldRefuse)
         row.answer = QString::fromUtf16(c.answer);
         row.note = QString::fromUtf16(c.hint);
         expectGuard(c.name, guardFaults(row), c.reason);
+    }
+}
+
+// A section about one pair of sides answers with those sides, whether typed or chosen.
+TEST(BankCheck, SideSectionsAnswerWithTheirOwnSides)
+{
+    struct Case
+    {
+        const char *name;
+        int type;
+        const char16_t *answer;
+        const char16_t *section;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"下 typed in 左右", FillIn, u"下", u"左右", true},
+        {"左 chosen in 前后", Choice, u"B", u"前后", true},
+        {"右 typed in 左右", FillIn, u"右", u"左右", false},
+        {"后 chosen in 前后", Choice, u"A", u"前后", false},
+        {"上 in 上下、前后", FillIn, u"上", u"上下、前后", false},
+    };
+    for (const Case &c : cases) {
+        BankRow row;
+        row.type = c.type;
+        row.text = QStringLiteral("图中羊在狗的（　　）面。");
+        row.answer = QString::fromUtf16(c.answer);
+        const char16_t *sides[] = {u"后", u"左", u"前", u"右"};
+        for (int i = 0; i < 4; ++i)
+            row.options[i] = optionLabel(i) + QString::fromUtf16(sides[i]);
+        const QStringList faults = scopeFaults(row, QString::fromUtf16(c.section), QString::fromUtf16(c.section));
+        EXPECT_EQ(faults.join(u' ').contains(QStringLiteral("answered in a section about")), c.refused) << c.name;
     }
 }
 
@@ -194,6 +228,9 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"numbers within 100", u"35＋4＝（　　）", u"两位数加一位数", u"100以内数的认识 两位数加一位数", u""},
         {"pie chart before its section", u"在扇形统计图中，科技书占20%。", u"条形统计图", u"百分数 条形统计图", u"扇形统计图 before"},
         {"上/下 in a 前后 section", u"小鸟在树的上面，小兔在树的（　　）面。", u"前后", u"位置 前后", u"上/下"},
+        {"fraction products before they are taught", u"5/7×3/5＋1/2＝（　　）", u"分数加减混合运算", u"分数的加法和减法 分数加减混合运算", u"分数乘除法 before"},
+        {"fraction products once taught", u"5/7×3/5＋1/2＝（　　）", u"分数混合运算", u"分数乘法 分数除法 通分 分数混合运算", u""},
+        {"a bare fraction sum in 分数混合运算", u"1/2＋4/7＝（　　）", u"分数混合运算（三）", u"分数乘法 分数除法 分数混合运算（三）", u"bare sum of two fractions"},
         {"different denominators in 同分母", u"2/5＋1/6＝（　　）", u"同分母分数加减法", u"分数 同分母分数加减法", u"different denominators"},
         {"brackets where there are none", u"(63＋20)×17＝（　　）", u"不含括号的混合运算", u"混合运算 不含括号的混合运算", u"brackets"},
         {"no brackets in a 小括号 section", u"13＋5×6＝（　　）", u"含有小括号的混合运算", u"混合运算 含有小括号的混合运算", u"no brackets"},
@@ -206,6 +243,8 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"square brackets in a 中括号 section", u"12×［50－（20＋8）］＝（　　）", u"含有中括号的混合运算", u"大数的认识 混合运算 含有中括号的混合运算", u""},
         {"numbers beyond the section's pair", u"12－6＝（　　）", u"6和7", u"6和7", u"number 12"},
         {"a bare sum in 解决问题", u"35＋4＝（　　）", u"解决问题", u"100以内数的认识 解决问题", u"bare calculation"},
+        {"a sum told by its terms in 解决问题", u"一个加数是7，另一个加数是7，和是（　　）。", u"解决问题", u"20以内的进位加法 解决问题", u"told by its terms"},
+        {"a division fact in 解决问题", u"6里面有（　　）个6。", u"解决问题", u"表内除法 解决问题", u"told by its terms"},
         {"a word problem in 解决问题", u"树上有35只鸟，又飞来4只，现在有（　　）只。", u"解决问题", u"100以内数的认识 解决问题", u""},
         {"吨 asked by its blank before it is taught", u"5000千克＝（　　）吨", u"认识克", u"千克和克 认识克", u"吨 before"},
         {"surface area before it is taught", u"一个正方体的棱长是7米，它的表面积是（　　）平方米。", u"认识升", u"面积 升和毫升 认识升", u"表面积 before"},

@@ -23,6 +23,10 @@ struct Use
 };
 
 const Use uses[] = {
+    {"frontback", 1, u"前后"}, {"bignum", 4, u"近似数"}, {"bignum", 7, u"数的产生和十进制计数法"},
+    {"decmeaning", 8, u"小数的近似数"}, {"decmeaning", 9, u"小数的性质"}, {"decmeaning", 8, u"小数的意义"},
+    {"equation", 10, u"相遇问题"}, {"equation", 10, u"邮票的张数"}, {"fracarith", 11, u"分数混合运算（三）"},
+    {"percent", 12, u"折扣"},
     {"count", 1, u"1～5的认识"}, {"moreless", 1, u"比多少"}, {"ordinal", 1, u"第几"}, {"split", 1, u"分与合"},
     {"add", 1, u"9加几"}, {"sub", 2, u"十几减9"}, {"addsub", 3, u"100以内的加法和减法"}, {"chain", 1, u"加减混合"},
     {"zero", 1, u"0"}, {"tens", 2, u"100以内数的认识"}, {"bignum", 4, u"万以内数的认识"}, {"bignum", 7, u"亿以内数的认识"},
@@ -220,6 +224,8 @@ TEST(BankGenerators, SectionsAreRoutedByTheirNames)
 {
     const struct { int volume; const char16_t *unit; const char16_t *section; const char *topic; const char *by; } cases[] = {
         {1, u"认识钟表", u"认识钟表", "clock", "section"},
+        {1, u"位置", u"前后", "frontback", "section"},
+        {5, u"时、分、秒", u"秒的认识", "time", "section"},
         {3, u"表内乘法（一）", u"2、3、4的乘法口诀", "timestable", "section"},
         {2, u"数学广角——推理", u"推理", "pattern", "section"},
         {1, u"加与减（一）", u"可爱的企鹅", "addsub", "unit"},

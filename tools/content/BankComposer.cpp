@@ -102,6 +102,12 @@ bool renderFact(const Fact &fact, int type, bool truth, Random &r, BankRow &row)
     sentence.replace(QStringLiteral("{}"), inlineValue(value, fact.fraction));
     row.text = QStringLiteral("判断：") + sentence;
     row.answer = truth ? QStringLiteral("√") : QStringLiteral("×");
+    // A missing number written in turns its equation into a plain one: the hint that looked for the
+    // number ("想：几加8等于36？") no longer fits, checking the equation does.
+    const QString stem = fact.judgeStem.isEmpty() ? fact.stem : fact.judgeStem;
+    const qsizetype equals = stem.lastIndexOf(QStringLiteral("＝"));
+    if (equals > 0 && stem.indexOf(QStringLiteral("{}")) < equals && !stem.contains(QStringLiteral("里填")))
+        row.note = QStringLiteral("算一算等号左边，看看得数是不是等于右边的数。");
     return true;
 }
 

@@ -77,6 +77,19 @@ const CountLimit countLimits[] = {
 
 }
 
+// The value a pupil gives: a fill-in's answer, or the text of a choice's right option.
+static QString givenValue(const BankRow &row)
+{
+    if (row.type == FillIn)
+        return row.answer;
+    if (row.type == Choice && row.answer.size() == 1) {
+        const int index = row.answer.at(0).unicode() - u'A';
+        if (index >= 0 && index < 4)
+            return QString(row.options[index]).remove(optionLabel(index)).trimmed();
+    }
+    return {};
+}
+
 QStringList guardFaults(const BankRow &row)
 {
     QStringList faults;
@@ -185,15 +198,15 @@ QStringList guardFaults(const BankRow &row)
         if (!d.isEmpty() && d.size() < 2)
             faults << QStringLiteral("hint about different denominators for fractions of one denominator");
     }
+    // A plain equation with nothing missing (or only its result) is not helped by a hint that looks
+    // for a missing number ("想：几加8等于36？", "一个因数＝积÷另一个因数").
+    static const RE plainEquation(QStringLiteral("^(?:判断：)?[\\d.＋－×÷（）()]+＝(?:[\\d.]+|（　+）)$"));
+    static const RE missingNumberHint(QStringLiteral("想：[^。？]*几[^。？]*等于|一个因数＝|一个加数＝"));
+    if (row.text.contains(plainEquation) && row.note.contains(missingNumberHint))
+        faults << QStringLiteral("hint looks for a missing number in an equation that has none");
     // A hint that ends in the answer gives it away; one that sorts every case ("比直角小的是锐角，比
     // 直角大的是钝角") or states a rule for any number ("一个数减它本身，得0") teaches instead.
-    // The value a pupil gives: a fill-in's answer, or the text of a choice's right option.
-    QString given = row.type == FillIn ? row.answer : QString();
-    if (row.type == Choice && row.answer.size() == 1) {
-        const int index = row.answer.at(0).unicode() - u'A';
-        if (index >= 0 && index < 4)
-            given = QString(row.options[index]).remove(optionLabel(index)).trimmed();
-    }
+    const QString given = givenValue(row);
     if (!given.isEmpty() && !given.contains(QLatin1Char('\n')) && !row.text.contains(given)) {
         const RE giveaway(QStringLiteral("(?:＝|是|得|答案)") + RE::escape(given) + QStringLiteral("(?![\\d.])"));
         static const RE sortsCases(QStringLiteral("的是[^，。；]+[，；].*的是"));
@@ -248,6 +261,8 @@ const ScopeRule scopeRules[] = {
     {u"(?<![\\d.])\\d+\\.\\d+(?![\\d.])", u"小数|元、角|元角分|人民币|购物|买文具|货币", u"小数"},
     {u"(?<![\\d.])\\d+/\\d+(?![\\d.])|几分之", u"分数|几分之|分一分|分饼|分苹果|比萨|分物", u"分数"},
     {u"(?<![\\d）)\\w])－\\d", u"负数|正负数", u"负数"},
+    // Fractions are multiplied and divided after they are added and subtracted.
+    {u"(?<![\\d.])\\d+/\\d+\\s*[×÷]|[×÷]\\s*\\d+/\\d+(?![\\d.])", u"分数乘|分数除|倒数", u"分数乘除法"},
     {u"垂直|垂线", u"垂直|垂线|相交", u"垂直"},
     {u"内角和|两个内?角分别是|问号处的角|顶角是\\d", u"内角和", u"三角形的内角和"},
     // Ideas taught by a later section of their unit: the three sides of a triangle, the property
@@ -513,6 +528,10 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     if ((has(sectionName, u"正比例") || has(sectionName, u"反比例")) && !has(sectionName, u"意义") && !has(sectionName, u"性质")
         && !has(sectionName, u"应用") && (text.contains(proportionTerms) || hint.contains(proportionTerms)))
         faults << QStringLiteral("the property of a proportion in ") + sectionName;
+    // A section of mixed operations on fractions asks more than one bare sum or difference.
+    static const RE bareFractionSum(QStringLiteral("^(?:判断：)?\\d+/\\d+[＋－]\\d+/\\d+＝"));
+    if (has(sectionName, u"混合运算") && has(sectionName, u"分数") && !has(sectionName, u"加减") && row.text.contains(bareFractionSum))
+        faults << QStringLiteral("a bare sum of two fractions in ") + sectionName;
     // Direct and inverse proportion, each in its own section.
     if (has(sectionName, u"反比例") && !has(sectionName, u"正比例") && (has(hint, u"成正比例") || has(text, u"成正比例")) && !has(text, u"反比例"))
         faults << QStringLiteral("direct proportion in ") + sectionName;
@@ -540,6 +559,11 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
         if (row.text.contains(upDown) && !row.text.contains(frontBack))
             faults << QStringLiteral("上/下 asked in a section about ") + sectionName;
     }
+    // A section about one or two pairs of sides (前后, 左右, 上下) answers with those sides only.
+    static const RE sidePairs(QStringLiteral("前后|左右|上下"));
+    if (const QString side = givenValue(row); side.size() == 1 && QStringLiteral("上下前后左右").contains(side)
+        && sectionName.contains(sidePairs) && !sectionName.contains(side))
+        faults << QStringLiteral("the side ") + side + QStringLiteral(" answered in a section about ") + sectionName;
     if (has(sectionName, u"同分母") && denominators(text).size() > 1)
         faults << QStringLiteral("fractions of different denominators in ") + sectionName;
     if (has(sectionName, u"异分母") && !has(sectionName, u"同分母")) {
@@ -572,6 +596,10 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
             bare.chop(1);
         if (isArithmeticText(bare) && row.picture.isEmpty())
             faults << QStringLiteral("a bare calculation in ") + sectionName;
+        // A calculation told by the names of its terms is still no story.
+        static const RE termsOnly(QStringLiteral("^(?:一个加数是|被减数是|一个因数是|被除数是)\\d|^\\d+里面有(?:（　+）|\\d+)个\\d|用到的乘法口诀"));
+        if (bare.contains(termsOnly) && row.picture.isEmpty())
+            faults << QStringLiteral("a calculation told by its terms in ") + sectionName;
     }
     faults += ideaFaults(row, sectionName);
     static const RE pairName(QStringLiteral("^(\\d+)和(\\d+)(的认识)?$"));

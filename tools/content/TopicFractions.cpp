@@ -59,7 +59,12 @@ Fact decimalIntro(Random &r, const TopicContext &)
         break;
     }
     case 3: {
-        const int a = r.rnd(1, 100), b = r.rnd(1, 100);
+        // Both are decimals: neither has 0 tenths.
+        int a = r.rnd(1, 100), b = r.rnd(1, 100);
+        if (a % 10 == 0)
+            a += r.rnd(1, 10);
+        if (b % 10 == 0)
+            b -= r.rnd(1, 10);
         return relationFact(dec(a, 1), dec(b, 1), a, b, 2, QStringLiteral("先比整数部分，整数部分相同再比十分位。"));
     }
     default: {
@@ -77,11 +82,43 @@ Fact decimalIntro(Random &r, const TopicContext &)
     return f;
 }
 
-Fact decimalMeaning(Random &r, const TopicContext &)
+Fact decimalMeaning(Random &r, const TopicContext &c)
 {
     Fact f;
-    const long long v = r.rnd(1001, 99999);  // hundredths or thousandths
-    switch (r.below(6)) {
+    long long v = r.rnd(1001, 99999);  // hundredths or thousandths
+    // A decimal that is a decimal: its last place is never 0.
+    if (v % 10 == 0)
+        v += r.rnd(1, 10);
+    // A section of the unit asks its own idea: moving the point, rounding, comparing, the meaning,
+    // changing units or dropping zeros.
+    int kind = r.below(6);
+    if (c.sectionAbout({u"小数点移动", u"小数点位置", u"小数点搬家"}))
+        kind = 0;
+    else if (c.sectionAbout({u"近似数"}))
+        kind = 1;
+    else if (c.sectionAbout({u"大小比较", u"比较"}))
+        kind = r.below(3) ? 2 : 6;
+    else if (c.sectionAbout({u"单位", u"名数", u"改写"}))
+        kind = 4;
+    else if (c.sectionAbout({u"性质", u"化简"}))
+        kind = 5;
+    else if (c.sectionAbout({u"意义", u"读", u"写", u"计数单位"}))
+        kind = pick(r, QList<int>{2, 3, 6});
+    switch (kind) {
+    case 6: {
+        // How many of the smallest counting unit a decimal holds.
+        const long long w = r.rnd(11, 1000);
+        f.stem = dec(w, 2) + QStringLiteral("里面有{}个0.01。");
+        f.answer = num(w);
+        f.wrong = {num(w / 10 == 0 ? w * 10 : w / 10), num(w * 10), dec(w, 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("0.01是百分之一，1里面有100个0.01，0.1里面有10个0.01。");
+        f.level = 2;
+        if (w % 10 == 0)
+            return decimalMeaning(r, c);
+        break;
+    }
     case 0: {
         const int k = pick(r, QList<int>{10, 100, 1000});
         const bool up = r.below(2);
@@ -103,18 +140,30 @@ Fact decimalMeaning(Random &r, const TopicContext &)
         if (w % 10 == 0)
             w += r.rnd(1, 10);
         const long long rounded = (w + 5) / 10;
-        f.stem = dec(w, 3) + QStringLiteral("保留两位小数约是{}。");
+        if (r.below(2)) {
+            // One place kept from two.
+            const long long h = w / 10 % 10 == 0 ? w / 10 + 3 : w / 10;
+            const long long one = (h + 5) / 10;
+            f.stem = dec(h, 2) + (r.below(2) ? QStringLiteral("保留一位小数约是{}。") : QStringLiteral("精确到十分位约是{}。"));
+            f.answer = one % 10 == 0 ? num(one / 10) + QStringLiteral(".0") : dec(one, 1);
+            f.wrong = {dec(h / 10, 1) == f.answer ? dec(h / 10 + 1, 1) : dec(h / 10, 1), dec(one, 2), num((h + 50) / 100)};
+            f.wrong.removeAll(f.answer);
+            f.wrong.removeDuplicates();
+            f.hint = QStringLiteral("看百分位上的数，用“四舍五入”法；末尾的0要保留。");
+            f.level = 3;
+            break;
+        }
+        f.stem = dec(w, 3) + (r.below(2) ? QStringLiteral("保留两位小数约是{}。") : QStringLiteral("精确到百分位约是{}。"));
         QString a = dec(rounded, 2);
         if (rounded % 10 == 0)
             a += rounded % 100 == 0 ? QStringLiteral(".00") : QStringLiteral("0");
         f.answer = a;
         f.wrong = {dec(w / 10, 2), dec(rounded, 1)};
         f.wrong.removeAll(f.answer);
-        f.forms = FormFill | FormChoice;
         f.hint = QStringLiteral("看千分位上的数，用“四舍五入”法；末尾的0要保留。");
         f.level = 4;
         if (rounded % 100 == 0)
-            return decimalMeaning(r, {});
+            return decimalMeaning(r, c);
         break;
     }
     case 2: {
@@ -133,7 +182,11 @@ Fact decimalMeaning(Random &r, const TopicContext &)
     }
     case 4: {
         const int g = r.rnd(1, 100), kg = r.rnd(1, 10);
-        if (r.below(2)) {
+        if (r.below(3) == 0) {
+            f.stem = num(kg) + QStringLiteral("米") + num(g) + QStringLiteral("厘米＝{}米");
+            f.answer = dec(kg * 100 + g, 2);
+            f.wrong = {dec(kg * 10 + g, 1), dec(kg * 1000 + g, 3), num(kg * 100 + g)};
+        } else if (r.below(2)) {
             f.stem = num(kg) + QStringLiteral("千克") + num(g * 10) + QStringLiteral("克＝{}千克");
             f.answer = dec(kg * 100 + g, 2);
             f.wrong = {dec(kg * 1000 + g, 3) == f.answer ? dec(kg * 10 + g, 1) : dec(kg * 1000 + g, 3), dec(kg * 100 + g, 3), num(kg * 1000 + g * 10)};
@@ -150,17 +203,38 @@ Fact decimalMeaning(Random &r, const TopicContext &)
     }
     default: {
         const long long a = r.rnd(11, 999);
+        if (r.below(3) == 0 && a % 10 != 0) {
+            // Zeros at the end change nothing: the two are equal.
+            const bool same = r.below(2);
+            f.stem = dec(a, 2) + QStringLiteral("和") + (same ? dec(a, 2) + QStringLiteral("0") : dec(a / 10 * 100 + a % 10, 3))
+                     + QStringLiteral("的大小{}。");
+            f.answer = same ? QStringLiteral("相等") : QStringLiteral("不相等");
+            f.wrong = {same ? QStringLiteral("不相等") : QStringLiteral("相等")};
+            f.hint = QStringLiteral("小数的末尾添上0或者去掉0，小数的大小不变；中间的0不能去掉。");
+            f.level = 2;
+            break;
+        }
+        if (r.below(2) && a % 10 != 0) {
+            // The other way round: zeros added without changing the number.
+            f.stem = QStringLiteral("不改变数的大小，把") + dec(a, 2) + QStringLiteral("改写成三位小数是{}。");
+            f.answer = dec(a, 2) + QStringLiteral("0");
+            f.wrong = {dec(a * 10, 3) == f.answer ? dec(a, 3) : dec(a * 10, 3), dec(a, 3), dec(a * 10, 2)};
+            f.wrong.removeDuplicates();
+            f.wrong.removeAll(f.answer);
+            f.hint = QStringLiteral("在小数的末尾添上0，小数的大小不变。");
+            f.level = 2;
+            break;
+        }
         // Written with its zero at the end, so there is something to simplify.
         f.stem = QStringLiteral("把") + dec(a, 2) + QStringLiteral("0化简后是{}。");
         f.answer = dec(a, 2);
         f.wrong = {dec(a, 3), dec(a * 10, 2), dec(a, 1)};
         f.wrong.removeDuplicates();
         f.wrong.removeAll(f.answer);
-        f.forms = FormFill | FormChoice;
         f.hint = QStringLiteral("小数的末尾去掉0，小数的大小不变。");
         f.level = 1;
         if (a % 10 == 0)
-            return decimalMeaning(r, {});
+            return decimalMeaning(r, c);
     }
     }
     return f;
@@ -421,6 +495,32 @@ Fact fractionArithmetic(Random &r, const TopicContext &c)
     const int d1 = r.rnd(2, 10), d2 = r.rnd(2, 10), a1 = r.rnd(1, d1), a2 = r.rnd(1, d2);
     if (gcd(a1, d1) != 1 || gcd(a2, d2) != 1)
         return fractionArithmetic(r, c);
+    // Mixed operations on fractions after multiplication: stories of parts of a whole.
+    if (c.volume >= 11 && c.sectionAbout({u"混合运算"}) && r.below(2)) {
+        f.fraction = false;
+        if (r.below(2)) {
+            const int whole = d1 * d2 / int(gcd(d1, d2)) * r.rnd(2, 6);
+            if (a1 * d2 + a2 * d1 >= d1 * d2)
+                return fractionArithmetic(r, c);
+            f.stem = QStringLiteral("一本书有") + num(whole) + QStringLiteral("页，第一天看了全书的") + fracInline(a1, d1) + QStringLiteral("，第二天看了全书的")
+                     + fracInline(a2, d2) + QStringLiteral("，两天一共看了{}页。");
+            f.answer = num(whole / d1 * a1 + whole / d2 * a2);
+            f.wrong = {num(whole / d1 * a1), num(whole - whole / d1 * a1 - whole / d2 * a2), num(whole / d2 * a2)};
+            f.hint = QStringLiteral("先分别求出两天看的页数，再相加；也可以先把两个分率相加，再乘全书的页数。");
+        } else {
+            const int whole = d1 * r.rnd(2, 12);
+            f.stem = QStringLiteral("一桶油有") + num(whole) + QStringLiteral("千克，用去了它的") + fracInline(a1, d1) + QStringLiteral("，还剩{}千克。");
+            f.answer = num(whole - whole / d1 * a1);
+            f.wrong = {num(whole / d1 * a1), num(whole / d1), num(whole - a1)};
+            f.hint = QStringLiteral("把这桶油的重量看作单位“1”，剩下的是它的（1－用去的分率）。");
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.level = 4;
+        if (f.answer == QStringLiteral("0"))
+            return fractionArithmetic(r, c);
+        return f;
+    }
     Fr v;
     QString op;
     if (mul && c.sectionAbout({u"分数乘整数"})) {
@@ -504,18 +604,15 @@ Fact percent(Random &r, const TopicContext &c)
 {
     Fact f;
     const bool money = c.about({u"百分数（二）", u"折扣", u"成数", u"税率", u"利率", u"百分数(二)", u"纳税", u"利息", u"应用（"});
-    int kind = money ? 4 + r.below(4) : r.below(6);
-    // A section about one kind of problem asks mostly that kind.
-    if (r.below(10) < 7) {
-        if (c.sectionAbout({u"折扣"}))
-            kind = 4;
-        else if (c.sectionAbout({u"利率", u"利息"}))
-            kind = 5;
-        else if (c.sectionAbout({u"税率", u"纳税"}))
-            kind = 6;
-        else if (c.sectionAbout({u"成数"}))
-            kind = 7;
-    }
+    // Interest, tax, discounts and 成数 wait for their own sections.
+    int kind = money ? 4 + r.below(4) : r.below(4);
+    // A section about one kind of problem asks that kind, or the percentage of a number it rests on.
+    const int own = c.sectionAbout({u"折扣"}) ? 4 : c.sectionAbout({u"利率", u"利息"}) ? 5
+                  : c.sectionAbout({u"税率", u"纳税"}) ? 6 : c.sectionAbout({u"成数"}) ? 7 : -1;
+    if (own >= 0)
+        kind = r.below(10) < 7 ? own : 2;
+    else if (c.sectionAbout({u"互化"}))
+        kind = r.below(2);
     switch (kind) {
     case 0: {
         const int p = r.rnd(1, 200);
@@ -832,7 +929,54 @@ Fact equation(Random &r, const TopicContext &c)
     Fact f;
     const int x = r.rnd(2, c.volume >= 10 ? 60 : 30);
     const bool letters = c.about({u"字母"});
-    switch (letters ? 4 + r.below(2) : r.below(6)) {
+    int kind = letters ? 4 + r.below(2) : r.below(6);
+    // A section asks its own idea: solving, letters, meeting, or a story told with an equation.
+    if (c.sectionAbout({u"相遇"}))
+        kind = r.below(3) ? 6 : 7;
+    else if (c.sectionAbout({u"邮票"}))
+        kind = r.below(3) ? 8 : 7;
+    else if (c.sectionAbout({u"问题", u"应用", u"列方程"}))
+        kind = 6 + r.below(3);
+    else if (c.sectionAbout({u"字母"}))
+        kind = 4 + r.below(2);
+    else if (c.sectionAbout({u"解", u"等式", u"方程"}))
+        kind = r.below(4);
+    switch (kind) {
+    case 6: {
+        const int a = r.rnd(4, 13) * 5, b = r.rnd(4, 13) * 5, t = r.rnd(2, 6);
+        f.stem = QStringLiteral("两辆汽车同时从相距") + num((a + b) * t) + QStringLiteral("千米的两地相对开出，一辆每小时行") + num(a)
+                 + QStringLiteral("千米，另一辆每小时行") + num(b) + QStringLiteral("千米，{}小时后两车相遇。");
+        f.answer = num(t);
+        f.wrong = {num(t + 1), num(t - 1 > 0 ? t - 1 : t + 2), num((a + b) * t / qMax(a, b))};
+        f.hint = QStringLiteral("设x小时后相遇：两车每小时一共行的路程×x＝两地的距离。");
+        f.level = 4;
+        break;
+    }
+    case 7: {
+        const int kg = r.rnd(2, 6), price = r.rnd(3, 13), change = r.rnd(1, 10);
+        const int paid = ((kg * price + change) + 9) / 10 * 10;
+        f.stem = QStringLiteral("妈妈买了") + num(kg) + QStringLiteral("千克苹果，付了") + num(paid) + QStringLiteral("元，找回")
+                 + num(paid - kg * price) + QStringLiteral("元，每千克苹果{}元。");
+        f.answer = num(price);
+        f.wrong = {num(price + 1), num(paid / kg), num(price - 1)};
+        f.hint = QStringLiteral("设每千克x元，列方程：") + num(kg) + QStringLiteral("x＋找回的钱＝付的钱。");
+        f.level = 3;
+        break;
+    }
+    case 8: {
+        const int small = r.rnd(8, 40), times = r.rnd(2, 5);
+        const QString a = childName(r);
+        QString b = childName(r);
+        while (b == a)
+            b = childName(r);
+        f.stem = a + QStringLiteral("的邮票张数是") + b + QStringLiteral("的") + num(times) + QStringLiteral("倍，两人一共有") + num(small * (times + 1))
+                 + QStringLiteral("张邮票，") + b + QStringLiteral("有{}张。");
+        f.answer = num(small);
+        f.wrong = {num(small * times), num(small * (times + 1) / times), num(small + 1)};
+        f.hint = QStringLiteral("设") + b + QStringLiteral("有x张，") + a + QStringLiteral("就有") + num(times) + QStringLiteral("x张，两人的张数加起来等于总数。");
+        f.level = 4;
+        break;
+    }
     case 0: {
         const int a = r.rnd(2, 80);
         f.stem = QStringLiteral("x＋") + num(a) + QStringLiteral("＝") + num(x + a) + QStringLiteral("，x＝{}");

@@ -199,7 +199,8 @@ Fact multiply(Random &r, const TopicContext &c)
     const bool twoDigit = (c.volume >= 6 || c.about({u"两位数乘两位数", u"两位数乘", u"乘两位数", u"三位数乘"})) && !c.about({u"一位数"});
     const bool threeDigit = twoDigit && (c.volume >= 7 || c.about({u"三位数乘两位数", u"三位数乘"}));
     long long a, b;
-    const int kind = r.below(10);
+    // A 笔算 section works on the page; whole tens and hundreds belong to the 口算 sections.
+    const int kind = c.sectionAbout({u"笔算"}) ? 3 + r.below(7) : c.sectionAbout({u"口算"}) ? 0 : r.below(10);
     if (kind < 3) {
         // Mental: whole tens and hundreds.
         a = r.rnd(1, 10) * (r.below(2) ? 10 : 100);

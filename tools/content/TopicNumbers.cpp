@@ -150,10 +150,23 @@ Fact ordinal(Random &r, const TopicContext &)
     return f;
 }
 
+// The numbers a section about its own numbers names ("6和7" -> 6, 7; "10" -> 10); empty otherwise.
+QList<int> namedNumbers(const TopicContext &c)
+{
+    static const QRegularExpression pair(QStringLiteral("^(\\d+)和(\\d+)"));
+    if (const auto m = pair.match(c.sectionName); m.hasMatch())
+        return {m.captured(1).toInt(), m.captured(2).toInt()};
+    if (c.sectionName == QStringLiteral("10"))
+        return {10};
+    return {};
+}
+
 Fact splitNumber(Random &r, const TopicContext &c)
 {
     const int limit = qMax(5, qMin(numberLimit(c), 10));
-    const int n = r.rnd(3, limit + 1);
+    // A section about its own numbers splits those numbers.
+    const QList<int> named = namedNumbers(c);
+    const int n = named.isEmpty() ? r.rnd(3, limit + 1) : pick(r, named);
     const int a = r.rnd(1, n);
     Fact f;
     f.stem = r.below(2) ? num(n) + QStringLiteral("可以分成") + num(a) + QStringLiteral("和{}。")
@@ -504,7 +517,10 @@ Fact tensOnes(Random &r, const TopicContext &c)
     const int n = limit == 20 ? r.rnd(11, 21) : r.rnd(21, 100);
     const int tens = n / 10, ones = n % 10;
     Fact f;
-    switch (r.below(6)) {
+    // A section on the order and size of numbers asks neighbours, comparisons, sequences and the
+    // number line, not how a number is made up.
+    const bool order = c.sectionAbout({u"数的顺序", u"比较大小", u"大小比较"});
+    switch (order ? 2 + r.below(4) : r.below(6)) {
     case 0:
         f.stem = num(tens) + QStringLiteral("个十和") + num(ones) + QStringLiteral("个一组成的数是{}。");
         f.answer = num(n);
@@ -568,7 +584,61 @@ Fact bigNumber(Random &r, const TopicContext &c)
     if (!large) {
         const int n = r.rnd(1, 10) * 1000 + r.below(2) * r.rnd(1, 10) * 100 + r.below(3) * r.rnd(1, 10) * 10 + r.below(2) * r.rnd(1, 10);
         const int th = n / 1000, h = n / 100 % 10, t = n / 10 % 10, o = n % 10;
-        switch (r.below(5)) {
+        int kind = r.below(5);
+        if (c.sectionAbout({u"近似数", u"估"}))
+            kind = 5;
+        else if (c.sectionAbout({u"比较"}))
+            kind = r.below(3) ? 2 : 6;
+        else if (c.sectionAbout({u"加减", u"加、减", u"加法", u"减法"}))
+            kind = 4;
+        else if (c.sectionAbout({u"认识", u"读", u"写", u"组成"}) && kind >= 4)
+            kind = r.below(2);
+        switch (kind) {
+        case 6: {
+            // The largest or smallest four-digit number four different digits make.
+            QList<int> digits;
+            while (digits.size() < 4) {
+                const int d = r.rnd(1, 10);
+                if (!digits.contains(d))
+                    digits << d;
+            }
+            std::sort(digits.begin(), digits.end());
+            const bool largest = r.below(2);
+            QString made, other;
+            for (int i = 0; i < 4; ++i) {
+                made += num(digits[largest ? 3 - i : i]);
+                other += num(digits[largest ? i : 3 - i]);
+            }
+            f.stem = QStringLiteral("用") + num(digits[1]) + QStringLiteral("、") + num(digits[3]) + QStringLiteral("、") + num(digits[0])
+                     + QStringLiteral("、") + num(digits[2]) + (largest ? QStringLiteral("组成的最大四位数是{}。") : QStringLiteral("组成的最小四位数是{}。"));
+            f.answer = made;
+            QString swapped = made;
+            std::swap(swapped[2], swapped[3]);
+            f.wrong = {other, swapped};
+            f.hint = largest ? QStringLiteral("要使四位数最大，从千位起依次放最大的数字。") : QStringLiteral("要使四位数最小，从千位起依次放最小的数字。");
+            f.level = 3;
+            break;
+        }
+        case 5: {
+            // The nearest whole hundred (or thousand), never half-way between two.
+            const bool thousand = r.below(3) == 0;
+            const int unit = thousand ? 1000 : 100;
+            int m = n;
+            if (m % unit == unit / 2 || m % unit == 0)
+                m += unit / 5;
+            const int nearest = (m + unit / 2) / unit * unit;
+            f.stem = r.below(3) == 0 ? (thousand ? QStringLiteral("把") + num(m) + QStringLiteral("估成整千数，大约是{}。")
+                                                 : QStringLiteral("把") + num(m) + QStringLiteral("估成整百数，大约是{}。"))
+                                    : QStringLiteral("和") + num(m) + (thousand ? QStringLiteral("最接近的整千数是{}。") : QStringLiteral("最接近的整百数是{}。"));
+            f.answer = num(nearest);
+            f.wrong = {num(m / unit * unit == nearest ? nearest + unit : m / unit * unit), num(nearest + 10 * unit), num(m / 10 * 10)};
+            f.wrong.removeAll(f.answer);
+            f.wrong.removeDuplicates();
+            f.hint = thousand ? QStringLiteral("看一看这个数在哪两个整千数之间，离哪一个近。")
+                              : QStringLiteral("看一看这个数在哪两个整百数之间，离哪一个近。");
+            f.level = 3;
+            break;
+        }
         case 0: {
             QString parts = num(th) + QStringLiteral("个千");
             if (h) parts += QStringLiteral("、") + num(h) + QStringLiteral("个百");
@@ -624,7 +694,34 @@ Fact bigNumber(Random &r, const TopicContext &c)
     }
     const long long wan = r.rnd(11, 9999);
     const long long n = wan * 10000 + r.rnd(0, 10000);
-    switch (r.below(5)) {
+    int kind = r.below(5);
+    if (c.sectionAbout({u"近似数", u"省略", u"求近似"}))
+        kind = r.below(4) ? 1 : 0;
+    else if (c.sectionAbout({u"改写"}))
+        kind = r.below(2);
+    else if (c.sectionAbout({u"计数", u"数的产生", u"数位", u"计数单位"}))
+        kind = r.below(3) ? 5 : 3;
+    else if (c.sectionAbout({u"比较"}))
+        kind = 2;
+    else if (c.sectionAbout({u"读", u"写"}) && kind < 2)
+        kind = 4;
+    switch (kind) {
+    case 5: {
+        // The places counted from the right: 数位顺序表.
+        static const char16_t *places[] = {u"万", u"十万", u"百万", u"千万", u"亿"};
+        const int k = r.rnd(5, 10);
+        f.stem = QStringLiteral("从右边起，第") + chineseNumber(k) + QStringLiteral("位是{}位。");
+        f.answer = QString::fromUtf16(places[k - 5]);
+        for (int d : {-1, 1, 2})
+            if (k - 5 + d >= 0 && k - 5 + d < 5)
+                f.wrong << QString::fromUtf16(places[k - 5 + d]);
+        if (f.wrong.size() < 2)
+            f.wrong << QStringLiteral("千");
+        f.forms = FormFill | FormChoice;
+        f.hint = QStringLiteral("对照数位顺序表，从个位起向左一位一位地数。");
+        f.level = 2;
+        break;
+    }
     case 0:
         f.stem = num(wan * 10000) + QStringLiteral("改写成用“万”作单位的数是{}万。");
         f.answer = num(wan);
@@ -634,7 +731,7 @@ Fact bigNumber(Random &r, const TopicContext &c)
         break;
     case 1: {
         const long long rounded = (n + 5000) / 10000;
-        f.stem = num(n) + QStringLiteral("省略万位后面的尾数约是{}万。");
+        f.stem = num(n) + (r.below(2) ? QStringLiteral("省略万位后面的尾数约是{}万。") : QStringLiteral("四舍五入到万位约是{}万。"));
         f.answer = num(rounded);
         f.wrong = {num(n / 10000 == rounded ? rounded + 1 : n / 10000), num(rounded * 10), num(rounded + 10)};
         f.hint = QStringLiteral("看千位上的数，用“四舍五入”法。");
@@ -646,6 +743,22 @@ Fact bigNumber(Random &r, const TopicContext &c)
         return compareFact(num(n), num(m), n, m, 2);
     }
     case 3: {
+        if (r.below(2)) {
+            // Counting units a few places apart: 1万里面有（　）个百.
+            static const char16_t *units[] = {u"一", u"十", u"百", u"千", u"万", u"十万", u"百万", u"千万", u"亿"};
+            const int hi = r.rnd(4, 9), gap = r.rnd(1, 4);
+            long long times = 1;
+            for (int i = 0; i < gap; ++i)
+                times *= 10;
+            f.stem = QStringLiteral("1") + QString::fromUtf16(units[hi]) + QStringLiteral("里面有{}个") + QString::fromUtf16(units[hi - gap]) + QStringLiteral("。");
+            f.answer = num(times);
+            f.wrong = {num(times * 10), num(gap > 1 ? times / 10 : 100), num(gap)};
+            f.wrong.removeAll(f.answer);
+            f.wrong.removeDuplicates();
+            f.hint = QStringLiteral("相邻两个计数单位之间的进率都是十，隔一个单位就是一百。");
+            f.level = 2;
+            break;
+        }
         const int yi = r.rnd(1, 100);
         f.stem = QStringLiteral("10个一千万是{}。");
         f.answer = QStringLiteral("一亿");
@@ -679,12 +792,7 @@ Fact numberCompare(Random &r, const TopicContext &c)
     int b = r.rnd(0, limit + 1);
     // A section about its own numbers ("6和7", "10") compares one of them with a number taught
     // before it.
-    static const QRegularExpression pair(QStringLiteral("^(\\d+)和(\\d+)"));
-    QList<int> named;
-    if (const auto m = pair.match(c.sectionName); m.hasMatch())
-        named = {m.captured(1).toInt(), m.captured(2).toInt()};
-    else if (c.sectionName == QStringLiteral("10"))
-        named = {10};
+    const QList<int> named = namedNumbers(c);
     if (!named.isEmpty()) {
         a = pick(r, named);
         b = r.rnd(0, *std::max_element(named.begin(), named.end()) + 1);

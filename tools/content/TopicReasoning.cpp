@@ -268,8 +268,60 @@ Fact pigeonhole(Random &r, const TopicContext &)
 
 }
 
+// Front and back in a queue, for the first term's 前后 section: numbers stay within 10.
+Fact frontBack(Random &r, const TopicContext &)
+{
+    Fact f;
+    const QString me = childName(r);
+    QString other = childName(r);
+    while (other == me)
+        other = childName(r);
+    const int before = r.rnd(1, 5), after = r.rnd(1, 5);
+    switch (r.below(4)) {
+    case 0: {
+        const bool front = r.below(2);
+        f.stem = QStringLiteral("排队时，") + other + (front ? QStringLiteral("排在") : QStringLiteral("站在")) + me
+                 + (front ? QStringLiteral("的前面，") : QStringLiteral("的后面，")) + me + QStringLiteral("在") + other + QStringLiteral("的{}面。");
+        f.answer = front ? QStringLiteral("后") : QStringLiteral("前");
+        f.wrong = {front ? QStringLiteral("前") : QStringLiteral("后")};
+        f.hint = QStringLiteral("一个在另一个的前面，另一个就在它的后面。");
+        f.level = 1;
+        break;
+    }
+    case 1:
+        f.stem = QStringLiteral("小朋友排成一队，") + me + QStringLiteral("前面有") + num(before) + QStringLiteral("人，后面有") + num(after)
+                 + QStringLiteral("人，这一队一共有{}人。");
+        f.answer = num(before + after + 1);
+        f.wrong = {num(before + after), num(before + after + 2)};
+        f.hint = QStringLiteral("别忘了把") + me + QStringLiteral("自己也算上。");
+        f.level = 3;
+        break;
+    case 2:
+        f.stem = QStringLiteral("小朋友排成一队，") + me + QStringLiteral("前面有") + num(before) + QStringLiteral("人，从前往后数，") + me
+                 + QStringLiteral("排第{}。");
+        f.answer = num(before + 1);
+        f.wrong = {num(before), num(before + 2)};
+        f.hint = QStringLiteral("从排头开始数，数过前面的人，下一个就是") + me + QStringLiteral("。");
+        f.level = 2;
+        break;
+    default: {
+        const int total = before + after + 1;
+        f.stem = QStringLiteral("一队有") + num(total) + QStringLiteral("个小朋友，") + me + QStringLiteral("前面有") + num(before)
+                 + QStringLiteral("人，") + me + QStringLiteral("后面有{}人。");
+        f.answer = num(after);
+        f.wrong = {num(after + 1), num(total - before)};
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("一队的人数里，有前面的人、") + me + QStringLiteral("自己和后面的人。");
+        f.level = 3;
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
 void addReasoningTopics(TopicTable &t)
 {
+    t.insert(QStringLiteral("frontback"), frontBack);
     t.insert(QStringLiteral("pattern"), pattern);
     t.insert(QStringLiteral("combos"), combos);
     t.insert(QStringLiteral("sets"), sets);

@@ -52,6 +52,8 @@ const Rule rules[] = {
     {{u"连加", u"连减", u"加减混合"}, {u"chain"}, 1, 4},
     {{u"0的认识", u"0的加减", u"有关0", u"小猫钓鱼"}, {u"zero", u"addsub"}, 1, 2},
     {{u"认识钟表", u"认识时间", u"钟表", u"钟面", u"几时", u"整时", u"小明的一天"}, {u"clock"}, 1, 4},
+    // Seconds are new in their section: reading hours and minutes is the clock sections' topic.
+    {{u"秒的认识", u"认识秒"}, {u"time"}},
     {{u"时、分、秒", u"时分秒", u"秒的认识", u"认识秒", u"时间的计算", u"经过时间", u"时间单位", u"时和分", u"1分有多长"}, {u"time", u"clock"}},
     {{u"年、月、日", u"年月日", u"24时", u"平年", u"闰年", u"日历", u"一天的时间"}, {u"calendar"}},
     {{u"人民币", u"元、角、分", u"元角分", u"购物", u"买文具", u"小小商店", u"买衣服"}, {u"money"}, 1, 6},
@@ -155,6 +157,9 @@ QStringList match(int volume, QString name)
     if (name.isEmpty())
         return {};
     // A section named "0" (or "10") is about that number itself.
+    // A section about front and back alone asks a queue, not a grid of up, down, left and right.
+    if (name == QStringLiteral("前后"))
+        return {QStringLiteral("frontback")};
     if (name == QStringLiteral("0"))
         return {QStringLiteral("zero")};
     if (name == QStringLiteral("10") || name == QStringLiteral("１０"))
