@@ -897,7 +897,7 @@ Fact areaBeforeFormulas(Random &r, const TopicContext &c)
         return knownFact(r, known, int(std::size(known)), L(u"从一条边上的一点向对边画垂线，这点和垂足之间的线段是高，这条边是底。"), 2);
     }
     Fact f;
-    if (r.below(3) == 0) {
+    if (r.below(3) == 0 && !c.sectionAbout({u"脚印"})) {
         static const Known known[] = {{u"周长相等的两个图形，面积{}相等。", u"不一定", u"一定|一定不"},
                                       {u"面积相等的两个图形，形状{}相同。", u"不一定", u"一定|一定不"},
                                       {u"把一个图形剪开后重新拼成另一个图形，面积{}。", u"不变", u"变大|变小"}};
@@ -915,19 +915,22 @@ Fact areaBeforeFormulas(Random &r, const TopicContext &c)
 
 Fact polygonArea(Random &r, const TopicContext &c)
 {
-    if (c.sectionAbout({u"比较图形的面积", u"底和高"}))
+    if (c.sectionAbout({u"比较图形的面积", u"底和高", u"成长的脚印"}))
         return areaBeforeFormulas(r, c);
     Fact f;
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("米"), QStringLiteral("分米")});
     const int b = r.rnd(3, 20), h = r.rnd(2, 15);
-    int kind = r.below(4);
-    // A section about one figure keeps to it (and to the figure it is compared with).
+    int kind = r.below(5);
+    // A section about one figure keeps to it (and to the figure it is compared with); the
+    // triangle beside a parallelogram of the same base and height waits for 三角形的面积.
     if (c.sectionAbout({u"平行四边形的面积"}))
-        kind = r.below(3) ? 0 : 3;
+        kind = 0;
     else if (c.sectionAbout({u"三角形的面积"}))
         kind = r.below(3) ? 1 : 3;
     else if (c.sectionAbout({u"梯形的面积"}))
         kind = 2;
+    else if (c.sectionAbout({u"组合图形"}))
+        kind = 4;
     switch (kind) {
     case 0:
         f.picture = picture::parallelogram(num(b) + unit, num(h) + unit);
@@ -960,7 +963,34 @@ Fact polygonArea(Random &r, const TopicContext &c)
         f.level = 4;
         break;
     }
+    case 4: {
+        // A figure made of a rectangle and a triangle on its long side, or a rectangle with a
+        // smaller one cut from its corner: added or taken away.
+        const QString u = QStringLiteral("米");
+        const int w = r.rnd(6, 21), l = w + r.rnd(2, 10);
+        if (r.below(2)) {
+            const int th = r.rnd(2, 9) * 2;
+            f.stem = QStringLiteral("一面墙的下部是长") + num(l) + u + QStringLiteral("、宽") + num(w) + u + QStringLiteral("的长方形，上部是底") + num(l) + u
+                     + QStringLiteral("、高") + num(th) + u + QStringLiteral("的三角形，这面墙的面积是{}平方米。");
+            f.answer = num(l * w + l * th / 2);
+            f.wrong = {num(l * w + l * th), num(l * w), num(l * w - l * th / 2)};
+            f.hint = QStringLiteral("把组合图形分成一个长方形和一个三角形，面积相加。");
+        } else {
+            const int cl = r.rnd(2, w - 2), cw = r.rnd(2, w - 2);
+            f.stem = QStringLiteral("一块长") + num(l) + u + QStringLiteral("、宽") + num(w) + u + QStringLiteral("的长方形草地，一角有一个长") + num(qMax(cl, cw)) + u
+                     + QStringLiteral("、宽") + num(qMin(cl, cw)) + u + QStringLiteral("的长方形水池，其余部分种草，种草的面积是{}平方米。");
+            f.answer = num(l * w - cl * cw);
+            f.wrong = {num(l * w + cl * cw), num(l * w), num((l - cl) * (w - cw))};
+            if (cl == cw)
+                return polygonArea(r, c);
+            f.hint = QStringLiteral("用大长方形的面积减去水池的面积。");
+        }
+        f.level = 4;
+        break;
+    }
     default: {
+        if (!c.sectionAbout({u"三角形的面积", u"梯形", u"组合图形", u"整理", u"复习"}) && c.sectionAbout({u"平行四边形", u"底和高"}))
+            return polygonArea(r, c);
         f.stem = QStringLiteral("一个三角形和一个平行四边形等底等高，平行四边形的面积是") + num(b * h * 2) + QStringLiteral("平方") + unit
                  + QStringLiteral("，三角形的面积是{}平方") + unit + QStringLiteral("。");
         f.answer = num(b * h);
@@ -1479,11 +1509,38 @@ Fact position(Random &r, const TopicContext &c)
         f.level = 2;
         return f;
     }
-    // Two animals side by side or one above the other in a 3 x 3 grid.
+    // Two animals side by side or one above the other in a 3 x 3 grid; a section about one pair
+    // of words asks only those (前后: animals queueing towards the left).
     QStringList pool = animals;
     const QString a = pool.takeAt(r.below(int(pool.size())));
     const QString b = pool.takeAt(r.below(int(pool.size())));
-    const bool horizontal = r.below(2);
+    if (c.sectionAbout({u"前后"})) {
+        const QString third = pool.takeAt(r.below(int(pool.size())));
+        QStringList queue{a, b, third};
+        for (int k = 2; k > 0; --k)
+            queue.swapItemsAt(k, r.below(k + 1));
+        QList<picture::GridItem> items;
+        for (int i = 0; i < 3; ++i)
+            items << picture::GridItem{queue.at(i), i + 1, 1};
+        f.picture = picture::grid(3, 1, items, false);
+        const int i = r.below(3);
+        int j = r.below(2);
+        j = j >= i ? j + 1 : j;
+        const QString &x = queue.at(i), &y = queue.at(j);
+        if (r.below(3)) {
+            f.stem = QStringLiteral("小动物们面向左边排队，") + x + QStringLiteral("在") + y + QStringLiteral("的{}面。");
+            f.answer = i < j ? QStringLiteral("前") : QStringLiteral("后");
+            f.wrong = {i < j ? QStringLiteral("后") : QStringLiteral("前")};
+        } else {
+            f.stem = QStringLiteral("小动物们面向左边排队，排在最") + (i == 0 ? QStringLiteral("前") : QStringLiteral("后")) + QStringLiteral("面的是{}。");
+            f.answer = i == 0 ? queue.first() : queue.last();
+            f.wrong = {queue.at(1), i == 0 ? queue.last() : queue.first()};
+        }
+        f.hint = QStringLiteral("面向左边排队，越靠左的越在前面。");
+        f.level = 1;
+        return f;
+    }
+    const bool horizontal = c.sectionAbout({u"左右"}) ? true : c.sectionAbout({u"上下"}) ? false : r.below(2);
     const int col = horizontal ? r.rnd(1, 3) : r.rnd(1, 4), row = horizontal ? r.rnd(1, 4) : r.rnd(1, 3);
     QList<picture::GridItem> items{{a, col, row}, {b, horizontal ? col + 1 : col, horizontal ? row : row + 1}};
     f.picture = picture::grid(3, 3, items, false);

@@ -28,6 +28,17 @@ long long nearValue(Random &r, long long v, long long step)
 
 // ---- sums and differences ----------------------------------------------------------------
 
+// Wrong results of the same kind as the operands: whole tens give whole tens ("660－160" is not
+// 499 but 400 or 510), whole hundreds give whole hundreds.
+QStringList wrongsInSteps(Random &r, long long value, long long a, long long b, int count)
+{
+    const long long step = (a % 100 == 0 && b % 100 == 0 && value % 100 == 0) ? 100 : (a % 10 == 0 && b % 10 == 0 && value % 10 == 0) ? 10 : 1;
+    QStringList out;
+    for (const QString &w : nearWrongs(r, value / step, count, 0))
+        out << num(w.toLongLong() * step);
+    return out;
+}
+
 Fact moreAddition(Random &r, const TopicContext &c)
 {
     const int limit = sectionNumberLimit(c);
@@ -43,6 +54,9 @@ Fact moreAddition(Random &r, const TopicContext &c)
     // "比……多" comes after the first sums of the first term.
     if (kind == 1 && limit <= 10)
         kind = 2;
+    // A section of word problems asks a story, never a bare sum.
+    if (c.sectionAbout({u"解决问题"}))
+        kind = 0;
     switch (kind) {
     case 0: {
         const QString who = childName(r);
@@ -50,7 +64,7 @@ Fact moreAddition(Random &r, const TopicContext &c)
                               L(u"车上有%1人，到站后又上来%2人，现在车上有{}人。"), who + L(u"上午写了%1个字，下午写了%2个字，一共写了{}个字。")})
                      .arg(a).arg(b);
         f.answer = num(s);
-        f.wrong = nearWrongs(r, s, 2, 0);
+        f.wrong = wrongsInSteps(r, s, a, b, 2);
         f.wrong << num(a > b ? a - b : b - a);
         f.hint = L(u"求一共有多少，把两部分合起来，用加法。");
         f.level += 1;
@@ -59,20 +73,21 @@ Fact moreAddition(Random &r, const TopicContext &c)
     case 1:
         f.stem = L(u"比") + num(a) + L(u"多") + num(b) + L(u"的数是{}。");
         f.answer = num(s);
-        f.wrong = nearWrongs(r, s, 2, 0);
+        f.wrong = wrongsInSteps(r, s, a, b, 2);
         f.wrong << num(a > b ? a - b : b - a);
         f.hint = L(u"求比一个数多几的数，用加法。");
         break;
     case 2:
         f.stem = L(u"一个加数是") + num(a) + L(u"，另一个加数是") + num(b) + L(u"，和是{}。");
         f.answer = num(s);
-        f.wrong = nearWrongs(r, s, 3, 0);
+        f.wrong = wrongsInSteps(r, s, a, b, 3);
         f.hint = L(u"和＝加数＋加数。");
         break;
     case 3:
         f.stem = L(u"{}＋") + num(b) + L(u"＝") + num(s);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = num(a);
-        f.wrong = nearWrongs(r, a, 3, 0);
+        f.wrong = wrongsInSteps(r, a, b, s, 3);
         f.hint = L(u"想：几加") + num(b) + L(u"等于") + num(s) + L(u"？");
         f.level += 1;
         break;
@@ -97,6 +112,8 @@ Fact moreSubtraction(Random &r, const TopicContext &c)
     int kind = r.below(6);
     if (kind == 1 && limit <= 10)
         kind = 4;
+    if (c.sectionAbout({u"解决问题"}))
+        kind = 0;
     switch (kind) {
     case 0: {
         const QString who = childName(r);
@@ -104,7 +121,7 @@ Fact moreSubtraction(Random &r, const TopicContext &c)
                               who + L(u"有%1张贴画，送给同学%2张，还剩{}张。"), L(u"车上有%1人，到站后下去了%2人，车上还有{}人。")})
                      .arg(a).arg(b);
         f.answer = num(d);
-        f.wrong = nearWrongs(r, d, 2, 0);
+        f.wrong = wrongsInSteps(r, d, a, b, 2);
         f.wrong << num(a + b);
         f.hint = L(u"从总数里去掉一部分，求剩下的，用减法。");
         f.level += 1;
@@ -113,20 +130,21 @@ Fact moreSubtraction(Random &r, const TopicContext &c)
     case 1:
         f.stem = num(a) + L(u"比") + num(b) + L(u"多{}。");
         f.answer = num(d);
-        f.wrong = nearWrongs(r, d, 2, 0);
+        f.wrong = wrongsInSteps(r, d, a, b, 2);
         f.wrong << num(a + b);
         f.hint = L(u"求一个数比另一个数多几，用减法。");
         break;
     case 2:
         f.stem = L(u"从") + num(a) + L(u"里去掉") + num(b) + L(u"，还剩{}。");
         f.answer = num(d);
-        f.wrong = nearWrongs(r, d, 3, 0);
+        f.wrong = wrongsInSteps(r, d, a, b, 3);
         f.hint = L(u"去掉用减法。");
         break;
     case 3:
         f.stem = L(u"{}－") + num(b) + L(u"＝") + num(d);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = num(a);
-        f.wrong = nearWrongs(r, a, 2, 0);
+        f.wrong = wrongsInSteps(r, a, b, d, 2);
         f.wrong << num(d > b ? d - b : b - d);
         f.hint = L(u"被减数＝减数＋差。");
         f.level += 1;
@@ -134,7 +152,7 @@ Fact moreSubtraction(Random &r, const TopicContext &c)
     case 4:
         f.stem = L(u"被减数是") + num(a) + L(u"，减数是") + num(b) + L(u"，差是{}。");
         f.answer = num(d);
-        f.wrong = nearWrongs(r, d, 3, 0);
+        f.wrong = wrongsInSteps(r, d, a, b, 3);
         f.hint = L(u"差＝被减数－减数。");
         break;
     default: {
@@ -246,6 +264,7 @@ Fact moreMultiply(Random &r, const TopicContext &c)
     switch (kind) {
     case 0:
         f.stem = num(a) + L(u"×{}＝") + num(p);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = num(b);
         f.wrong = nearWrongs(r, b, 3, 1);
         f.hint = L(u"一个因数＝积÷另一个因数。");
@@ -341,9 +360,22 @@ std::pair<long long, long long> divisorQuotient(Random &r, const TopicContext &c
         b = twoDigit ? r.rnd(2, 10) * 10 : r.rnd(2, 10);
         q = twoDigit ? r.rnd(2, 10) : r.rnd(2, 10) * (r.below(2) ? 10 : 100);
     } else if (c.sectionAbout({u"中间", u"末尾有0"})) {
-        // A zero in the quotient's tens (middle) or ones (end).
+        // A zero in the quotient's tens (middle: 105, 302) or ones (end: 30, 240), and a dividend
+        // of at most three digits, as the lessons of one-digit divisors have.
+        const bool middle = c.sectionAbout({u"中间"}) && !c.sectionAbout({u"末尾"});
+        const bool end = c.sectionAbout({u"末尾"}) && !c.sectionAbout({u"中间"});
+        const bool zeroInMiddle = middle || (!end && r.below(2));
         b = r.rnd(2, 10);
-        q = r.rnd(1, 10) * 100 + r.rnd(0, 10) * (r.below(2) ? 1 : 10);
+        if (zeroInMiddle) {
+            const long long hundreds = r.rnd(1, int(qMax<long long>(1, 999 / (b * 100))) + 1);
+            const long long ones = r.rnd(1, int(qMin<long long>(9, (999 - hundreds * 100 * b) / b)) + 1);
+            q = hundreds * 100 + qMax<long long>(1, ones);
+        } else {
+            const long long most = 999 / b;
+            q = r.rnd(2, int(most / 10) + 1) * 10;
+            if (q % 100 == 0)
+                q += q + 10 <= most ? 10 : -10;
+        }
     } else if (twoDigit) {
         b = r.rnd(11, 100);
         if (b % 10 == 0)
@@ -374,6 +406,7 @@ Fact moreDivide(Random &r, const TopicContext &c)
     switch (kind) {
     case 0:
         f.stem = L(u"{}÷") + num(b) + L(u"＝") + num(q);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = num(a);
         f.wrong = nearWrongs(r, a, 2, 1);
         f.wrong << num(b + q);
@@ -382,6 +415,7 @@ Fact moreDivide(Random &r, const TopicContext &c)
         break;
     case 1:
         f.stem = num(a) + L(u"÷{}＝") + num(q);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = num(b);
         f.wrong = nearWrongs(r, b, 3, 1);
         f.hint = L(u"除数＝被除数÷商。");
@@ -591,6 +625,7 @@ Fact moreRemainder(Random &r, const TopicContext &)
         break;
     default:
         f.stem = L(u"{}÷") + num(b) + L(u"＝") + num(q) + L(u"……") + num(rest);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = num(a);
         f.wrong = {num(b * q), num(a + 1), num(b * (q + 1))};
         f.hint = L(u"被除数＝商×除数＋余数。");
@@ -757,7 +792,7 @@ Fact moreDecimalMultiply(Random &r, const TopicContext &c)
     case 0: {
         const int k = r.rnd(1, 4);
         const bool right = r.below(2);
-        f.stem = L(u"把") + dec(a, sa) + L(u"的小数点向") + (right ? L(u"右") : L(u"左")) + L(u"移动") + chineseNumber(k) + L(u"位，得到{}。");
+        f.stem = L(u"把") + dec(a, sa) + L(u"的小数点向") + (right ? L(u"右") : L(u"左")) + L(u"移动") + chineseNumber(k).replace(L(u"二"), L(u"两")) + L(u"位，得到{}。");
         f.answer = right ? dec(a * pow10(k), sa) : dec(a, sa + k);
         f.wrong = {right ? dec(a, sa + k) : dec(a * pow10(k), sa), right ? dec(a * pow10(k + 1), sa) : dec(a, sa + k + 1), right ? dec(a * pow10(qMax(0, k - 1)), sa) : dec(a, sa + k - 1)};
         f.hint = right ? L(u"小数点向右移动几位，这个数就扩大到原来的10、100、1000……倍，位数不够用0补足。")
@@ -807,6 +842,7 @@ Fact moreDecimalMultiply(Random &r, const TopicContext &c)
     }
     case 5:
         f.stem = L(u"{}×") + dec(b, sb) + L(u"＝") + dec(p, sp);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = dec(a, sa);
         f.wrong = decNear(a, sa);
         f.hint = L(u"一个因数＝积÷另一个因数。");
@@ -998,6 +1034,7 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
         }
         case 2:
             f.stem = fi(x) + L(u"×{}＝1");
+            f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
             f.answer = frac(x.d, x.n);
             f.wrong = {fa(x), frac(x.n, x.d + 1), frac(x.d + 1, x.n)};
             break;
@@ -1237,6 +1274,7 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
         break;
     case 2:
         f.stem = L(u"{}－") + fi(x) + L(u"＝") + fi(y);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = fa(sum);
         f.wrong = {frac(x.n + y.n, x.d + y.d), frac(qAbs(x.n * y.d - y.n * x.d), x.d * y.d), frac(sum.n + 1, sum.d)};
         f.hint = L(u"被减数＝减数＋差，先通分再相加。");
@@ -1714,7 +1752,14 @@ void addMoreForms(TopicTable &t)
             continue;
         if (id == QStringLiteral("polyarea")) {
             // A trapezoid section asks about trapezoids in more ways than the area of a drawn one.
-            t.insert(id, [own](Random &r, const TopicContext &c) {
+            // Sections that share the word 面积 but teach the circle or the large area units
+            // ask about those.
+            const TopicGenerator circle = t.value(QStringLiteral("circle")), units = t.value(QStringLiteral("areaunits"));
+            t.insert(id, [own, circle, units](Random &r, const TopicContext &c) {
+                if (circle && c.sectionAbout({u"圆"}))
+                    return circle(r, c);
+                if (units && c.sectionAbout({u"公顷", u"平方千米"}))
+                    return units(r, c);
                 if (c.sectionAbout({u"梯形"}) && r.below(100) < 55)
                     return moreTrapezoid(r, c);
                 return own(r, c);
