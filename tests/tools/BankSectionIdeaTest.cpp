@@ -35,6 +35,14 @@ TEST(BankSectionIdeas, GeometryAndMeasureSectionsHaveEnoughQuestionsOfTheirOwn)
         {10, u"长方体（一）", u"展开与折叠", u"展开|剪开", u"表面积|体积"},
         {1, u"认识图形（一）", u"认识图形（一）", u"体|球|滚|圆|面", u"棱|顶点"},
         {3, u"观察物体（一）", u"观察物体", u"看|拍|面", u"°"},
+        {1, u"位置", u"前后", u"前|后", u"上|下|右"},
+        {1, u"位置", u"左右", u"左|右", u"上|下|前|后"},
+        {1, u"认位置", u"上下", u"上|下", u"左|右|前|后"},
+        {11, u"圆", u"圆的面积", u"圆|π|半径|直径", u"三角形|平行四边形|梯形"},
+        {9, u"组合图形的面积", u"组合图形的面积", u"长方形|三角形", u"等底等高|平行四边形"},
+        {9, u"多边形的面积", u"平行四边形的面积", u"平行四边形", u"三角形|梯形"},
+        {5, u"时、分、秒", u"秒的认识", u"秒", u"钟面上的时间|钟面上表示"},
+        {4, u"时、分、秒", u"认识秒", u"秒", u"钟面上的时间|钟面上表示"},
     };
     for (const auto &s : sections) {
         const QString name = QString::fromUtf16(s.section);
@@ -59,4 +67,54 @@ TEST(BankSectionIdeas, GeometryAndMeasureSectionsHaveEnoughQuestionsOfTheirOwn)
         }
         EXPECT_GE(distinct.size(), 14) << name.toStdString();
     }
+}
+
+// Division with a zero in the quotient: the dividends stay within three digits, and the quotient
+// has its zero where the section's name puts it.
+TEST(BankSectionIdeas, ZeroInTheQuotientKeepsToThreeDigitDividends)
+{
+    const TopicGenerator divide = topicGenerator(QStringLiteral("divide"));
+    ASSERT_TRUE(bool(divide));
+    const QRegularExpression written(QStringLiteral("(\\d+)÷(\\d+)")), longNumber(QStringLiteral("\\d{4,}"));
+    for (const char16_t *section : {u"商中间有0", u"商末尾有0"}) {
+        const bool middle = section == std::u16string_view(u"商中间有0");
+        const TopicContext ctx{6, QString::fromUtf16(section), QStringLiteral("除法")};
+        Random r(7);
+        int asked = 0;
+        for (int i = 0; i < 300; ++i) {
+            const Fact f = divide(r, ctx);
+            if (!f.valid())
+                continue;
+            EXPECT_FALSE((f.stem + QLatin1Char(' ') + f.answer).contains(longNumber)) << f.stem.toStdString() << " " << f.answer.toStdString();
+            const auto m = written.match(f.stem);
+            const long long a = m.captured(1).toLongLong(), b = m.captured(2).toLongLong();
+            if (!m.hasMatch() || b == 0 || a % b)
+                continue;
+            ++asked;
+            const QString q = QString::number(a / b);
+            if (middle)
+                EXPECT_TRUE(q.size() == 3 && q.at(1) == QLatin1Char('0') && q.at(2) != QLatin1Char('0')) << f.stem.toStdString();
+            else
+                EXPECT_TRUE(q.endsWith(QLatin1Char('0'))) << f.stem.toStdString();
+        }
+        EXPECT_GT(asked, 0) << QString::fromUtf16(section).toStdString();
+    }
+}
+
+// "有趣的算式" continues a run of products with a pattern; it never falls back to a plain product.
+TEST(BankSectionIdeas, InterestingProductsContinueTheirPattern)
+{
+    const TopicGenerator multiply = topicGenerator(QStringLiteral("multiply"));
+    ASSERT_TRUE(bool(multiply));
+    const TopicContext ctx{7, QStringLiteral("有趣的算式"), QStringLiteral("乘法")};
+    Random r(11);
+    QSet<QString> stems;
+    for (int i = 0; i < 60; ++i) {
+        const Fact f = multiply(r, ctx);
+        ASSERT_TRUE(f.valid());
+        EXPECT_TRUE(f.stem.startsWith(QStringLiteral("找规律："))) << f.stem.toStdString();
+        EXPECT_FALSE(f.wrong.contains(f.answer)) << f.stem.toStdString();
+        stems.insert(f.stem);
+    }
+    EXPECT_GE(stems.size(), 10);
 }

@@ -246,8 +246,63 @@ int trailingZeros(long long n)
     return z;
 }
 
+// "有趣的算式": a run of products with a pattern, continued one step further.
+Fact productPattern(Random &r)
+{
+    Fact f;
+    f.level = 3;
+    f.hint = L(u"先算出前几个算式，看一看因数怎样变化，积又怎样变化。");
+    switch (r.below(4)) {
+    case 0: {
+        const int k = r.rnd(4, 10);
+        f.stem = L(u"找规律：37×3＝111，37×6＝222，37×9＝333，37×") + num(3 * k) + L(u"＝{}。");
+        f.answer = QString(3, QChar(u'0' + k));
+        f.wrong = {QString(3, QChar(u'0' + k - 1)), QString(4, QChar(u'0' + k)), num(37 * (3 * k + 3))};
+        break;
+    }
+    case 1: {
+        // 11×11＝121 and 111×111＝12321 shown; 1111×1111 or 11111×11111 asked.
+        const long long ones = QString(r.rnd(4, 6), u'1').toLongLong();
+        f.stem = L(u"找规律：11×11＝121，111×111＝12321，") + num(ones) + L(u"×") + num(ones) + L(u"＝{}。");
+        f.answer = num(ones * ones);
+        f.wrong = {num(ones * ones + 1000), num(ones * ones / 10), num(ones * ones * 10 + 1)};
+        f.level = 4;
+        break;
+    }
+    case 2: {
+        const int n = r.rnd(5, 8);  // the next lines after 123×9＋4
+        QString stem = L(u"找规律：");
+        long long left = 0;
+        for (int i = 1; i <= 3; ++i) {
+            left = left * 10 + i;
+            stem += num(left) + L(u"×9＋") + num(i + 1) + L(u"＝") + num(left * 9 + i + 1) + L(u"，");
+        }
+        left = 0;
+        for (int i = 1; i < n; ++i)
+            left = left * 10 + i;
+        f.stem = stem + num(left) + L(u"×9＋") + num(n) + L(u"＝{}。");
+        f.answer = num(left * 9 + n);
+        f.wrong = {num(f.answer.toLongLong() / 10), num(f.answer.toLongLong() * 10 + 1), num(f.answer.toLongLong() + 1)};
+        f.level = 4;
+        break;
+    }
+    default: {
+        const int k = r.rnd(3, 10);
+        f.stem = L(u"找规律：15873×7＝111111，15873×14＝222222，15873×21＝333333，15873×") + num(7 * k) + L(u"＝{}。");
+        f.answer = QString(6, QChar(u'0' + k));
+        f.wrong = {QString(6, QChar(u'0' + k - 1)), QString(5, QChar(u'0' + k)), QString(6, QChar(u'0' + (k % 9) + 1))};
+        f.forms = FormFill | FormChoice;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact moreMultiply(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"有趣的算式"}))
+        return productPattern(r);
     const auto [a, b] = factorsFor(r, c);
     const long long p = a * b;
     Fact f;
@@ -1769,9 +1824,11 @@ void addMoreForms(TopicTable &t)
         const auto make = e.make;
         const int share = e.share;
         const bool sameLevel = id == QStringLiteral("mixed");
-        t.insert(id, [own, make, share, sameLevel](Random &r, const TopicContext &c) {
+        t.insert(id, [own, make, share, sameLevel, id](Random &r, const TopicContext &c) {
             // Operations of one level only where the section is about them.
-            if (r.below(100) < share || (sameLevel && c.sectionAbout({u"同级"}))) {
+            // Sections whose idea only these forms practise take them every time.
+            const bool owned = (sameLevel && c.sectionAbout({u"同级"})) || (id == QStringLiteral("multiply") && c.sectionAbout({u"有趣的算式"}));
+            if (r.below(100) < share || owned) {
                 const Fact f = make(r, c);
                 if (f.valid())
                     return f;
