@@ -491,7 +491,7 @@ Fact moreDivide(Random &r, const TopicContext &c)
         f.stem = stem.arg(a).arg(b);
         f.answer = num(q);
         f.wrong = nearWrongs(r, q, 2, 1);
-        f.wrong << num(q * 10);
+        f.wrong << num(q + 10);
         f.hint = L(u"把总数平均分，求每份是多少，用除法：") + over(a, b) + L(u"。");
         f.level = 4;
         break;
