@@ -43,6 +43,7 @@ TEST(BankSectionIdeas, GeometryAndMeasureSectionsHaveEnoughQuestionsOfTheirOwn)
         {9, u"多边形的面积", u"平行四边形的面积", u"平行四边形", u"三角形|梯形"},
         {5, u"时、分、秒", u"秒的认识", u"秒", u"钟面上的时间|钟面上表示"},
         {4, u"时、分、秒", u"认识秒", u"秒", u"钟面上的时间|钟面上表示"},
+        {9, u"小数乘法", u"整数乘法运算定律推广到小数", u"\\d\\.\\d", u"÷"},
     };
     for (const auto &s : sections) {
         const QString name = QString::fromUtf16(s.section);

@@ -691,8 +691,80 @@ Fact moreRemainder(Random &r, const TopicContext &)
 
 // ---- the laws of arithmetic: each section its own law ------------------------------------
 
+// The laws of multiplication carried over to decimals: the same shortcuts with tenths.
+Fact decimalLaws(Random &r)
+{
+    Fact f;
+    f.level = 3;
+    const long long x = r.rnd(11, 100);  // tenths
+    if (x % 10 == 0)
+        return decimalLaws(r);
+    switch (r.below(5)) {
+    case 0: {
+        const long long y = r.rnd(2, 10);
+        f.stem = dec(x, 1) + L(u"×") + num(y) + L(u"＝") + num(y) + L(u"×{}");
+        f.answer = dec(x, 1);
+        f.wrong = {num(y), dec(x * y, 1), dec(x, 2)};
+        f.forms = FormFill | FormChoice;
+        f.hint = L(u"乘法交换律对小数同样适用：交换因数的位置，积不变。");
+        break;
+    }
+    case 1: {
+        const bool quarter = r.below(2);
+        const long long n = r.rnd(3, 60);
+        f.stem = (quarter ? L(u"0.25×") + num(n) + L(u"×4") : L(u"1.25×") + num(n) + L(u"×8")) + L(u"＝{}");
+        f.answer = num(quarter ? n : n * 10);  // 0.25×4＝1, 1.25×8＝10
+        f.wrong = {num(quarter ? n * 10 : n), dec(n, 1), num(quarter ? n * 100 : n * 100)};
+        f.hint = quarter ? L(u"先算0.25×4，再乘另一个数（乘法交换律、结合律）。") : L(u"先算1.25×8，再乘另一个数（乘法交换律、结合律）。");
+        f.level = 4;
+        break;
+    }
+    case 2: {
+        const long long b = r.rnd(1, 10);  // tenths, with 10 - b
+        f.stem = dec(x, 1) + L(u"×") + dec(b, 1) + L(u"＋") + dec(x, 1) + L(u"×") + dec(10 - b, 1) + L(u"＝{}");
+        f.answer = dec(x, 1);
+        f.wrong = {dec(x, 2), num(x), dec(x * 2, 1)};
+        f.hint = L(u"两个积里有相同的因数，用乘法分配律：相同的因数乘另外两个因数的和。");
+        f.level = 4;
+        break;
+    }
+    case 3: {
+        f.stem = dec(x, 1) + L(u"×101＝{}");
+        f.answer = dec(x * 101, 1);
+        f.wrong = {dec(x * 100, 1), dec(x * 100 + 1, 1), dec(x * 11, 1)};
+        f.hint = L(u"把101看作100＋1，用乘法分配律。");
+        f.level = 4;
+        break;
+    }
+    default: {
+        const int law = r.below(3);
+        const long long y = r.rnd(11, 100);
+        static const char16_t *const names[] = {u"乘法交换律", u"乘法结合律", u"乘法分配律"};
+        if (law == 0)
+            f.stem = dec(x, 1) + L(u"×") + dec(y, 1) + L(u"＝") + dec(y, 1) + L(u"×") + dec(x, 1) + L(u"，运用了{}。");
+        else if (law == 1)
+            f.stem = L(u"（") + dec(x, 1) + L(u"×0.4）×2.5＝") + dec(x, 1) + L(u"×（0.4×2.5），运用了{}。");
+        else
+            f.stem = L(u"（") + dec(x, 1) + L(u"＋") + dec(y, 1) + L(u"）×0.5＝") + dec(x, 1) + L(u"×0.5＋") + dec(y, 1) + L(u"×0.5，运用了{}。");
+        f.answer = QString::fromUtf16(names[law]);
+        for (int i = 0; i < 3; ++i)
+            if (i != law)
+                f.wrong << QString::fromUtf16(names[i]);
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"交换律换位置，结合律换运算顺序，分配律把一个和与一个数相乘拆成两个积的和。");
+        f.level = 2;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact moreLaws(Random &r, const TopicContext &c)
 {
+    // A section that carries the laws over to decimals asks them with decimals.
+    if (c.sectionAbout({u"小数"}))
+        return decimalLaws(r);
     const int a = r.rnd(12, 99), b = r.rnd(12, 99), d = r.rnd(2, 9);
     const QStringList names{L(u"加法交换律"), L(u"加法结合律"), L(u"乘法交换律"), L(u"乘法结合律"), L(u"乘法分配律")};
     int law = r.below(5);
@@ -1827,7 +1899,8 @@ void addMoreForms(TopicTable &t)
         t.insert(id, [own, make, share, sameLevel, id](Random &r, const TopicContext &c) {
             // Operations of one level only where the section is about them.
             // Sections whose idea only these forms practise take them every time.
-            const bool owned = (sameLevel && c.sectionAbout({u"同级"})) || (id == QStringLiteral("multiply") && c.sectionAbout({u"有趣的算式"}));
+            const bool owned = (sameLevel && c.sectionAbout({u"同级"})) || (id == QStringLiteral("multiply") && c.sectionAbout({u"有趣的算式"}))
+                               || (id == QStringLiteral("laws") && c.sectionAbout({u"小数"}));
             if (r.below(100) < share || owned) {
                 const Fact f = make(r, c);
                 if (f.valid())
