@@ -119,3 +119,28 @@ TEST(BankSectionIdeas, InterestingProductsContinueTheirPattern)
     }
     EXPECT_GE(stems.size(), 10);
 }
+
+// A 解决问题 section of sums, differences, products and quotients asks stories, never a bare
+// computation or a sentence about the terms.
+TEST(BankSectionIdeas, WordProblemSectionsTellStories)
+{
+    const struct
+    {
+        int volume;
+        const char16_t *unit;
+        const char16_t *topic;
+    } cases[] = {{1, u"20以内的进位加法", u"add"}, {2, u"20以内的退位减法", u"sub"}, {5, u"多位数乘一位数", u"multiply"}, {6, u"除数是一位数的除法", u"divide"}};
+    const QRegularExpression bare(QStringLiteral("^(判断：)?[\\d.（）{}]+[＋－×÷]|加数是|减数是|因数是|除数是"));
+    for (const auto &k : cases) {
+        const TopicGenerator gen = topicGenerator(QString::fromUtf16(k.topic));
+        ASSERT_TRUE(bool(gen));
+        const TopicContext ctx{k.volume, QStringLiteral("解决问题"), QString::fromUtf16(k.unit)};
+        Random r(3);
+        for (int i = 0; i < 60; ++i) {
+            const Fact f = gen(r, ctx);
+            if (f.valid()) {
+                EXPECT_FALSE(f.stem.contains(bare)) << QString::fromUtf16(k.topic).toStdString() << ": " << f.stem.toStdString();
+            }
+        }
+    }
+}

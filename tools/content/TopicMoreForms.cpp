@@ -60,9 +60,11 @@ Fact moreAddition(Random &r, const TopicContext &c)
     switch (kind) {
     case 0: {
         const QString who = childName(r);
-        f.stem = pickText(r, {who + L(u"有%1个苹果，妈妈又给了%2个，现在有{}个苹果。"), L(u"河里有%1只小鸭，又游来了%2只，现在河里有{}只小鸭。"),
-                              L(u"车上有%1人，到站后又上来%2人，现在车上有{}人。"), who + L(u"上午写了%1个字，下午写了%2个字，一共写了{}个字。")})
-                     .arg(a).arg(b);
+        QStringList stories{who + L(u"有%1个苹果，妈妈又给了%2个，现在有{}个苹果。"), L(u"河里有%1只小鸭，又游来了%2只，现在河里有{}只小鸭。"),
+                            who + L(u"上午写了%1个字，下午写了%2个字，一共写了{}个字。")};
+        if (s <= 50)
+            stories << L(u"车上有%1人，到站后又上来%2人，现在车上有{}人。");
+        f.stem = pickText(r, stories).arg(a).arg(b);
         f.answer = num(s);
         f.wrong = wrongsInSteps(r, s, a, b, 2);
         f.wrong << num(a > b ? a - b : b - a);
@@ -117,9 +119,12 @@ Fact moreSubtraction(Random &r, const TopicContext &c)
     switch (kind) {
     case 0: {
         const QString who = childName(r);
-        f.stem = pickText(r, {L(u"河里有%1只小鸭，上岸了%2只，河里还有{}只小鸭。"), L(u"树上有%1个桃，摘下了%2个，树上还有{}个桃。"),
-                              who + L(u"有%1张贴画，送给同学%2张，还剩{}张。"), L(u"车上有%1人，到站后下去了%2人，车上还有{}人。")})
-                     .arg(a).arg(b);
+        // A bus holds a few dozen people at most; a bigger number is stamps or peaches.
+        QStringList stories{L(u"河里有%1只小鸭，上岸了%2只，河里还有{}只小鸭。"), L(u"树上有%1个桃，摘下了%2个，树上还有{}个桃。"),
+                            who + L(u"有%1张贴画，送给同学%2张，还剩{}张。")};
+        if (a <= 50)
+            stories << L(u"车上有%1人，到站后下去了%2人，车上还有{}人。");
+        f.stem = pickText(r, stories).arg(a).arg(b);
         f.answer = num(d);
         f.wrong = wrongsInSteps(r, d, a, b, 2);
         f.wrong << num(a + b);
@@ -1896,11 +1901,15 @@ void addMoreForms(TopicTable &t)
         const auto make = e.make;
         const int share = e.share;
         const bool sameLevel = id == QStringLiteral("mixed");
+        // These forms tell stories in a 解决问题 section; the plain generators would ask bare sums.
+        static const QStringList storyIds{QStringLiteral("add"), QStringLiteral("sub"), QStringLiteral("multiply"), QStringLiteral("divide"),
+                                          QStringLiteral("decmul"), QStringLiteral("decdiv")};
         t.insert(id, [own, make, share, sameLevel, id](Random &r, const TopicContext &c) {
             // Operations of one level only where the section is about them.
             // Sections whose idea only these forms practise take them every time.
             const bool owned = (sameLevel && c.sectionAbout({u"同级"})) || (id == QStringLiteral("multiply") && c.sectionAbout({u"有趣的算式"}))
-                               || (id == QStringLiteral("laws") && c.sectionAbout({u"小数"}));
+                               || (id == QStringLiteral("laws") && c.sectionAbout({u"小数"}))
+                               || (storyIds.contains(id) && c.sectionAbout({u"解决问题"}));
             if (r.below(100) < share || owned) {
                 const Fact f = make(r, c);
                 if (f.valid())
