@@ -1025,8 +1025,8 @@ Fact polygonArea(Random &r, const TopicContext &c)
         if (way == 2) {
             // An L-shaped room seen as two rectangles.
             const int l2 = r.rnd(3, l - 2), w2 = r.rnd(3, 9);
-            f.stem = QStringLiteral("一间L形的房间，可以分成一个长") + num(l) + u + QStringLiteral("、宽") + num(w) + u + QStringLiteral("的长方形和一个长") + num(qMax(l2, w2)) + u
-                     + QStringLiteral("、宽") + num(qMin(l2, w2)) + u + QStringLiteral("的长方形，这间房的面积是{}平方米。");
+            f.stem = QStringLiteral("一块L形的空地，可以分成一个长") + num(l) + u + QStringLiteral("、宽") + num(w) + u + QStringLiteral("的长方形和一个长") + num(qMax(l2, w2)) + u
+                     + QStringLiteral("、宽") + num(qMin(l2, w2)) + u + QStringLiteral("的长方形，这块空地的面积是{}平方米。");
             if (l2 == w2)
                 return polygonArea(r, c);
             f.answer = num(l * w + l2 * w2);
