@@ -35,6 +35,15 @@ TEST(BankSectionIdeas, GeometryAndMeasureSectionsHaveEnoughQuestionsOfTheirOwn)
         {10, u"长方体（一）", u"展开与折叠", u"展开|剪开", u"表面积|体积"},
         {1, u"认识图形（一）", u"认识图形（一）", u"体|球|滚|圆|面", u"棱|顶点"},
         {3, u"观察物体（一）", u"观察物体", u"看|拍|面", u"°"},
+        {1, u"位置", u"前后", u"前|后", u"上|下|右"},
+        {1, u"位置", u"左右", u"左|右", u"上|下|前|后"},
+        {1, u"认位置", u"上下", u"上|下", u"左|右|前|后"},
+        {11, u"圆", u"圆的面积", u"圆|π|半径|直径", u"三角形|平行四边形|梯形"},
+        {9, u"组合图形的面积", u"组合图形的面积", u"长方形|三角形", u"等底等高|平行四边形"},
+        {9, u"多边形的面积", u"平行四边形的面积", u"平行四边形", u"三角形|梯形"},
+        {5, u"时、分、秒", u"秒的认识", u"秒", u"钟面上的时间|钟面上表示"},
+        {4, u"时、分、秒", u"认识秒", u"秒", u"钟面上的时间|钟面上表示"},
+        {9, u"小数乘法", u"整数乘法运算定律推广到小数", u"\\d\\.\\d", u"÷"},
     };
     for (const auto &s : sections) {
         const QString name = QString::fromUtf16(s.section);
@@ -58,5 +67,80 @@ TEST(BankSectionIdeas, GeometryAndMeasureSectionsHaveEnoughQuestionsOfTheirOwn)
                             + QString::fromLatin1(QCryptographicHash::hash(f.picture, QCryptographicHash::Md5).toHex()));
         }
         EXPECT_GE(distinct.size(), 14) << name.toStdString();
+    }
+}
+
+// Division with a zero in the quotient: the dividends stay within three digits, and the quotient
+// has its zero where the section's name puts it.
+TEST(BankSectionIdeas, ZeroInTheQuotientKeepsToThreeDigitDividends)
+{
+    const TopicGenerator divide = topicGenerator(QStringLiteral("divide"));
+    ASSERT_TRUE(bool(divide));
+    const QRegularExpression written(QStringLiteral("(\\d+)÷(\\d+)")), longNumber(QStringLiteral("\\d{4,}"));
+    for (const char16_t *section : {u"商中间有0", u"商末尾有0"}) {
+        const bool middle = section == std::u16string_view(u"商中间有0");
+        const TopicContext ctx{6, QString::fromUtf16(section), QStringLiteral("除法")};
+        Random r(7);
+        int asked = 0;
+        for (int i = 0; i < 300; ++i) {
+            const Fact f = divide(r, ctx);
+            if (!f.valid())
+                continue;
+            EXPECT_FALSE((f.stem + QLatin1Char(' ') + f.answer).contains(longNumber)) << f.stem.toStdString() << " " << f.answer.toStdString();
+            const auto m = written.match(f.stem);
+            const long long a = m.captured(1).toLongLong(), b = m.captured(2).toLongLong();
+            if (!m.hasMatch() || b == 0 || a % b)
+                continue;
+            ++asked;
+            const QString q = QString::number(a / b);
+            if (middle)
+                EXPECT_TRUE(q.size() == 3 && q.at(1) == QLatin1Char('0') && q.at(2) != QLatin1Char('0')) << f.stem.toStdString();
+            else
+                EXPECT_TRUE(q.endsWith(QLatin1Char('0'))) << f.stem.toStdString();
+        }
+        EXPECT_GT(asked, 0) << QString::fromUtf16(section).toStdString();
+    }
+}
+
+// "有趣的算式" continues a run of products with a pattern; it never falls back to a plain product.
+TEST(BankSectionIdeas, InterestingProductsContinueTheirPattern)
+{
+    const TopicGenerator multiply = topicGenerator(QStringLiteral("multiply"));
+    ASSERT_TRUE(bool(multiply));
+    const TopicContext ctx{7, QStringLiteral("有趣的算式"), QStringLiteral("乘法")};
+    Random r(11);
+    QSet<QString> stems;
+    for (int i = 0; i < 60; ++i) {
+        const Fact f = multiply(r, ctx);
+        ASSERT_TRUE(f.valid());
+        EXPECT_TRUE(f.stem.startsWith(QStringLiteral("找规律："))) << f.stem.toStdString();
+        EXPECT_FALSE(f.wrong.contains(f.answer)) << f.stem.toStdString();
+        stems.insert(f.stem);
+    }
+    EXPECT_GE(stems.size(), 10);
+}
+
+// A 解决问题 section of sums, differences, products and quotients asks stories, never a bare
+// computation or a sentence about the terms.
+TEST(BankSectionIdeas, WordProblemSectionsTellStories)
+{
+    const struct
+    {
+        int volume;
+        const char16_t *unit;
+        const char16_t *topic;
+    } cases[] = {{1, u"20以内的进位加法", u"add"}, {2, u"20以内的退位减法", u"sub"}, {5, u"多位数乘一位数", u"multiply"}, {6, u"除数是一位数的除法", u"divide"}};
+    const QRegularExpression bare(QStringLiteral("^(判断：)?[\\d.（）{}]+[＋－×÷]|加数是|减数是|因数是|除数是"));
+    for (const auto &k : cases) {
+        const TopicGenerator gen = topicGenerator(QString::fromUtf16(k.topic));
+        ASSERT_TRUE(bool(gen));
+        const TopicContext ctx{k.volume, QStringLiteral("解决问题"), QString::fromUtf16(k.unit)};
+        Random r(3);
+        for (int i = 0; i < 60; ++i) {
+            const Fact f = gen(r, ctx);
+            if (f.valid()) {
+                EXPECT_FALSE(f.stem.contains(bare)) << QString::fromUtf16(k.topic).toStdString() << ": " << f.stem.toStdString();
+            }
+        }
     }
 }

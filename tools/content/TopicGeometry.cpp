@@ -43,11 +43,10 @@ Fact solids(Random &r, const TopicContext &c)
         static const Known known[] = {{u"长方体、正方体、圆柱和球中，最容易滚动的是{}。", u"球", u"长方体|正方体|圆柱"},
                                       {u"把圆柱放倒在桌上，它{}滚动。", u"能", u"不能"},
                                       {u"长方体和正方体的面都是{}的，放在桌上不会滚动。", u"平平", u"弯弯"},
-                                      {u"用同样大的小正方体拼一个稍大的正方体，至少要{}个。", u"8", u"4|6|9"},
                                       {u"圆柱的上下两个面是{}。", u"圆", u"正方形|长方形|三角形"},
                                       {u"站得稳、又能往前滚的立体图形是{}。", u"圆柱", u"球|正方体|长方体"},
                                       {u"从各个方向看都是圆的立体图形是{}。", u"球", u"圆柱|正方体|长方体"}};
-        const Known &k = known[r.below(7)];
+        const Known &k = known[r.below(int(std::size(known)))];
         f.stem = QString::fromUtf16(k.stem);
         f.answer = QString::fromUtf16(k.answer);
         f.wrong = QString::fromUtf16(k.wrong).split(QLatin1Char('|'));
@@ -71,6 +70,8 @@ Fact planeMaking(Random &r, const TopicContext &)
 {
     const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
     const QStringList shapes{L(u"三角形"), L(u"正方形"), L(u"长方形"), L(u"圆")};
+    // Folded paper and squares laid side by side have straight edges: never a circle.
+    const QStringList straight{L(u"三角形"), L(u"正方形"), L(u"长方形")};
     Fact f;
     f.level = 2;
     switch (r.below(6)) {
@@ -127,7 +128,7 @@ Fact planeMaking(Random &r, const TopicContext &)
         const Join &j = joins[r.below(5)];
         f.stem = L(j.stem);
         f.answer = L(j.shape);
-        f.wrong = others(shapes, f.answer, r, 3);
+        f.wrong = others(straight, f.answer, r, 2);
         f.hint = L(u"拿出纸片动手折一折、拼一拼。");
         f.level = 2;
         break;
@@ -147,7 +148,7 @@ Fact planeMaking(Random &r, const TopicContext &)
         const int n = r.rnd(2, 4);
         f.stem = L(u"用") + num(n) + L(u"个同样的小正方形排成一排，拼成的图形是{}。");
         f.answer = L(u"长方形");
-        f.wrong = others(shapes, f.answer, r, 3);
+        f.wrong = others(straight, f.answer, r, 2);
         f.hint = L(u"几个同样的正方形排成一排，长边比短边长。");
         f.level = 2;
     }
@@ -271,7 +272,12 @@ Fact firstAngles(Random &r, const TopicContext &c)
     const bool kinds = c.sectionAbout({u"直角", u"锐角", u"钝角"});
     Fact f;
     f.level = 2;
-    switch (r.below(kinds ? 12 : 7)) {
+    int kind = r.below(kinds ? 12 : 7);
+    // Cutting a corner off a sheet of paper is a second-year puzzle; the fourth year's rays and
+    // angles count angles made of rays instead.
+    if (kind == 5 && c.volume >= 7)
+        kind = 6;
+    switch (kind) {
     case 0: {
         const bool vertex = r.below(2);
         f.stem = vertex ? L(u"一个角有{}个顶点。") : L(u"一个角有{}条边。");
@@ -897,15 +903,36 @@ Fact areaBeforeFormulas(Random &r, const TopicContext &c)
         return knownFact(r, known, int(std::size(known)), L(u"从一条边上的一点向对边画垂线，这点和垂足之间的线段是高，这条边是底。"), 2);
     }
     Fact f;
-    if (r.below(3) == 0) {
+    if (r.below(3) == 0 && !c.sectionAbout({u"脚印"})) {
         static const Known known[] = {{u"周长相等的两个图形，面积{}相等。", u"不一定", u"一定|一定不"},
                                       {u"面积相等的两个图形，形状{}相同。", u"不一定", u"一定|一定不"},
                                       {u"把一个图形剪开后重新拼成另一个图形，面积{}。", u"不变", u"变大|变小"}};
         return knownFact(r, known, int(std::size(known)), L(u"剪一剪、拼一拼，图形的形状变了，面积不变。"), 3);
     }
     const int whole = r.rnd(4, 20), halves = r.rnd(1, 5) * 2;
-    f.stem = L(u"在每格是1平方厘米的方格纸上，一个图形占了") + num(whole) + L(u"个整格和") + num(halves)
-             + L(u"个半格，它的面积是{}平方厘米。");
+    // Footprints and leaves are measured the same way: whole squares, and the part squares taken
+    // as halves.
+    const int way = c.sectionAbout({u"脚印"}) ? r.below(5) : 0;
+    if (way == 3) {
+        static const Known known[] = {{u"用数方格的方法估计不规则图形的面积，不满一格的都按{}格计算。", u"半", u"一|零"},
+                                      {u"估计脚印的面积，可以把它描在{}纸上数一数。", u"方格", u"白|彩色"},
+                                      {u"数方格估计面积时，方格越小，估计的结果越{}。", u"准确", u"不准确|大"}};
+        return knownFact(r, known, int(std::size(known)), L(u"数方格：满格算一格，不满一格的按半格算。"), 2);
+    }
+    if (way == 4) {
+        const int one = r.rnd(12, 25) * 10;
+        f.stem = L(u"小明一只脚的脚印面积大约是") + num(one) + L(u"平方厘米，他双脚站立时，脚和地面接触的面积大约是{}平方厘米。");
+        f.answer = num(2 * one);
+        f.wrong = {num(one), num(one + 2), num(4 * one)};
+        f.hint = L(u"双脚站立时，有两只脚印那么大。");
+        f.level = 2;
+        return f;
+    }
+    f.stem = way == 1 ? L(u"小明把脚印描在每格是1平方厘米的方格纸上，数出满格") + num(whole) + L(u"个、不满格") + num(halves)
+                             + L(u"个（不满格按半格算），这个脚印的面积大约是{}平方厘米。")
+             : way == 2 ? L(u"用数方格的方法估计一片树叶的面积：满格") + num(whole) + L(u"个，不满格") + num(halves)
+                              + L(u"个（不满格按半格算），每格1平方厘米，树叶的面积大约是{}平方厘米。")
+                        : L(u"在每格是1平方厘米的方格纸上，一个图形占了") + num(whole) + L(u"个整格和") + num(halves) + L(u"个半格，它的面积是{}平方厘米。");
     f.answer = num(whole + halves / 2);
     f.wrong = {num(whole + halves), num(whole), num(whole + halves / 2 + 1)};
     f.hint = L(u"两个半格合成一个整格：整格数＋半格数÷2。");
@@ -915,19 +942,22 @@ Fact areaBeforeFormulas(Random &r, const TopicContext &c)
 
 Fact polygonArea(Random &r, const TopicContext &c)
 {
-    if (c.sectionAbout({u"比较图形的面积", u"底和高"}))
+    if (c.sectionAbout({u"比较图形的面积", u"底和高", u"成长的脚印"}))
         return areaBeforeFormulas(r, c);
     Fact f;
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("米"), QStringLiteral("分米")});
     const int b = r.rnd(3, 20), h = r.rnd(2, 15);
-    int kind = r.below(4);
-    // A section about one figure keeps to it (and to the figure it is compared with).
+    int kind = r.below(5);
+    // A section about one figure keeps to it (and to the figure it is compared with); the
+    // triangle beside a parallelogram of the same base and height waits for 三角形的面积.
     if (c.sectionAbout({u"平行四边形的面积"}))
-        kind = r.below(3) ? 0 : 3;
+        kind = pick(r, QList<int>{0, 0, 5, 6, 7});
     else if (c.sectionAbout({u"三角形的面积"}))
         kind = r.below(3) ? 1 : 3;
     else if (c.sectionAbout({u"梯形的面积"}))
         kind = 2;
+    else if (c.sectionAbout({u"组合图形"}))
+        kind = 4;
     switch (kind) {
     case 0:
         f.picture = picture::parallelogram(num(b) + unit, num(h) + unit);
@@ -960,7 +990,85 @@ Fact polygonArea(Random &r, const TopicContext &c)
         f.level = 4;
         break;
     }
+    case 5:
+        f.stem = QStringLiteral("一个平行四边形的面积是") + num(b * h) + QStringLiteral("平方") + unit + QStringLiteral("，底是") + num(b) + unit
+                 + QStringLiteral("，高是{}") + unit + QStringLiteral("。");
+        f.answer = num(h);
+        f.wrong = {num(b * h * 2 / b), num(h + 1), num(b)};
+        f.hint = QStringLiteral("由“面积＝底×高”想：高＝面积÷底。");
+        f.level = 3;
+        break;
+    case 6: {
+        const int k = r.rnd(2, 6);
+        f.stem = QStringLiteral("一块平行四边形的菜地，底是") + num(b) + QStringLiteral("米，高是") + num(h) + QStringLiteral("米，每平方米收青菜") + num(k)
+                 + QStringLiteral("千克，这块地一共收青菜{}千克。");
+        f.answer = num(b * h * k);
+        f.wrong = {num(b * h), num((b + h) * 2 * k), num(b * h * k / 2 > 0 ? b * h * k / 2 : 1)};
+        f.hint = QStringLiteral("先求菜地的面积（底×高），再乘每平方米的收获量。");
+        f.level = 4;
+        break;
+    }
+    case 7: {
+        static const Known known[] = {{u"把平行四边形沿着高剪开，拼成一个长方形，长方形的长等于平行四边形的{}。", u"底", u"高|邻边"},
+                                      {u"把平行四边形沿着高剪开，拼成一个长方形，长方形的宽等于平行四边形的{}。", u"高", u"底|邻边"},
+                                      {u"平行四边形剪拼成长方形后，面积{}。", u"不变", u"变大|变小"},
+                                      {u"平行四边形的面积等于底乘{}。", u"高", u"邻边|底"},
+                                      {u"底相等、高也相等的两个平行四边形，面积{}。", u"相等", u"不相等|不一定相等"}};
+        return knownFact(r, known, int(std::size(known)), QStringLiteral("剪一剪、拼一拼：平行四边形转化成长方形，形状变了，面积不变。"), 2);
+    }
+    case 4: {
+        // A figure made of a rectangle and a triangle on its long side, or a rectangle with a
+        // smaller one cut from its corner: added or taken away.
+        const QString u = QStringLiteral("米");
+        const int w = r.rnd(6, 21), l = w + r.rnd(2, 10);
+        const int way = r.below(4);
+        if (way == 2) {
+            // An L-shaped room seen as two rectangles.
+            const int l2 = r.rnd(3, l - 2), w2 = r.rnd(3, 9);
+            f.stem = QStringLiteral("一块L形的空地，可以分成一个长") + num(l) + u + QStringLiteral("、宽") + num(w) + u + QStringLiteral("的长方形和一个长") + num(qMax(l2, w2)) + u
+                     + QStringLiteral("、宽") + num(qMin(l2, w2)) + u + QStringLiteral("的长方形，这块空地的面积是{}平方米。");
+            if (l2 == w2)
+                return polygonArea(r, c);
+            f.answer = num(l * w + l2 * w2);
+            f.wrong = {num(l * w), num((l + l2) * (w + w2)), num(l * w - l2 * w2)};
+            f.hint = QStringLiteral("把两个长方形的面积加起来。");
+            f.level = 3;
+            break;
+        }
+        if (way == 3) {
+            // A kite made of two triangles on one crossbar.
+            const int base = r.rnd(4, 13) * 2, h1 = r.rnd(3, 10), h2 = h1 + r.rnd(2, 10);
+            f.stem = QStringLiteral("一个风筝由两个三角形拼成，它们的底都是横杆，长") + num(base) + QStringLiteral("分米，高分别是") + num(h1) + QStringLiteral("分米和") + num(h2)
+                     + QStringLiteral("分米，这个风筝的面积是{}平方分米。");
+            f.answer = num(base * (h1 + h2) / 2);
+            f.wrong = {num(base * (h1 + h2)), num(base * h2 / 2), num(base * h1 / 2 + base * h2)};
+            f.hint = QStringLiteral("分别求两个三角形的面积（底×高÷2），再相加。");
+            f.level = 4;
+            break;
+        }
+        if (way == 0) {
+            const int th = r.rnd(2, 9) * 2;
+            f.stem = QStringLiteral("一面墙的下部是长") + num(l) + u + QStringLiteral("、宽") + num(w) + u + QStringLiteral("的长方形，上部是底") + num(l) + u
+                     + QStringLiteral("、高") + num(th) + u + QStringLiteral("的三角形，这面墙的面积是{}平方米。");
+            f.answer = num(l * w + l * th / 2);
+            f.wrong = {num(l * w + l * th), num(l * w), num(l * w - l * th / 2)};
+            f.hint = QStringLiteral("把组合图形分成一个长方形和一个三角形，面积相加。");
+        } else {
+            const int cl = r.rnd(2, w - 2), cw = r.rnd(2, w - 2);
+            f.stem = QStringLiteral("一块长") + num(l) + u + QStringLiteral("、宽") + num(w) + u + QStringLiteral("的长方形草地，一角有一个长") + num(qMax(cl, cw)) + u
+                     + QStringLiteral("、宽") + num(qMin(cl, cw)) + u + QStringLiteral("的长方形水池，其余部分种草，种草的面积是{}平方米。");
+            f.answer = num(l * w - cl * cw);
+            f.wrong = {num(l * w + cl * cw), num(l * w), num((l - cl) * (w - cw))};
+            if (cl == cw)
+                return polygonArea(r, c);
+            f.hint = QStringLiteral("用大长方形的面积减去水池的面积。");
+        }
+        f.level = 4;
+        break;
+    }
     default: {
+        if (!c.sectionAbout({u"三角形的面积", u"梯形", u"组合图形", u"整理", u"复习"}) && c.sectionAbout({u"平行四边形", u"底和高"}))
+            return polygonArea(r, c);
         f.stem = QStringLiteral("一个三角形和一个平行四边形等底等高，平行四边形的面积是") + num(b * h * 2) + QStringLiteral("平方") + unit
                  + QStringLiteral("，三角形的面积是{}平方") + unit + QStringLiteral("。");
         f.answer = num(b * h);
@@ -1286,7 +1394,8 @@ Fact solidFeatures(Random &r, bool cones)
             f.wrong = {L(u"半径"), L(u"母线"), L(u"直径")};
         else
             f.wrong = {L(u"长方形"), L(u"三角形"), L(u"圆")};
-        f.hint = L(u"圆锥只有一个圆形的底面、一个顶点，侧面是曲面，高只有一条。");
+        f.hint = f.answer == L(u"扇形") ? L(u"想一想：圆锥的侧面是弯曲的，剪开摊平后，一边是弯弯的弧，两边是一样长的直线。")
+                                         : L(u"圆锥只有一个圆形的底面、一个顶点，侧面是曲面，高只有一条。");
         f.level = 2;
         break;
     }
@@ -1326,6 +1435,8 @@ Fact cylinders(Random &r, const TopicContext &c)
         kind = r.below(2) ? 2 : 3;
     else if (c.sectionName == QStringLiteral("圆柱"))
         kind = pick(r, QList<int>{0, 1, 4});
+    else if (kind >= 2 && !c.sectionAbout({u"复习", u"整理", u"练习"}))
+        kind -= 2;  // the cone waits for its own section
     switch (kind) {
     case 5: {
         const int base = r.rnd(3, 40);
@@ -1479,11 +1590,38 @@ Fact position(Random &r, const TopicContext &c)
         f.level = 2;
         return f;
     }
-    // Two animals side by side or one above the other in a 3 x 3 grid.
+    // Two animals side by side or one above the other in a 3 x 3 grid; a section about one pair
+    // of words asks only those (前后: animals queueing towards the left).
     QStringList pool = animals;
     const QString a = pool.takeAt(r.below(int(pool.size())));
     const QString b = pool.takeAt(r.below(int(pool.size())));
-    const bool horizontal = r.below(2);
+    if (c.sectionAbout({u"前后"})) {
+        const QString third = pool.takeAt(r.below(int(pool.size())));
+        QStringList queue{a, b, third};
+        for (int k = 2; k > 0; --k)
+            queue.swapItemsAt(k, r.below(k + 1));
+        QList<picture::GridItem> items;
+        for (int i = 0; i < 3; ++i)
+            items << picture::GridItem{queue.at(i), i + 1, 1};
+        f.picture = picture::grid(3, 1, items, false);
+        const int i = r.below(3);
+        int j = r.below(2);
+        j = j >= i ? j + 1 : j;
+        const QString &x = queue.at(i), &y = queue.at(j);
+        if (r.below(3)) {
+            f.stem = QStringLiteral("小动物们面向左边排队，") + x + QStringLiteral("在") + y + QStringLiteral("的{}面。");
+            f.answer = i < j ? QStringLiteral("前") : QStringLiteral("后");
+            f.wrong = {i < j ? QStringLiteral("后") : QStringLiteral("前")};
+        } else {
+            f.stem = QStringLiteral("小动物们面向左边排队，排在最") + (i == 0 ? QStringLiteral("前") : QStringLiteral("后")) + QStringLiteral("面的是{}。");
+            f.answer = i == 0 ? queue.first() : queue.last();
+            f.wrong = {queue.at(1), i == 0 ? queue.last() : queue.first()};
+        }
+        f.hint = QStringLiteral("面向左边排队，越靠左的越在前面。");
+        f.level = 1;
+        return f;
+    }
+    const bool horizontal = c.sectionAbout({u"左右"}) ? true : c.sectionAbout({u"上下"}) ? false : r.below(2);
     const int col = horizontal ? r.rnd(1, 3) : r.rnd(1, 4), row = horizontal ? r.rnd(1, 4) : r.rnd(1, 3);
     QList<picture::GridItem> items{{a, col, row}, {b, horizontal ? col + 1 : col, horizontal ? row : row + 1}};
     f.picture = picture::grid(3, 3, items, false);
@@ -1492,12 +1630,16 @@ Fact position(Random &r, const TopicContext &c)
         f.stem = askFirst ? QStringLiteral("图中") + a + QStringLiteral("在") + b + QStringLiteral("的{}边。")
                           : QStringLiteral("图中") + b + QStringLiteral("在") + a + QStringLiteral("的{}边。");
         f.answer = askFirst ? QStringLiteral("左") : QStringLiteral("右");
-        f.wrong = {askFirst ? QStringLiteral("右") : QStringLiteral("左"), QStringLiteral("上"), QStringLiteral("下")};
+        f.wrong = {askFirst ? QStringLiteral("右") : QStringLiteral("左")};
+        if (!c.sectionAbout({u"左右"}))
+            f.wrong << QStringLiteral("上") << QStringLiteral("下");
     } else {
         f.stem = askFirst ? QStringLiteral("图中") + a + QStringLiteral("在") + b + QStringLiteral("的{}面。")
                           : QStringLiteral("图中") + b + QStringLiteral("在") + a + QStringLiteral("的{}面。");
         f.answer = askFirst ? QStringLiteral("下") : QStringLiteral("上");
-        f.wrong = {askFirst ? QStringLiteral("上") : QStringLiteral("下"), QStringLiteral("左"), QStringLiteral("右")};
+        f.wrong = {askFirst ? QStringLiteral("上") : QStringLiteral("下")};
+        if (!c.sectionAbout({u"上下"}))
+            f.wrong << QStringLiteral("左") << QStringLiteral("右");
     }
     f.hint = QStringLiteral("看图时，以自己的左右为准，上下看高低。");
     f.level = 1;
@@ -1557,7 +1699,7 @@ Fact motion(Random &r, const TopicContext &c)
         struct Axes { const char16_t *shape; const char16_t *count; bool drawn; };
         // Isosceles and equilateral shapes are named in the fourth year.
         static const Axes shapes[] = {{u"正方形", u"4", true}, {u"长方形", u"2", true}, {u"圆", u"无数", true},
-                                      {u"等边三角形", u"3", false}, {u"等腰三角形", u"1", false}, {u"等腰梯形", u"1", false}};
+                                      {u"等边三角形", u"3", false}, {u"腰和底不相等的等腰三角形", u"1", false}, {u"等腰梯形", u"1", false}};
         const Axes &a = shapes[r.below(c.volume >= 8 ? 6 : 3)];
         const QString shape = QString::fromUtf16(a.shape);
         if (a.drawn)

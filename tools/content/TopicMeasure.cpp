@@ -69,8 +69,10 @@ Fact chooseUnit(Random &r, const QList<std::pair<QString, QString>> &items, cons
     return f;
 }
 
-Fact money(Random &r, const TopicContext &)
+Fact money(Random &r, const TopicContext &c)
 {
+    // In the first year sums and change stay within 20 (the sums up to 100 come later).
+    const bool small = c.volume <= 2;
     Fact f;
     switch (r.below(5)) {
     case 0:
@@ -107,7 +109,7 @@ Fact money(Random &r, const TopicContext &)
         break;
     }
     case 2: {
-        const int a = r.rnd(1, 10), b = r.rnd(1, 10), x = r.rnd(1, 10), y = r.rnd(1, 10);
+        const int a = r.rnd(1, small ? 5 : 10), b = r.rnd(1, 10), x = r.rnd(1, small ? 5 : 10), y = r.rnd(1, 10);
         const int total = a * 10 + b + x * 10 + y;
         f.stem = num(a) + QStringLiteral("元") + num(b) + QStringLiteral("角＋") + num(x) + QStringLiteral("元") + num(y) + QStringLiteral("角＝{}元{}角");
         f.answer = num(total / 10) + QStringLiteral("，") + num(total % 10);
@@ -117,7 +119,7 @@ Fact money(Random &r, const TopicContext &)
         break;
     }
     case 3: {
-        const int price1 = r.rnd(2, 10), price2 = r.rnd(5, 40);
+        const int price1 = r.rnd(2, 10), price2 = small ? r.rnd(5, 11) : r.rnd(5, 40);
         const QString a = pickText(r, {QStringLiteral("一支铅笔"), QStringLiteral("一块橡皮"), QStringLiteral("一把尺子")});
         f.stem = a + num(price1) + QStringLiteral("角，一个笔记本") + num(price2) + QStringLiteral("角，买这两样一共要{}角。");
         f.answer = num(price1 + price2);
@@ -127,7 +129,7 @@ Fact money(Random &r, const TopicContext &)
         break;
     }
     default: {
-        const int price = r.rnd(11, 100), paid = price <= 50 ? 50 : 100;
+        const int price = small ? r.rnd(11, 20) : r.rnd(11, 100), paid = small ? 20 : price <= 50 ? 50 : 100;
         f.stem = QStringLiteral("一个玩具") + num(price) + QStringLiteral("元，付了") + num(paid) + QStringLiteral("元，应找回{}元。");
         f.answer = num(paid - price);
         f.wrong = nearWrongs(r, paid - price, 3, 0);
@@ -412,8 +414,64 @@ Fact mass(Random &r, const TopicContext &c)
 }
 
 // Clock faces: whole and half hours in grade 1, five-minute steps in grade 2, minutes later.
+// The second and the minute: the second hand's round, short moments measured in seconds.
+Fact seconds(Random &r)
+{
+    Fact f;
+    switch (r.below(5)) {
+    case 0: {
+        const int k = r.rnd(1, 12);
+        f.stem = QStringLiteral("秒针从12走到") + num(k) + QStringLiteral("，经过了{}秒。");
+        f.answer = num(k * 5);
+        f.wrong = {num(k), num(k * 5 + 5), num(k * 60)};
+        f.hint = QStringLiteral("秒针走1小格是1秒，走1大格是5秒。");
+        f.level = 2;
+        break;
+    }
+    case 1: {
+        struct Known { const char16_t *stem, *answer, *wrong; };
+        static const Known known[] = {{u"秒针走一圈是{}秒。", u"60", u"12|100|5"},
+                                      {u"秒针走一圈，分针走{}小格。", u"1", u"5|12|60"},
+                                      {u"钟面上走得最快的针是{}。", u"秒针", u"分针|时针"},
+                                      {u"秒针走1大格是{}秒。", u"5", u"1|12|60"}};
+        const Known &k = known[r.below(int(std::size(known)))];
+        f.stem = QString::fromUtf16(k.stem);
+        f.answer = QString::fromUtf16(k.answer);
+        f.wrong = QString::fromUtf16(k.wrong).split(QLatin1Char('|'));
+        f.hint = QStringLiteral("秒针走1小格是1秒，走一圈是60秒，也就是1分。");
+        f.level = 1;
+        break;
+    }
+    case 2:
+        return convert(r, {{u"分", u"秒", 60}}, 2, QStringLiteral("1分＝60秒。"));
+    case 3: {
+        const int a = r.rnd(2, 10) * 5, b = a + r.rnd(1, 6);
+        const QString x = childName(r);
+        QString y = childName(r);
+        if (y == x)
+            y = QStringLiteral("同桌");
+        f.stem = QStringLiteral("跳绳比赛，") + x + QStringLiteral("跳100下用了") + num(a) + QStringLiteral("秒，") + y + QStringLiteral("用了") + num(b)
+                 + QStringLiteral("秒，{}跳得快。");
+        f.answer = x;
+        f.wrong = {y};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("跳同样多的下数，用的时间越短，跳得越快。");
+        f.level = 2;
+        break;
+    }
+    default:
+        return chooseUnit(r, {{QStringLiteral("小明跑50米用了9"), QStringLiteral("秒")}, {QStringLiteral("眨一下眼睛大约用1"), QStringLiteral("秒")},
+                              {QStringLiteral("一节课的时间是40"), QStringLiteral("分")}, {QStringLiteral("唱一首儿歌大约用2"), QStringLiteral("分")},
+                              {QStringLiteral("深呼吸一次大约用4"), QStringLiteral("秒")}},
+                          {QStringLiteral("时"), QStringLiteral("分"), QStringLiteral("秒")}, 1);
+    }
+    return f;
+}
+
 Fact clockFace(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"秒", u"1分有多长"}))
+        return seconds(r);
     const int hour = r.rnd(1, 13);
     Fact f;
     if (c.volume <= 2) {
@@ -478,15 +536,23 @@ Fact clockFace(Random &r, const TopicContext &c)
 
 Fact timeUnits(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"秒", u"1分有多长"}))
+        return seconds(r);
     switch (r.below(4)) {
     case 0:
         return convert(r, {{u"时", u"分", 60}, {u"分", u"秒", 60}}, 2, QStringLiteral(""));
     case 1: {
-        const int h = r.rnd(7, 17), m = r.rnd(0, 6) * 10, dur = r.rnd(2, 12) * 5;
+        // A lesson lasts 40 minutes; homework and a cartoon take what they take.
+        const int h = r.rnd(7, 17), m = r.rnd(0, 6) * 10;
+        const int what = r.below(3);
+        const int dur = what == 0 ? 40 : r.rnd(2, 12) * 5;
         const int end = h * 60 + m + dur;
+        static const char16_t *const starts[] = {u"一节课从", u"小明从", u"一集动画片从"};
+        static const char16_t *const middles[] = {u"开始，上了", u"开始做作业，做了", u"开始播放，播放了"};
+        static const char16_t *const ends[] = {u"分，下课时间是{}时{}分。", u"分，做完时是{}时{}分。", u"分，播完时是{}时{}分。"};
         Fact f;
-        f.stem = QStringLiteral("一节课从") + num(h) + QStringLiteral("时") + (m ? num(m) + QStringLiteral("分") : QString()) + QStringLiteral("开始，上了")
-                 + num(dur) + QStringLiteral("分，下课时间是{}时{}分。");
+        f.stem = QString::fromUtf16(starts[what]) + num(h) + QStringLiteral("时") + (m ? num(m) + QStringLiteral("分") : QString())
+                 + QString::fromUtf16(middles[what]) + num(dur) + QString::fromUtf16(ends[what]);
         f.answer = num(end / 60) + QStringLiteral("，") + num(end % 60);
         f.forms = FormFill;
         f.hint = QStringLiteral("开始时刻＋经过时间＝结束时刻，满60分进1时。两个空用逗号隔开。");
@@ -527,10 +593,16 @@ int daysIn(int y, int m)
     return m == 2 && leap(y) ? 29 : d[m - 1];
 }
 
-Fact calendar(Random &r, const TopicContext &)
+Fact calendar(Random &r, const TopicContext &c)
 {
     Fact f;
-    switch (r.below(5)) {
+    // The 24-hour clock belongs to its own section; the other sections keep to years, months and days.
+    int kind = r.below(5);
+    if (c.sectionAbout({u"24时"}))
+        kind = r.below(3) ? 2 : kind;
+    else if (kind == 2 && !c.sectionAbout({u"复习", u"整理", u"练习"}))
+        kind = pick(r, QList<int>{0, 1, 3, 4});
+    switch (kind) {
     case 0: {
         const int y = r.rnd(1990, 2040), m = r.rnd(1, 13);
         f.stem = num(y) + QStringLiteral("年") + num(m) + QStringLiteral("月有{}天。");

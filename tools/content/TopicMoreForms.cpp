@@ -28,6 +28,17 @@ long long nearValue(Random &r, long long v, long long step)
 
 // ---- sums and differences ----------------------------------------------------------------
 
+// Wrong results of the same kind as the operands: whole tens give whole tens ("660－160" is not
+// 499 but 400 or 510), whole hundreds give whole hundreds.
+QStringList wrongsInSteps(Random &r, long long value, long long a, long long b, int count)
+{
+    const long long step = (a % 100 == 0 && b % 100 == 0 && value % 100 == 0) ? 100 : (a % 10 == 0 && b % 10 == 0 && value % 10 == 0) ? 10 : 1;
+    QStringList out;
+    for (const QString &w : nearWrongs(r, value / step, count, 0))
+        out << num(w.toLongLong() * step);
+    return out;
+}
+
 Fact moreAddition(Random &r, const TopicContext &c)
 {
     const int limit = sectionNumberLimit(c);
@@ -43,14 +54,19 @@ Fact moreAddition(Random &r, const TopicContext &c)
     // "比……多" comes after the first sums of the first term.
     if (kind == 1 && limit <= 10)
         kind = 2;
+    // A section of word problems asks a story, never a bare sum.
+    if (c.sectionAbout({u"解决问题"}))
+        kind = 0;
     switch (kind) {
     case 0: {
         const QString who = childName(r);
-        f.stem = pickText(r, {who + L(u"有%1个苹果，妈妈又给了%2个，现在有{}个苹果。"), L(u"河里有%1只小鸭，又游来了%2只，现在河里有{}只小鸭。"),
-                              L(u"车上有%1人，到站后又上来%2人，现在车上有{}人。"), who + L(u"上午写了%1个字，下午写了%2个字，一共写了{}个字。")})
-                     .arg(a).arg(b);
+        QStringList stories{who + L(u"有%1个苹果，妈妈又给了%2个，现在有{}个苹果。"), L(u"河里有%1只小鸭，又游来了%2只，现在河里有{}只小鸭。"),
+                            who + L(u"上午写了%1个字，下午写了%2个字，一共写了{}个字。")};
+        if (s <= 50)
+            stories << L(u"车上有%1人，到站后又上来%2人，现在车上有{}人。");
+        f.stem = pickText(r, stories).arg(a).arg(b);
         f.answer = num(s);
-        f.wrong = nearWrongs(r, s, 2, 0);
+        f.wrong = wrongsInSteps(r, s, a, b, 2);
         f.wrong << num(a > b ? a - b : b - a);
         f.hint = L(u"求一共有多少，把两部分合起来，用加法。");
         f.level += 1;
@@ -59,20 +75,21 @@ Fact moreAddition(Random &r, const TopicContext &c)
     case 1:
         f.stem = L(u"比") + num(a) + L(u"多") + num(b) + L(u"的数是{}。");
         f.answer = num(s);
-        f.wrong = nearWrongs(r, s, 2, 0);
+        f.wrong = wrongsInSteps(r, s, a, b, 2);
         f.wrong << num(a > b ? a - b : b - a);
         f.hint = L(u"求比一个数多几的数，用加法。");
         break;
     case 2:
         f.stem = L(u"一个加数是") + num(a) + L(u"，另一个加数是") + num(b) + L(u"，和是{}。");
         f.answer = num(s);
-        f.wrong = nearWrongs(r, s, 3, 0);
+        f.wrong = wrongsInSteps(r, s, a, b, 3);
         f.hint = L(u"和＝加数＋加数。");
         break;
     case 3:
         f.stem = L(u"{}＋") + num(b) + L(u"＝") + num(s);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = num(a);
-        f.wrong = nearWrongs(r, a, 3, 0);
+        f.wrong = wrongsInSteps(r, a, b, s, 3);
         f.hint = L(u"想：几加") + num(b) + L(u"等于") + num(s) + L(u"？");
         f.level += 1;
         break;
@@ -97,14 +114,19 @@ Fact moreSubtraction(Random &r, const TopicContext &c)
     int kind = r.below(6);
     if (kind == 1 && limit <= 10)
         kind = 4;
+    if (c.sectionAbout({u"解决问题"}))
+        kind = 0;
     switch (kind) {
     case 0: {
         const QString who = childName(r);
-        f.stem = pickText(r, {L(u"河里有%1只小鸭，上岸了%2只，河里还有{}只小鸭。"), L(u"树上有%1个桃，摘下了%2个，树上还有{}个桃。"),
-                              who + L(u"有%1张贴画，送给同学%2张，还剩{}张。"), L(u"车上有%1人，到站后下去了%2人，车上还有{}人。")})
-                     .arg(a).arg(b);
+        // A bus holds a few dozen people at most; a bigger number is stamps or peaches.
+        QStringList stories{L(u"河里有%1只小鸭，上岸了%2只，河里还有{}只小鸭。"), L(u"树上有%1个桃，摘下了%2个，树上还有{}个桃。"),
+                            who + L(u"有%1张贴画，送给同学%2张，还剩{}张。")};
+        if (a <= 50)
+            stories << L(u"车上有%1人，到站后下去了%2人，车上还有{}人。");
+        f.stem = pickText(r, stories).arg(a).arg(b);
         f.answer = num(d);
-        f.wrong = nearWrongs(r, d, 2, 0);
+        f.wrong = wrongsInSteps(r, d, a, b, 2);
         f.wrong << num(a + b);
         f.hint = L(u"从总数里去掉一部分，求剩下的，用减法。");
         f.level += 1;
@@ -113,20 +135,21 @@ Fact moreSubtraction(Random &r, const TopicContext &c)
     case 1:
         f.stem = num(a) + L(u"比") + num(b) + L(u"多{}。");
         f.answer = num(d);
-        f.wrong = nearWrongs(r, d, 2, 0);
+        f.wrong = wrongsInSteps(r, d, a, b, 2);
         f.wrong << num(a + b);
         f.hint = L(u"求一个数比另一个数多几，用减法。");
         break;
     case 2:
         f.stem = L(u"从") + num(a) + L(u"里去掉") + num(b) + L(u"，还剩{}。");
         f.answer = num(d);
-        f.wrong = nearWrongs(r, d, 3, 0);
+        f.wrong = wrongsInSteps(r, d, a, b, 3);
         f.hint = L(u"去掉用减法。");
         break;
     case 3:
         f.stem = L(u"{}－") + num(b) + L(u"＝") + num(d);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = num(a);
-        f.wrong = nearWrongs(r, a, 2, 0);
+        f.wrong = wrongsInSteps(r, a, b, d, 2);
         f.wrong << num(d > b ? d - b : b - d);
         f.hint = L(u"被减数＝减数＋差。");
         f.level += 1;
@@ -134,7 +157,7 @@ Fact moreSubtraction(Random &r, const TopicContext &c)
     case 4:
         f.stem = L(u"被减数是") + num(a) + L(u"，减数是") + num(b) + L(u"，差是{}。");
         f.answer = num(d);
-        f.wrong = nearWrongs(r, d, 3, 0);
+        f.wrong = wrongsInSteps(r, d, a, b, 3);
         f.hint = L(u"差＝被减数－减数。");
         break;
     default: {
@@ -228,8 +251,63 @@ int trailingZeros(long long n)
     return z;
 }
 
+// "有趣的算式": a run of products with a pattern, continued one step further.
+Fact productPattern(Random &r)
+{
+    Fact f;
+    f.level = 3;
+    f.hint = L(u"先算出前几个算式，看一看因数怎样变化，积又怎样变化。");
+    switch (r.below(4)) {
+    case 0: {
+        const int k = r.rnd(4, 10);
+        f.stem = L(u"找规律：37×3＝111，37×6＝222，37×9＝333，37×") + num(3 * k) + L(u"＝{}。");
+        f.answer = QString(3, QChar(u'0' + k));
+        f.wrong = {QString(3, QChar(u'0' + k - 1)), QString(4, QChar(u'0' + k)), num(37 * (3 * k + 3))};
+        break;
+    }
+    case 1: {
+        // 11×11＝121 and 111×111＝12321 shown; 1111×1111 or 11111×11111 asked.
+        const long long ones = QString(r.rnd(4, 6), u'1').toLongLong();
+        f.stem = L(u"找规律：11×11＝121，111×111＝12321，") + num(ones) + L(u"×") + num(ones) + L(u"＝{}。");
+        f.answer = num(ones * ones);
+        f.wrong = {num(ones * ones + 1000), num(ones * ones / 10), num(ones * ones * 10 + 1)};
+        f.level = 4;
+        break;
+    }
+    case 2: {
+        const int n = r.rnd(5, 8);  // the next lines after 123×9＋4
+        QString stem = L(u"找规律：");
+        long long left = 0;
+        for (int i = 1; i <= 3; ++i) {
+            left = left * 10 + i;
+            stem += num(left) + L(u"×9＋") + num(i + 1) + L(u"＝") + num(left * 9 + i + 1) + L(u"，");
+        }
+        left = 0;
+        for (int i = 1; i < n; ++i)
+            left = left * 10 + i;
+        f.stem = stem + num(left) + L(u"×9＋") + num(n) + L(u"＝{}。");
+        f.answer = num(left * 9 + n);
+        f.wrong = {num(f.answer.toLongLong() / 10), num(f.answer.toLongLong() * 10 + 1), num(f.answer.toLongLong() + 1)};
+        f.level = 4;
+        break;
+    }
+    default: {
+        const int k = r.rnd(3, 10);
+        f.stem = L(u"找规律：15873×7＝111111，15873×14＝222222，15873×21＝333333，15873×") + num(7 * k) + L(u"＝{}。");
+        f.answer = QString(6, QChar(u'0' + k));
+        f.wrong = {QString(6, QChar(u'0' + k - 1)), QString(5, QChar(u'0' + k)), QString(6, QChar(u'0' + (k % 9) + 1))};
+        f.forms = FormFill | FormChoice;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact moreMultiply(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"有趣的算式"}))
+        return productPattern(r);
     const auto [a, b] = factorsFor(r, c);
     const long long p = a * b;
     Fact f;
@@ -246,6 +324,7 @@ Fact moreMultiply(Random &r, const TopicContext &c)
     switch (kind) {
     case 0:
         f.stem = num(a) + L(u"×{}＝") + num(p);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = num(b);
         f.wrong = nearWrongs(r, b, 3, 1);
         f.hint = L(u"一个因数＝积÷另一个因数。");
@@ -341,9 +420,22 @@ std::pair<long long, long long> divisorQuotient(Random &r, const TopicContext &c
         b = twoDigit ? r.rnd(2, 10) * 10 : r.rnd(2, 10);
         q = twoDigit ? r.rnd(2, 10) : r.rnd(2, 10) * (r.below(2) ? 10 : 100);
     } else if (c.sectionAbout({u"中间", u"末尾有0"})) {
-        // A zero in the quotient's tens (middle) or ones (end).
+        // A zero in the quotient's tens (middle: 105, 302) or ones (end: 30, 240), and a dividend
+        // of at most three digits, as the lessons of one-digit divisors have.
+        const bool middle = c.sectionAbout({u"中间"}) && !c.sectionAbout({u"末尾"});
+        const bool end = c.sectionAbout({u"末尾"}) && !c.sectionAbout({u"中间"});
+        const bool zeroInMiddle = middle || (!end && r.below(2));
         b = r.rnd(2, 10);
-        q = r.rnd(1, 10) * 100 + r.rnd(0, 10) * (r.below(2) ? 1 : 10);
+        if (zeroInMiddle) {
+            const long long hundreds = r.rnd(1, int(qMax<long long>(1, 999 / (b * 100))) + 1);
+            const long long ones = r.rnd(1, int(qMin<long long>(9, (999 - hundreds * 100 * b) / b)) + 1);
+            q = hundreds * 100 + qMax<long long>(1, ones);
+        } else {
+            const long long most = 999 / b;
+            q = r.rnd(2, int(most / 10) + 1) * 10;
+            if (q % 100 == 0)
+                q += q + 10 <= most ? 10 : -10;
+        }
     } else if (twoDigit) {
         b = r.rnd(11, 100);
         if (b % 10 == 0)
@@ -374,6 +466,7 @@ Fact moreDivide(Random &r, const TopicContext &c)
     switch (kind) {
     case 0:
         f.stem = L(u"{}÷") + num(b) + L(u"＝") + num(q);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = num(a);
         f.wrong = nearWrongs(r, a, 2, 1);
         f.wrong << num(b + q);
@@ -382,6 +475,7 @@ Fact moreDivide(Random &r, const TopicContext &c)
         break;
     case 1:
         f.stem = num(a) + L(u"÷{}＝") + num(q);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = num(b);
         f.wrong = nearWrongs(r, b, 3, 1);
         f.hint = L(u"除数＝被除数÷商。");
@@ -402,7 +496,7 @@ Fact moreDivide(Random &r, const TopicContext &c)
         f.stem = stem.arg(a).arg(b);
         f.answer = num(q);
         f.wrong = nearWrongs(r, q, 2, 1);
-        f.wrong << num(q * 10);
+        f.wrong << num(q + 10);
         f.hint = L(u"把总数平均分，求每份是多少，用除法：") + over(a, b) + L(u"。");
         f.level = 4;
         break;
@@ -591,6 +685,7 @@ Fact moreRemainder(Random &r, const TopicContext &)
         break;
     default:
         f.stem = L(u"{}÷") + num(b) + L(u"＝") + num(q) + L(u"……") + num(rest);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = num(a);
         f.wrong = {num(b * q), num(a + 1), num(b * (q + 1))};
         f.hint = L(u"被除数＝商×除数＋余数。");
@@ -601,8 +696,80 @@ Fact moreRemainder(Random &r, const TopicContext &)
 
 // ---- the laws of arithmetic: each section its own law ------------------------------------
 
+// The laws of multiplication carried over to decimals: the same shortcuts with tenths.
+Fact decimalLaws(Random &r)
+{
+    Fact f;
+    f.level = 3;
+    const long long x = r.rnd(11, 100);  // tenths
+    if (x % 10 == 0)
+        return decimalLaws(r);
+    switch (r.below(5)) {
+    case 0: {
+        const long long y = r.rnd(2, 10);
+        f.stem = dec(x, 1) + L(u"×") + num(y) + L(u"＝") + num(y) + L(u"×{}");
+        f.answer = dec(x, 1);
+        f.wrong = {num(y), dec(x * y, 1), dec(x, 2)};
+        f.forms = FormFill | FormChoice;
+        f.hint = L(u"乘法交换律对小数同样适用：交换因数的位置，积不变。");
+        break;
+    }
+    case 1: {
+        const bool quarter = r.below(2);
+        const long long n = r.rnd(3, 60);
+        f.stem = (quarter ? L(u"0.25×") + num(n) + L(u"×4") : L(u"1.25×") + num(n) + L(u"×8")) + L(u"＝{}");
+        f.answer = num(quarter ? n : n * 10);  // 0.25×4＝1, 1.25×8＝10
+        f.wrong = {num(quarter ? n * 10 : n), dec(n, 1), num(quarter ? n * 100 : n * 100)};
+        f.hint = quarter ? L(u"先算0.25×4，再乘另一个数（乘法交换律、结合律）。") : L(u"先算1.25×8，再乘另一个数（乘法交换律、结合律）。");
+        f.level = 4;
+        break;
+    }
+    case 2: {
+        const long long b = r.rnd(1, 10);  // tenths, with 10 - b
+        f.stem = dec(x, 1) + L(u"×") + dec(b, 1) + L(u"＋") + dec(x, 1) + L(u"×") + dec(10 - b, 1) + L(u"＝{}");
+        f.answer = dec(x, 1);
+        f.wrong = {dec(x, 2), num(x), dec(x * 2, 1)};
+        f.hint = L(u"两个积里有相同的因数，用乘法分配律：相同的因数乘另外两个因数的和。");
+        f.level = 4;
+        break;
+    }
+    case 3: {
+        f.stem = dec(x, 1) + L(u"×101＝{}");
+        f.answer = dec(x * 101, 1);
+        f.wrong = {dec(x * 100, 1), dec(x * 100 + 1, 1), dec(x * 11, 1)};
+        f.hint = L(u"把101看作100＋1，用乘法分配律。");
+        f.level = 4;
+        break;
+    }
+    default: {
+        const int law = r.below(3);
+        const long long y = r.rnd(11, 100);
+        static const char16_t *const names[] = {u"乘法交换律", u"乘法结合律", u"乘法分配律"};
+        if (law == 0)
+            f.stem = dec(x, 1) + L(u"×") + dec(y, 1) + L(u"＝") + dec(y, 1) + L(u"×") + dec(x, 1) + L(u"，运用了{}。");
+        else if (law == 1)
+            f.stem = L(u"（") + dec(x, 1) + L(u"×0.4）×2.5＝") + dec(x, 1) + L(u"×（0.4×2.5），运用了{}。");
+        else
+            f.stem = L(u"（") + dec(x, 1) + L(u"＋") + dec(y, 1) + L(u"）×0.5＝") + dec(x, 1) + L(u"×0.5＋") + dec(y, 1) + L(u"×0.5，运用了{}。");
+        f.answer = QString::fromUtf16(names[law]);
+        for (int i = 0; i < 3; ++i)
+            if (i != law)
+                f.wrong << QString::fromUtf16(names[i]);
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"交换律换位置，结合律换运算顺序，分配律把一个和与一个数相乘拆成两个积的和。");
+        f.level = 2;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact moreLaws(Random &r, const TopicContext &c)
 {
+    // A section that carries the laws over to decimals asks them with decimals.
+    if (c.sectionAbout({u"小数"}))
+        return decimalLaws(r);
     const int a = r.rnd(12, 99), b = r.rnd(12, 99), d = r.rnd(2, 9);
     const QStringList names{L(u"加法交换律"), L(u"加法结合律"), L(u"乘法交换律"), L(u"乘法结合律"), L(u"乘法分配律")};
     int law = r.below(5);
@@ -757,7 +924,7 @@ Fact moreDecimalMultiply(Random &r, const TopicContext &c)
     case 0: {
         const int k = r.rnd(1, 4);
         const bool right = r.below(2);
-        f.stem = L(u"把") + dec(a, sa) + L(u"的小数点向") + (right ? L(u"右") : L(u"左")) + L(u"移动") + chineseNumber(k) + L(u"位，得到{}。");
+        f.stem = L(u"把") + dec(a, sa) + L(u"的小数点向") + (right ? L(u"右") : L(u"左")) + L(u"移动") + chineseNumber(k).replace(L(u"二"), L(u"两")) + L(u"位，得到{}。");
         f.answer = right ? dec(a * pow10(k), sa) : dec(a, sa + k);
         f.wrong = {right ? dec(a, sa + k) : dec(a * pow10(k), sa), right ? dec(a * pow10(k + 1), sa) : dec(a, sa + k + 1), right ? dec(a * pow10(qMax(0, k - 1)), sa) : dec(a, sa + k - 1)};
         f.hint = right ? L(u"小数点向右移动几位，这个数就扩大到原来的10、100、1000……倍，位数不够用0补足。")
@@ -807,6 +974,7 @@ Fact moreDecimalMultiply(Random &r, const TopicContext &c)
     }
     case 5:
         f.stem = L(u"{}×") + dec(b, sb) + L(u"＝") + dec(p, sp);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = dec(a, sa);
         f.wrong = decNear(a, sa);
         f.hint = L(u"一个因数＝积÷另一个因数。");
@@ -998,6 +1166,7 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
         }
         case 2:
             f.stem = fi(x) + L(u"×{}＝1");
+            f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
             f.answer = frac(x.d, x.n);
             f.wrong = {fa(x), frac(x.n, x.d + 1), frac(x.d + 1, x.n)};
             break;
@@ -1237,6 +1406,7 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
         break;
     case 2:
         f.stem = L(u"{}－") + fi(x) + L(u"＝") + fi(y);
+        f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
         f.answer = fa(sum);
         f.wrong = {frac(x.n + y.n, x.d + y.d), frac(qAbs(x.n * y.d - y.n * x.d), x.d * y.d), frac(sum.n + 1, sum.d)};
         f.hint = L(u"被减数＝减数＋差，先通分再相加。");
@@ -1714,7 +1884,14 @@ void addMoreForms(TopicTable &t)
             continue;
         if (id == QStringLiteral("polyarea")) {
             // A trapezoid section asks about trapezoids in more ways than the area of a drawn one.
-            t.insert(id, [own](Random &r, const TopicContext &c) {
+            // Sections that share the word 面积 but teach the circle or the large area units
+            // ask about those.
+            const TopicGenerator circle = t.value(QStringLiteral("circle")), units = t.value(QStringLiteral("areaunits"));
+            t.insert(id, [own, circle, units](Random &r, const TopicContext &c) {
+                if (circle && c.sectionAbout({u"圆"}))
+                    return circle(r, c);
+                if (units && c.sectionAbout({u"公顷", u"平方千米"}))
+                    return units(r, c);
                 if (c.sectionAbout({u"梯形"}) && r.below(100) < 55)
                     return moreTrapezoid(r, c);
                 return own(r, c);
@@ -1724,9 +1901,16 @@ void addMoreForms(TopicTable &t)
         const auto make = e.make;
         const int share = e.share;
         const bool sameLevel = id == QStringLiteral("mixed");
-        t.insert(id, [own, make, share, sameLevel](Random &r, const TopicContext &c) {
+        // These forms tell stories in a 解决问题 section; the plain generators would ask bare sums.
+        static const QStringList storyIds{QStringLiteral("add"), QStringLiteral("sub"), QStringLiteral("multiply"), QStringLiteral("divide"),
+                                          QStringLiteral("decmul"), QStringLiteral("decdiv")};
+        t.insert(id, [own, make, share, sameLevel, id](Random &r, const TopicContext &c) {
             // Operations of one level only where the section is about them.
-            if (r.below(100) < share || (sameLevel && c.sectionAbout({u"同级"}))) {
+            // Sections whose idea only these forms practise take them every time.
+            const bool owned = (sameLevel && c.sectionAbout({u"同级"})) || (id == QStringLiteral("multiply") && c.sectionAbout({u"有趣的算式"}))
+                               || (id == QStringLiteral("laws") && c.sectionAbout({u"小数"}))
+                               || (storyIds.contains(id) && c.sectionAbout({u"解决问题"}));
+            if (r.below(100) < share || owned) {
                 const Fact f = make(r, c);
                 if (f.valid())
                     return f;

@@ -440,10 +440,15 @@ Fact pieShare(Random &r, const TopicContext &)
     Fact f;
     const int total = r.rnd(2, 13) * 20;
     const int p = pick(r, QList<int>{5, 10, 15, 20, 25, 30, 35, 40, 45, 50});
-    f.stem = QStringLiteral("在扇形统计图中，某班") + num(total) + QStringLiteral("本图书里科技书占") + num(p) + QStringLiteral("%，科技书有{}本。");
-    f.answer = num(total * p / 100);
     if ((total * p) % 100)
         return pieShare(r, {});
+    // The chart is drawn: science books, story books and the rest.
+    const int story = 5 * r.rnd(2, qMax(3, (95 - p) / 5));
+    if (story >= 100 - p || story == p || 100 - p - story == p || 100 - p - story == story)
+        return pieShare(r, {});
+    f.picture = picture::pieChart(QStringLiteral("班级图书角图书情况"), {QStringLiteral("科技书"), QStringLiteral("故事书"), QStringLiteral("其他")}, {p, story, 100 - p - story});
+    f.stem = QStringLiteral("班级图书角有") + num(total) + QStringLiteral("本图书，从扇形统计图看，科技书有{}本。");
+    f.answer = num(total * p / 100);
     f.wrong = {num(total * p / 10), num(total - total * p / 100), num(p)};
     f.wrong.removeDuplicates();
     f.wrong.removeAll(f.answer);
@@ -477,6 +482,36 @@ Fact possibility(Random &r, const TopicContext &)
     return f;
 }
 
+// Which chart suits the data: amounts to compare, a change over time, parts of a whole.
+Fact chooseChart(Random &r)
+{
+    static const char16_t *const bars[] = {u"比较四个班参加兴趣小组的人数", u"比较几种水果的销售量", u"比较各年级借书的本数",
+                                           u"比较几个城市的降水量", u"比较同学们最喜欢的几种运动的人数"};
+    static const char16_t *const lines[] = {u"表示一天中气温的变化情况", u"表示小明6～12岁身高的变化情况", u"表示一年中各月用电量的增减变化",
+                                            u"表示病人每隔4小时体温的变化", u"表示一个月中每天最高气温的变化"};
+    static const char16_t *const pies[] = {u"表示一个家庭各项支出占总支出的百分比", u"表示地球上陆地和海洋面积各占的百分比", u"表示全班同学最喜欢的几种颜色各占全班人数的百分比",
+                                           u"表示一天中各项活动的时间占全天时间的百分比", u"表示一杯果汁中各成分所占的比例"};
+    const QString bar = QStringLiteral("条形"), line = QStringLiteral("折线"), pie = QStringLiteral("扇形");
+    Fact f;
+    if (r.below(4) == 0) {
+        const int k = r.below(3);
+        static const char16_t *const says[] = {u"{}统计图能清楚地看出数量的多少。", u"{}统计图不但能看出数量的多少，还能清楚地看出数量增减变化的情况。",
+                                               u"{}统计图能清楚地看出各部分数量与总数之间的关系。"};
+        f.stem = QString::fromUtf16(says[k]);
+        f.answer = k == 0 ? bar : k == 1 ? line : pie;
+    } else {
+        const int k = r.below(3);
+        const char16_t *const *list = k == 0 ? bars : k == 1 ? lines : pies;
+        f.stem = QStringLiteral("要") + QString::fromUtf16(list[r.below(5)]) + QStringLiteral("，选用{}统计图比较合适。");
+        f.answer = k == 0 ? bar : k == 1 ? line : pie;
+    }
+    f.wrong = QStringList{bar, line, pie};
+    f.wrong.removeAll(f.answer);
+    f.hint = QStringLiteral("比较数量的多少用条形统计图，看变化趋势用折线统计图，看部分与整体的关系用扇形统计图。");
+    f.level = 3;
+    return f;
+}
+
 }
 
 void addStatsTopics(TopicTable &t)
@@ -488,6 +523,15 @@ void addStatsTopics(TopicTable &t)
     t.insert(QStringLiteral("pie"), [](Random &r, const TopicContext &c) { return r.below(4) ? pieChartFact(r, c) : pieShare(r, c); });
     t.insert(QStringLiteral("compound"), compound);
     t.insert(QStringLiteral("possibility"), possibility);
+    // A section about choosing the chart asks mostly that, and reads a chart the rest of the time.
+    for (const QString &id : {QStringLiteral("tally"), QStringLiteral("barchart"), QStringLiteral("linechart"), QStringLiteral("pie"), QStringLiteral("compound")}) {
+        const TopicGenerator own = t.value(id);
+        t.insert(id, [own](Random &r, const TopicContext &c) {
+            if (c.sectionAbout({u"统计图的选择", u"选择统计图", u"选择合适的统计图"}) && r.below(3))
+                return chooseChart(r);
+            return own(r, c);
+        });
+    }
 }
 
 }
