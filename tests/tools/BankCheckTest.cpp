@@ -155,6 +155,8 @@ TEST(BankCheck, GuardsRefuseWhatATeacherWouldRefuse)
         {"missing-number hint on a plain equation", u"判断：28＋8＝36", u"√", u"想：几加8等于36？", u"missing number"},
         {"missing-factor hint on a plain product", u"36×2＝（　　）", u"72", u"一个因数＝积÷另一个因数。", u"missing number"},
         {"missing-number hint where a number is missing", u"（　　）＋8＝36", u"28", u"想：几加8等于36？", u""},
+        {"fraction unit of a fraction shown simplified", u"1/5的分数单位是（　　），它有（　　）个这样的分数单位。", u"1÷10，2", u"", u"fraction unit"},
+        {"fraction unit of the fraction shown", u"3/7的分数单位是（　　），它有（　　）个这样的分数单位。", u"1÷7，3", u"", u""},
         {"blank runs into the word after it", u"按（　　）键可以清除。", u"清除键", u"", u"runs into the text"},
     };
     for (const Case &c : cases) {

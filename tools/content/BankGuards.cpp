@@ -119,6 +119,15 @@ QStringList guardFaults(const BankRow &row)
     if (const auto m = aboutWan.match(row.text); m.hasMatch() && m.captured(1).size() <= 4)
         faults << QStringLiteral("rounding with nothing to round: ") + m.captured(0);
 
+    // The unit of a fraction is one over the denominator shown, and it holds as many units as the numerator.
+    static const RE unitOf(QStringLiteral("(?<![\\d.])(\\d+)/(\\d+)的分数单位是（　　），它有（　　）个这样的分数单位"));
+    if (const auto m = unitOf.match(row.text); m.hasMatch()) {
+        const QStringList parts = row.answer.split(QRegularExpression(QStringLiteral("[，,、\\s]+")), Qt::SkipEmptyParts);
+        const QString unit = parts.value(0).replace(u'÷', u'/');
+        if (unit != QStringLiteral("1/") + m.captured(2) || parts.value(1) != m.captured(1))
+            faults << QStringLiteral("a fraction unit that is not the shown fraction's: ") + m.captured(0) + QLatin1Char(' ') + row.answer;
+    }
+
     // A premise that is false.
     static const RE sumPremise(QStringLiteral("(\\d+)的各位数字之和(能|不能)被(3|9)整除"));
     if (const auto m = sumPremise.match(row.text); m.hasMatch()) {

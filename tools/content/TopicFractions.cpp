@@ -471,7 +471,11 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
         break;
     }
     default: {
-        const int d = r.rnd(5, 13), a = r.rnd(1, d);
+        // A fraction in lowest terms below 1: 2/10 would be shown as 1/5 and its unit is no longer 1/10.
+        const int d = r.rnd(5, 13);
+        int a = r.rnd(1, d);
+        while (gcd(a, d) != 1)
+            --a;
         f.stem = fracInline(a, d) + QStringLiteral("的分数单位是{}，它有{}个这样的分数单位。");
         f.answer = frac(1, d) + QStringLiteral("，") + num(a);
         f.forms = FormFill;
