@@ -91,7 +91,8 @@ Fact decimalMeaning(Random &r, const TopicContext &c)
         v += r.rnd(1, 10);
     // A section of the unit asks its own idea: moving the point, rounding, comparing, the meaning,
     // changing units or dropping zeros.
-    int kind = r.below(6);
+    // Composing a decimal from ones, tenths and hundredths belongs to the sections about its meaning.
+    int kind = pick(r, QList<int>{0, 1, 2, 4, 5, 6});
     if (c.sectionAbout({u"小数点移动", u"小数点位置", u"小数点搬家"}))
         kind = 0;
     else if (c.sectionAbout({u"近似数"}))
@@ -332,18 +333,20 @@ Fact decimalDivide(Random &r, const TopicContext &)
 }
 
 // A fraction option or value is written a÷b in answers; pictures show parts of a whole.
-Fact fractionIntro(Random &r, const TopicContext &)
+Fact fractionIntro(Random &r, const TopicContext &c)
 {
     Fact f;
     const int parts = r.rnd(2, 10), shaded = r.rnd(1, parts);
-    switch (r.below(5)) {
+    // Comparing unit fractions is the idea of the sections that compare or first meet 几分之一.
+    const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.sectionName == QStringLiteral("几分之一");
+    switch (compares ? r.below(5) : pick(r, QList<int>{0, 1, 2, 4})) {
     case 0:
     case 1: {
         f.picture = picture::fractionShape(parts, shaded, r.below(2));
         f.stem = QStringLiteral("图中涂色部分占整个图形的{}。");
         f.answer = frac(shaded, parts);
         if (gcd(shaded, parts) != 1)
-            return fractionIntro(r, {});
+            return fractionIntro(r, c);
         f.wrong = {frac(parts - shaded, parts), frac(shaded, parts + 1), frac(parts, shaded + parts)};
         f.wrong.removeDuplicates();
         f.wrong.removeAll(f.answer);
@@ -356,7 +359,7 @@ Fact fractionIntro(Random &r, const TopicContext &)
     case 2: {
         const int d = r.rnd(3, 10), a = r.rnd(1, d), b = r.rnd(1, d);
         if (a + b > d || gcd(a + b, d) != 1 || a == b)
-            return fractionIntro(r, {});
+            return fractionIntro(r, c);
         f.stem = fracInline(a, d) + QStringLiteral("＋") + fracInline(b, d) + QStringLiteral("＝{}");
         f.answer = frac(a + b, d);
         f.wrong = {frac(a + b, d + d), frac(a + b + 1, d)};
@@ -369,14 +372,14 @@ Fact fractionIntro(Random &r, const TopicContext &)
     case 3: {
         const int d1 = r.rnd(2, 10), d2 = r.rnd(2, 10);
         if (d1 == d2)
-            return fractionIntro(r, {});
+            return fractionIntro(r, c);
         return relationFact(QStringLiteral("1/") + num(d1), QStringLiteral("1/") + num(d2), d2, d1, 2,
                            QStringLiteral("分子都是1的分数，分母越大，分数反而越小。"));
     }
     default: {
         const int d = r.rnd(3, 10), eaten = r.rnd(1, d);
         if (gcd(eaten, d) != 1)
-            return fractionIntro(r, {});
+            return fractionIntro(r, c);
         f.stem = QStringLiteral("把一个蛋糕平均分成") + num(d) + QStringLiteral("块，") + childName(r) + QStringLiteral("吃了") + num(eaten)
                  + QStringLiteral("块，吃了这个蛋糕的{}。");
         f.answer = frac(eaten, d);
@@ -395,7 +398,8 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
 {
     Fact f;
     f.fraction = true;
-    int kind = r.below(6);
+    // Comparing two fractions belongs to the sections that compare them.
+    int kind = pick(r, QList<int>{0, 1, 2, 4, 5});
     // A section about one idea asks mostly about it.
     if (r.below(10) < 7) {
         if (c.sectionAbout({u"约分", u"最简分数"}))
@@ -609,7 +613,9 @@ Fact percent(Random &r, const TopicContext &c)
     Fact f;
     const bool money = c.about({u"百分数（二）", u"折扣", u"成数", u"税率", u"利率", u"百分数(二)", u"纳税", u"利息", u"应用（"});
     // Interest, tax, discounts and 成数 wait for their own sections.
-    int kind = money ? 4 + r.below(4) : r.below(4);
+    // A rate such as 优秀率 waits for the sections that use percentages in problems.
+    const bool rates = c.sectionAbout({u"百分率", u"合格率", u"应用", u"解决问题", u"问题"});
+    int kind = money ? 4 + r.below(4) : r.below(rates ? 4 : 3);
     // A section about one kind of problem asks that kind, or the percentage of a number it rests on.
     const int own = c.sectionAbout({u"折扣"}) ? 4 : c.sectionAbout({u"利率", u"利息"}) ? 5
                   : c.sectionAbout({u"税率", u"纳税"}) ? 6 : c.sectionAbout({u"成数"}) ? 7 : -1;
@@ -838,7 +844,16 @@ Fact proportion(Random &r, const TopicContext &c)
     if (c.sectionName.contains(QStringLiteral("正比例")) && r.below(3) == 0)
         return proportionKind(r);
     Fact f;
-    switch (r.below(3)) {
+    // Scale sections read maps, solving sections fill a proportion; buying at the same price is a
+    // story of direct proportion, told only where direct proportion is taught or applied.
+    int kind = r.below(2);
+    if (c.sectionAbout({u"比例尺"}))
+        kind = r.below(4) ? 1 : 0;
+    else if (c.sectionAbout({u"解比例", u"比例的意义", u"比例的基本性质"}))
+        kind = 0;
+    else if (c.sectionAbout({u"正比例", u"比例的应用", u"用比例解决", u"解决问题"}))
+        kind = r.below(3);
+    switch (kind) {
     case 0: {
         int a = r.rnd(1, 10), b = r.rnd(2, 10);
         const int k = r.rnd(2, 9);
