@@ -420,13 +420,17 @@ Fact pieChartFact(Random &r, const TopicContext &c)
         f.level = 1;
         break;
     }
-    default:
-        f.stem = QStringLiteral("要清楚地表示各部分数量与总数的关系，选用{}统计图最合适。");
-        f.answer = QStringLiteral("扇形");
-        f.wrong = {QStringLiteral("条形"), QStringLiteral("折线")};
-        f.forms = FormFill | FormChoice;
-        f.hint = QStringLiteral("条形统计图比多少，折线统计图看变化，扇形统计图看部分与整体。");
+    default: {
+        // How much more of the whole one part takes than another, read from the chart.
+        const int big = shares[i] >= shares[j] ? i : j, small = big == i ? j : i;
+        if (shares[big] == shares[small])
+            return pieChartFact(r, c);
+        f.stem = labels[big] + QStringLiteral("比") + labels[small] + QStringLiteral("多占总数的{}%。");
+        f.answer = num(shares[big] - shares[small]);
+        f.wrong = {num(shares[big] + shares[small]), num(shares[big]), num(100 - shares[big] + shares[small])};
+        f.hint = QStringLiteral("用两部分的百分数相减。");
         f.level = 2;
+    }
     }
     while (f.wrong.size() > 3)
         f.wrong.removeAt(r.below(int(f.wrong.size())));
