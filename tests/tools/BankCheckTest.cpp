@@ -135,6 +135,8 @@ TEST(BankCheck, GuardsRefuseWhatATeacherWouldRefuse)
         {"inverted rectangle", u"一个长方形长5厘米，宽8厘米，面积是（　　）平方厘米。", u"40", u"", u"宽 is not shorter"},
         {"square called a rectangle", u"一块长6分米、宽6分米的长方形墙面，面积是（　　）平方分米。", u"36", u"", u"宽 is not shorter"},
         {"a proper rectangle", u"一个长方形长8厘米，宽5厘米，面积是（　　）平方厘米。", u"40", u"", u""},
+        {"cuboid wider than long", u"一个长方体的长、宽、高分别是4厘米、9厘米、3厘米，它的棱长总和是（　　）厘米。", u"64", u"", u"宽 is longer"},
+        {"cuboid on a square", u"一个长方体的长、宽、高分别是4分米、4分米、7分米，它的棱长总和是（　　）分米。", u"60", u"", u""},
         {"化简 with nothing to drop", u"把1.23化简后是（　　）。", u"1.23", u"", u"nothing to simplify"},
         {"化简 with a zero to drop", u"把1.230化简后是（　　）。", u"1.23", u"", u""},
         {"rounding with nothing to round", u"2.35保留两位小数约是（　　）。", u"2.35", u"", u"nothing to round"},

@@ -103,6 +103,10 @@ QStringList guardFaults(const BankRow &row)
         if (m.hasMatch() && m.captured(2).toDouble() >= m.captured(1).toDouble())
             faults << QStringLiteral("a rectangle whose 宽 is not shorter than its 长: ") + m.captured(0);
     }
+    // A cuboid may stand on a square, but its 宽 is never longer than its 长.
+    static const RE cuboidSides(QStringLiteral("长方体的长、宽、高分别是(\\d+(?:\\.\\d+)?)[^\\d、，。]{0,4}、(\\d+(?:\\.\\d+)?)"));
+    if (const auto m = cuboidSides.match(row.text); m.hasMatch() && m.captured(2).toDouble() > m.captured(1).toDouble())
+        faults << QStringLiteral("a cuboid whose 宽 is longer than its 长: ") + m.captured(0);
 
     // 化简 of a decimal that has no zero at its end to drop.
     static const RE simplify(QStringLiteral("把(\\d+\\.\\d+)化简"));

@@ -1242,7 +1242,8 @@ Fact cuboids(Random &r, const TopicContext &c)
     if (c.volume < 9 && c.about({u"升"}))
         return topicGenerator(QStringLiteral("volumeunits"))(r, c);
     Fact f;
-    const int a = r.rnd(2, 13), b = r.rnd(2, 10), h = r.rnd(2, 10);
+    // A cuboid's 长 is longer than its 宽.
+    const int b = r.rnd(2, 10), a = b + r.rnd(1, 5), h = r.rnd(2, 10);
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("分米"), QStringLiteral("米")});
     int kind = r.below(5);
     if (c.sectionAbout({u"体积"}))
