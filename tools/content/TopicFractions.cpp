@@ -861,6 +861,22 @@ Fact proportion(Random &r, const TopicContext &c)
         f.answer = num(a * k);
         f.wrong = {num(a + k), num(b * k), num(a * k + 1)};
         f.hint = QStringLiteral("比例中，两个外项的积等于两个内项的积。");
+        // Solving sections write the unknown as x, in any of the four terms.
+        if (c.sectionAbout({u"解比例"})) {
+            const QString terms[4] = {num(a), num(b), num(a * k), num(b * k)};
+            const int at = r.below(4);
+            QStringList shown;
+            for (int i = 0; i < 4; ++i)
+                shown << (i == at ? QStringLiteral("x") : terms[i]);
+            f.stem = QStringLiteral("解比例：") + shown[0] + QStringLiteral("∶") + shown[1] + QStringLiteral("＝") + shown[2] + QStringLiteral("∶") + shown[3]
+                     + QStringLiteral("，x＝{}");
+            f.answer = terms[at];
+            f.wrong = {terms[(at + 1) % 4], num(terms[at].toInt() + 1), num(terms[at].toInt() * 2)};
+            f.wrong.removeDuplicates();
+            f.wrong.removeAll(f.answer);
+            f.hint = QStringLiteral("根据比例的基本性质，把比例改写成两个外项的积等于两个内项的积，再解方程。");
+            f.forms = FormFill | FormChoice;
+        }
         f.level = 2;
         break;
     }
