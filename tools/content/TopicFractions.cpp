@@ -1,5 +1,7 @@
 // Decimals, fractions, percentages, ratio and proportion, negative numbers, letters and simple
 // equations. Decimals are kept as scaled integers so that every answer is exact.
+#include <QRegularExpression>
+
 #include "TopicSupport.h"
 
 #include "Picture.h"
@@ -20,10 +22,41 @@ QStringList decWrongs(Random &r, long long v, int scale)
     return picked;
 }
 
-Fact decimalIntro(Random &r, const TopicContext &)
+Fact decimalIntro(Random &r, const TopicContext &c)
 {
     Fact f;
-    switch (r.below(5)) {
+    // Comparing and adding decimals have sections of their own; the first one reads prices.
+    int kind = r.below(5);
+    if (c.sectionAbout({u"加减"}))
+        kind = c.sectionAbout({u"解决问题"}) ? 5 + r.below(2) : pick(r, QList<int>{2, 2, 5, 6});
+    else if (c.sectionAbout({u"大小比较"}))
+        kind = r.below(3) ? 3 : pick(r, QList<int>{0, 4});
+    else if (c.sectionAbout({u"认识小数"}))
+        kind = pick(r, QList<int>{0, 1, 4});
+    switch (kind) {
+    case 5:
+    case 6: {
+        // Prices in yuan with one decimal place: a shopping sum or the change.
+        const int a = r.rnd(11, 60), b = r.rnd(5, 40);
+        if (a % 10 == 0 || b % 10 == 0)
+            return decimalIntro(r, c);
+        static const char16_t *things[] = {u"一个笔记本", u"一支钢笔", u"一盒彩笔", u"一本故事书"};
+        const QString thing = QString::fromUtf16(things[r.below(4)]);
+        if (kind == 5) {
+            f.stem = thing + dec(a, 1) + QStringLiteral("元，一块橡皮") + dec(b, 1) + QStringLiteral("元，两样一共{}元。");
+            f.answer = dec(a + b, 1);
+            f.hint = QStringLiteral("求一共多少钱用加法：") + dec(a, 1) + QStringLiteral("＋") + dec(b, 1) + QStringLiteral("，小数点要对齐。");
+        } else {
+            const int paid = (a / 10 + 1) * 10;
+            f.stem = thing + dec(a, 1) + QStringLiteral("元，妈妈付了") + num(paid / 10) + QStringLiteral("元，应找回{}元。");
+            f.answer = dec(paid - a, 1);
+            f.hint = QStringLiteral("求找回多少钱用减法：") + num(paid / 10) + QStringLiteral("－") + dec(a, 1) + QStringLiteral("。");
+        }
+        f.wrong = {dec((kind == 5 ? a + b : (a / 10 + 1) * 10 - a) + 10, 1), dec((kind == 5 ? a + b : (a / 10 + 1) * 10 - a) + 1, 1)};
+        f.wrong.removeAll(f.answer);
+        f.level = 3;
+        break;
+    }
     case 0: {
         const int yuan = r.rnd(1, 20), jiao = r.rnd(1, 10);
         f.stem = num(yuan) + QStringLiteral("元") + num(jiao) + QStringLiteral("角＝{}元");
@@ -79,6 +112,10 @@ Fact decimalIntro(Random &r, const TopicContext &)
         f.level = 1;
     }
     }
+    // Hundredths come with the meaning of decimals: a first look offers none, even as a wrong answer.
+    static const QRegularExpression hundredths(QStringLiteral("\\d\\.\\d\\d"));
+    if (c.volume <= 6 && f.wrong.size() > 1)
+        f.wrong.removeIf([](const QString &w) { return w.contains(hundredths); });
     return f;
 }
 
@@ -333,13 +370,67 @@ Fact decimalDivide(Random &r, const TopicContext &)
 }
 
 // A fraction option or value is written a÷b in answers; pictures show parts of a whole.
+// A set of things taken as one whole: 12 peaches shared into 4 equal parts.
+Fact fractionOfSet(Random &r)
+{
+    static const char16_t *things[][2] = {{u"桃", u"个"}, {u"苹果", u"个"}, {u"铅笔", u"支"}, {u"气球", u"个"}, {u"小鸡", u"只"}};
+    const auto &t = things[r.below(5)];
+    const QString thing = QString::fromUtf16(t[0]), unit = QString::fromUtf16(t[1]);
+    const int d = r.rnd(2, 7), each = r.rnd(2, 5), n = d * each;
+    int k = r.rnd(1, d);
+    while (gcd(k, d) != 1)
+        k = r.rnd(1, d);
+    const QString given = QStringLiteral("把") + num(n) + unit + thing + QStringLiteral("平均分成") + num(d) + QStringLiteral("份，");
+    Fact f;
+    f.level = 2;
+    switch (r.below(4)) {
+    case 0:
+    case 2:
+        f.stem = given + num(k) + QStringLiteral("份是这些") + thing + QStringLiteral("的{}。");
+        f.answer = frac(k, d);
+        f.wrong = {frac(k, n), frac(d - k == 0 ? 1 : d - k, d), frac(k, d + 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.fraction = true;
+        f.hint = QStringLiteral("把这些") + thing + QStringLiteral("看作一个整体，平均分成几份，分母就是几。分数用“/”输入。");
+        break;
+    case 1:
+        f.stem = given + QStringLiteral("每份有{}") + unit + QStringLiteral("。");
+        f.answer = num(each);
+        f.wrong = nearWrongs(r, each, 2, 1);
+        f.wrong << num(d);
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("平均分成") + num(d) + QStringLiteral("份，想：") + num(d) + QStringLiteral("个几是") + num(n) + QStringLiteral("？");
+        f.level = 1;
+        break;
+    default:
+        f.stem = given + num(k) + QStringLiteral("份一共有{}") + unit + QStringLiteral("。");
+        f.answer = num(each * k);
+        f.wrong = nearWrongs(r, each * k, 2, 1);
+        f.wrong << num(k);
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("先求每份有几") + unit + QStringLiteral("，再求") + num(k) + QStringLiteral("份有几") + unit + QStringLiteral("。");
+        f.level = 3;
+    }
+    return f;
+}
+
 Fact fractionIntro(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"一个整体"}) && r.below(4))
+        return fractionOfSet(r);
     Fact f;
     const int parts = r.rnd(2, 10), shaded = r.rnd(1, parts);
     // Comparing unit fractions is the idea of the sections that compare or first meet 几分之一.
     const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.sectionName == QStringLiteral("几分之一");
-    switch (compares ? r.below(5) : pick(r, QList<int>{0, 1, 2, 4})) {
+    // Sums of fractions wait for their own lesson where the unit only shares and compares.
+    const bool adds = !c.sectionAbout({u"分一分", u"分数的大小比较"});
+    int kind = compares ? r.below(5) : pick(r, QList<int>{0, 1, 2, 4});
+    if (kind == 2 && !adds)
+        kind = compares ? 3 : 0;
+    switch (kind) {
     case 0:
     case 1: {
         f.picture = picture::fractionShape(parts, shaded, r.below(2));
@@ -623,6 +714,12 @@ Fact percent(Random &r, const TopicContext &c)
         kind = r.below(10) < 7 ? own : 2;
     else if (c.sectionAbout({u"互化"}))
         kind = r.below(2);
+    else if (c.sectionAbout({u"合格率", u"百分率"}))
+        kind = pick(r, QList<int>{3, 3, 3, 0, 1});
+    else if (c.sectionAbout({u"百分数的意义"}))
+        kind = r.below(2);
+    else if (c.sectionAbout({u"一个数的百分之几是多少"}))
+        kind = 2;
     switch (kind) {
     case 0: {
         const int p = r.rnd(1, 200);
@@ -651,6 +748,22 @@ Fact percent(Random &r, const TopicContext &c)
     case 2: {
         const int p = pick(r, QList<int>{10, 20, 25, 30, 40, 50, 60, 75, 80}), base = r.rnd(1, 20) * 20;
         f.stem = num(base) + QStringLiteral("的") + num(p) + QStringLiteral("%是{}。");
+        // A household's budget tells the same question as a story.
+        if (c.sectionAbout({u"解决问题"}) || (c.sectionAbout({u"一个数的百分之几是多少"}) && r.below(2))) {
+            static const char16_t *uses[] = {u"买食品", u"交水电费", u"买书和文具", u"存入银行"};
+            f.stem = QStringLiteral("笑笑家这个月的收入是") + num(base * 10) + QStringLiteral("元，其中") + num(p) + QStringLiteral("%用于")
+                     + QString::fromUtf16(uses[r.below(4)]) + QStringLiteral("，这部分是{}元。");
+            if (r.below(2))
+                f.stem = QStringLiteral("学校有学生") + num(base * 10) + QStringLiteral("人，其中") + num(p) + QStringLiteral("%参加了兴趣小组，参加兴趣小组的有{}人。");
+            f.answer = num(base * p / 10);
+            f.wrong = nearWrongs(r, base * p / 10, 2, 1);
+            f.wrong << num(base * 10 - base * p / 10);
+            f.wrong.removeDuplicates();
+            f.wrong.removeAll(f.answer);
+            f.hint = QStringLiteral("求一个数的百分之几是多少，用乘法：") + num(base * 10) + QStringLiteral("×") + num(p) + QStringLiteral("%。");
+            f.level = 3;
+            break;
+        }
         f.answer = num(base * p / 100);
         f.wrong = nearWrongs(r, base * p / 100, 2, 1);
         f.wrong << num(base * 100 / p);
@@ -667,6 +780,19 @@ Fact percent(Random &r, const TopicContext &c)
         while ((passed * 100) % total != 0)
             --passed;
         f.stem = QStringLiteral("一次测验，全班") + num(total) + QStringLiteral("人中有") + num(passed) + QStringLiteral("人得了优秀，优秀率是{}。");
+        // A section on rates meets them in the workshop and the garden too.
+        if (c.sectionAbout({u"合格率", u"百分率"}) && r.below(3)) {
+            f.stem = r.below(2) ? QStringLiteral("工厂检验了") + num(total * 10) + QStringLiteral("个零件，有") + num(passed * 10) + QStringLiteral("个合格，合格率是{}。")
+                                : QStringLiteral("做发芽试验，种了") + num(total) + QStringLiteral("粒种子，发芽了") + num(passed) + QStringLiteral("粒，发芽率是{}。");
+            f.answer = num(passed * 100 / total) + QStringLiteral("%");
+            f.wrong = {num((total - passed) * 100 / total) + QStringLiteral("%"), num(passed * 100 / total + 5) + QStringLiteral("%"),
+                       num(passed) + QStringLiteral("%")};
+            f.wrong.removeDuplicates();
+            f.wrong.removeAll(f.answer);
+            f.hint = QStringLiteral("合格率（发芽率）＝合格（发芽）的数量÷总数量×100%。");
+            f.level = 4;
+            break;
+        }
         f.answer = num(passed * 100 / total) + QStringLiteral("%");
         f.wrong = {num(passed) + QStringLiteral("%"), num((total - passed) * 100 / total) + QStringLiteral("%"), num(passed * 100 / total + 5) + QStringLiteral("%")};
         f.wrong.removeDuplicates();
@@ -726,14 +852,71 @@ Fact percent(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact ratio(Random &r, const TopicContext &)
+Fact ratio(Random &r, const TopicContext &c)
 {
     Fact f;
     int a = r.rnd(1, 10), b = r.rnd(1, 10);
     while (gcd(a, b) != 1 || a == b)
         b = r.rnd(1, 10);
     const int k = r.rnd(2, 13);
-    switch (r.below(4)) {
+    // Each section its own idea: what a ratio is, simplifying it, sharing by it.
+    const bool meaning = c.sectionAbout({u"比的意义"}) && !c.sectionAbout({u"基本性质", u"化简", u"应用"});
+    const bool simplify = c.sectionAbout({u"比的基本性质", u"比的化简"}) && !c.sectionAbout({u"应用"});
+    const bool sharing = c.sectionAbout({u"比的应用", u"按比分配"});
+    const int kind = meaning ? pick(r, QList<int>{1, 4, 5}) : simplify ? pick(r, QList<int>{0, 0, 3, 1}) : sharing ? pick(r, QList<int>{2, 6, 7}) : r.below(4);
+    switch (kind) {
+    case 4: {
+        static const char16_t *pairs[][3] = {{u"男生", u"女生", u"人"}, {u"红花", u"黄花", u"朵"}, {u"故事书", u"科技书", u"本"}};
+        const auto &p = pairs[r.below(3)];
+        const QString x = QString::fromUtf16(p[0]), y = QString::fromUtf16(p[1]), unit = QString::fromUtf16(p[2]);
+        f.stem = QStringLiteral("有") + x + num(a * k) + unit + QStringLiteral("，") + y + num(b * k) + unit + QStringLiteral("，") + x + QStringLiteral("和")
+                 + y + QStringLiteral("数量的比是{}。");
+        f.answer = num(a * k) + QStringLiteral("∶") + num(b * k);
+        f.wrong = {num(b * k) + QStringLiteral("∶") + num(a * k), num(a * k) + QStringLiteral("∶") + num((a + b) * k)};
+        f.hint = QStringLiteral("谁在前，谁就作比的前项。比号可以用英文冒号“:”输入。");
+        f.level = 2;
+        return f;
+    }
+    case 5: {
+        const bool front = r.below(2);
+        f.stem = QStringLiteral("在") + num(a * k) + QStringLiteral("∶") + num(b * k) + (front ? QStringLiteral("中，前项是{}。") : QStringLiteral("中，后项是{}。"));
+        f.answer = num(front ? a * k : b * k);
+        f.wrong = {num(front ? b * k : a * k), num((a + b) * k)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("比号前面的数叫前项，比号后面的数叫后项。");
+        f.level = 1;
+        return f;
+    }
+    case 6: {
+        const int total = (a + b) * k;
+        f.stem = QStringLiteral("一批零件共") + num(total) + QStringLiteral("个，按") + num(a) + QStringLiteral("∶") + num(b)
+                 + QStringLiteral("分给甲、乙两个车间，乙车间分到{}个。");
+        f.answer = num(b * k);
+        f.wrong = {num(a * k), num(b * k + k), num(total - a)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("乙车间分到总数的") + fracInline(b, a + b) + QStringLiteral("。");
+        f.level = 4;
+        return f;
+    }
+    case 7: {
+        const int l = qMax(a, b), w = qMin(a, b);
+        const int perimeter = 2 * (l + w) * k;
+        f.stem = QStringLiteral("一个长方形的周长是") + num(perimeter) + QStringLiteral("厘米，长和宽的比是") + num(l) + QStringLiteral("∶") + num(w)
+                 + QStringLiteral("，长是{}厘米。");
+        f.answer = num(l * k);
+        f.wrong = {num(w * k), num(2 * l * k), num(perimeter / (l + w) * l)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("先求长与宽的和：") + num(perimeter) + QStringLiteral("÷2，再按比分配。");
+        f.level = 5;
+        return f;
+    }
+    default:
+        break;
+    }
+    switch (kind) {
     case 0:
         f.stem = num(a * k) + QStringLiteral("∶") + num(b * k) + QStringLiteral("化成最简整数比是{}。");
         f.answer = num(a) + QStringLiteral("∶") + num(b);

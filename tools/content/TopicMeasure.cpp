@@ -205,11 +205,84 @@ Fact segments(Random &r)
     return f;
 }
 
+// Measuring before the metre: with sticks and steps, then with a centimetre ruler.
+Fact firstLengths(Random &r, const TopicContext &c)
+{
+    const bool centimetres = c.sectionAbout({u"认识厘米"});
+    Fact f;
+    f.level = 2;
+    switch (centimetres ? 2 + r.below(3) : r.below(2)) {
+    case 0: {
+        const int a = r.rnd(3, 10);
+        int b = r.rnd(3, 10);
+        while (b == a)
+            b = r.rnd(3, 10);
+        f.stem = QStringLiteral("用同样长的小棒量，红绳长") + num(a) + QStringLiteral("根小棒，蓝绳长") + num(b) + QStringLiteral("根小棒，{}绳长一些。");
+        f.answer = a > b ? QStringLiteral("红") : QStringLiteral("蓝");
+        f.wrong = {a > b ? QStringLiteral("蓝") : QStringLiteral("红")};
+        f.hint = QStringLiteral("用同样长的小棒量，量的根数多，绳子就长。");
+        break;
+    }
+    case 1: {
+        const int a = r.rnd(12, 30);
+        int b = r.rnd(12, 30);
+        while (b == a)
+            b = r.rnd(12, 30);
+        QString x = childName(r), y = childName(r);
+        while (y == x)
+            y = childName(r);
+        f.stem = x + QStringLiteral("和") + y + QStringLiteral("用自己的脚步量同一间教室的长，") + x + QStringLiteral("走了") + num(a) + QStringLiteral("步，") + y
+                 + QStringLiteral("走了") + num(b) + QStringLiteral("步，{}的一步长一些。");
+        f.answer = a < b ? x : y;
+        f.wrong = {a < b ? y : x};
+        f.hint = QStringLiteral("量的是同一间教室，走的步数少，说明一步长。");
+        f.level = 3;
+        break;
+    }
+    case 2: {
+        const int start = r.rnd(0, 4), span = r.rnd(3, 9);
+        f.picture = picture::ruler(12, start, span);
+        f.stem = QStringLiteral("图中铅笔的长度是{}厘米。");
+        f.answer = num(span);
+        f.wrong = {num(start + span), num(span + 1), num(span - 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = start ? QStringLiteral("铅笔没有从0刻度开始，用终点刻度减去起点刻度。") : QStringLiteral("从0刻度量起，看铅笔另一端对着几。");
+        f.level = start ? 3 : 1;
+        break;
+    }
+    case 3: {
+        const int a = r.rnd(5, 60), b = r.rnd(3, 40);
+        const bool plus = r.below(2);
+        f.stem = plus ? QStringLiteral("一根绳子长") + num(a) + QStringLiteral("厘米，又接上") + num(b) + QStringLiteral("厘米，现在长{}厘米。")
+                      : QStringLiteral("一根彩带长") + num(a + b) + QStringLiteral("厘米，剪去") + num(b) + QStringLiteral("厘米，还剩{}厘米。");
+        f.answer = num(a + (plus ? b : 0));
+        f.wrong = nearWrongs(r, a + (plus ? b : 0), 3, 1);
+        f.hint = plus ? QStringLiteral("单位相同，直接相加。") : QStringLiteral("单位相同，直接相减。");
+        break;
+    }
+    default: {
+        static const std::pair<const char16_t *, int> items[] = {{u"一块橡皮长约4", 4}, {u"一支铅笔长约18", 18}, {u"一根手指宽约1", 1},
+                                                                 {u"数学书长约26", 26}, {u"一枚回形针长约3", 3}};
+        const auto &item = items[r.below(5)];
+        f.stem = QString::fromUtf16(item.first) + QStringLiteral("{}。");
+        f.answer = QStringLiteral("厘米");
+        f.wrong = {QStringLiteral("个"), QStringLiteral("根")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("量比较短的东西，常用厘米作单位。");
+        f.level = 1;
+    }
+    }
+    return f;
+}
+
 // The section's own units: metres, kilometres, or decimetres and millimetres.
 Fact lengthOfSection(Random &r, const TopicContext &c, bool &handled)
 {
     const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
     handled = true;
+    if (c.sectionAbout({u"统一长度单位", u"认识厘米"}))
+        return firstLengths(r, c);
     if (c.volume <= 6 && c.sectionAbout({u"线段"}))
         return segments(r);
     if (c.sectionAbout({u"千米"})) {
@@ -381,7 +454,8 @@ Fact mass(Random &r, const TopicContext &c)
 {
     if (c.sectionAbout({u"认识千克"}) && r.below(4))
         return kilograms(r);
-    const bool tons = c.volume >= 5 || c.about({u"吨"});
+    // A section of 千克和克 weighs without tons, even in a unit that teaches tons next.
+    const bool tons = (c.volume >= 5 || c.about({u"吨"})) && !c.sectionAbout({u"千克和克"});
     if (r.below(2)) {
         QList<std::pair<QString, QString>> items{
             {QStringLiteral("一个鸡蛋约重50"), QStringLiteral("克")}, {QStringLiteral("一袋大米重10"), QStringLiteral("千克")},

@@ -50,7 +50,23 @@ Fact timesTable(Random &r, const TopicContext &c)
     if (r.below(2))
         std::swap(a, b);
     Fact f;
-    switch (r.below(6)) {
+    // Before the rhymes, products are found by adding equal numbers.
+    const bool firstLook = c.sectionAbout({u"乘法的初步认识"}) && !c.sectionAbout({u"口诀"});
+    if (firstLook && r.below(4) == 0) {
+        QStringList terms;
+        for (int i = 0; i < a; ++i)
+            terms << num(b);
+        f.stem = terms.join(QStringLiteral("＋")) + QStringLiteral("＝") + num(b) + QStringLiteral("×{}");
+        f.answer = num(a);
+        f.wrong = nearWrongs(r, a, 2, 1);
+        f.wrong << num(a * b);
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("有几个") + num(b) + QStringLiteral("相加，就乘几。");
+        f.level = 2;
+        return f;
+    }
+    switch (firstLook ? pick(r, QList<int>{0, 2, 5}) : r.below(6)) {
     case 0:
         f.stem = num(a) + QStringLiteral("个") + num(b) + QStringLiteral("相加，和是{}。");
         f.answer = num(a * b);
@@ -100,7 +116,9 @@ Fact timesTable(Random &r, const TopicContext &c)
         f.wrong << num(a + b);
         f.wrong.removeDuplicates();
         f.wrong.removeAll(f.answer);
-        f.hint = QStringLiteral("想口诀：") + rhyme(a, b) + QStringLiteral("。");
+        f.hint = firstLook ? times(a, b) + QStringLiteral("表示") + num(a) + QStringLiteral("个") + num(b) + QStringLiteral("相加，也可以看成") + num(b)
+                                 + QStringLiteral("个") + num(a) + QStringLiteral("相加。")
+                           : QStringLiteral("想口诀：") + rhyme(a, b) + QStringLiteral("。");
         f.level = 1 + (a * b > 20);
     }
     return f;
@@ -114,15 +132,19 @@ Fact divideTable(Random &r, const TopicContext &c)
     const int b = r.rnd(lo, hi + 1), q = r.rnd(1, 10);
     const int a = b * q;
     Fact f;
-    switch (r.below(5)) {
+    // Sharing equally comes before the division sign.
+    const bool sharingOnly = c.sectionAbout({u"平均分"}) && !c.sectionAbout({u"除"});
+    switch (sharingOnly ? r.below(3) : r.below(5)) {
     case 0:
         f.stem = QStringLiteral("把") + num(a) + QStringLiteral("个桃平均分给") + num(b) + QStringLiteral("只小猴，每只小猴分到{}个。");
-        f.hint = QStringLiteral("平均分，用除法：") + over(a, b) + QStringLiteral("。");
+        f.hint = sharingOnly ? QStringLiteral("一只一只轮流分，每只分得同样多；想：") + num(b) + QStringLiteral("个几是") + num(a) + QStringLiteral("？")
+                             : QStringLiteral("平均分，用除法：") + over(a, b) + QStringLiteral("。");
         f.level = 3;
         break;
     case 1:
         f.stem = num(a) + QStringLiteral("个苹果，每") + num(b) + QStringLiteral("个装一袋，可以装{}袋。");
-        f.hint = QStringLiteral("求") + num(a) + QStringLiteral("里面有几个") + num(b) + QStringLiteral("，用除法。");
+        f.hint = sharingOnly ? QStringLiteral("每") + num(b) + QStringLiteral("个圈一圈，数一数圈了几次。")
+                             : QStringLiteral("求") + num(a) + QStringLiteral("里面有几个") + num(b) + QStringLiteral("，用除法。");
         f.level = 3;
         break;
     case 2:
@@ -606,12 +628,122 @@ Fact primes(Random &r)
     return f;
 }
 
+// What a multiple and a factor are, finding the factors of a number, and which of four numbers is
+// a multiple of 2, 3 or 5: the first sections of the unit, before primes and common factors.
+Fact factorMeaning(Random &r, int mode /* 0 meaning, 1 finding factors, 2 multiples of `base` */, int base)
+{
+    Fact f;
+    f.level = 2;
+    const int a = r.rnd(2, 10), b = r.rnd(2, 10);
+    const int n = pick(r, QList<int>{12, 15, 16, 18, 20, 24, 28, 30, 36, 40, 42, 45, 48});
+    const int kind = mode == 0 ? r.below(4) : mode == 1 ? 4 + r.below(3) : base == 3 && r.below(2) ? 8 : 7;
+    switch (kind) {
+    case 8: {
+        // The smallest digit that makes a three-digit number a multiple of 3.
+        const int hi = r.rnd(1, 10), lo = r.rnd(0, 10);
+        int d = 0;
+        while ((hi + d + lo) % 3)
+            ++d;
+        f.stem = QStringLiteral("要使") + num(hi) + QStringLiteral("□") + num(lo) + QStringLiteral("是3的倍数，□里最小填{}。");
+        f.answer = num(d);
+        f.wrong = {num(d + 1), num(d + 3), num(d + 2)};
+        f.hint = QStringLiteral("先算") + num(hi) + QStringLiteral("＋") + num(lo) + QStringLiteral("＝") + num(hi + lo) + QStringLiteral("，再看加上几是3的倍数。");
+        f.level = 3;
+        break;
+    }
+    case 0:
+    case 1:
+        f.stem = QStringLiteral("因为") + num(a) + QStringLiteral("×") + num(b) + QStringLiteral("＝") + num(a * b) + QStringLiteral("，所以")
+                 + (kind == 0 ? num(a * b) + QStringLiteral("是") + num(a) : num(a) + QStringLiteral("是") + num(a * b)) + QStringLiteral("的{}。");
+        f.answer = kind == 0 ? QStringLiteral("倍数") : QStringLiteral("因数");
+        f.wrong = {kind == 0 ? QStringLiteral("因数") : QStringLiteral("倍数")};
+        f.hint = QStringLiteral("积是因数的倍数，因数是积的因数。");
+        f.level = 1;
+        break;
+    case 2:
+        f.stem = num(a) + QStringLiteral("的最小倍数是{}。");
+        f.answer = num(a);
+        f.wrong = {QStringLiteral("1"), num(2 * a), QStringLiteral("0")};
+        f.hint = QStringLiteral("一个数的最小倍数是它本身。");
+        break;
+    case 3:
+        f.stem = num(a) + QStringLiteral("的倍数有{}个。");
+        f.answer = QStringLiteral("无数");
+        f.wrong = {num(a), QStringLiteral("10")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("一个数的倍数的个数是无限的。");
+        break;
+    case 4: {
+        const bool largest = r.below(2);
+        f.stem = num(n) + (largest ? QStringLiteral("最大的因数是{}。") : QStringLiteral("最小的因数是{}。"));
+        f.answer = largest ? num(n) : QStringLiteral("1");
+        f.wrong = {largest ? QStringLiteral("1") : num(n), num(n / 2), QStringLiteral("2")};
+        f.hint = QStringLiteral("一个数最小的因数是1，最大的因数是它本身。");
+        f.level = 1;
+        break;
+    }
+    default: {
+        // One factor of n among three numbers that are not.
+        QList<int> factorsOf, others;
+        for (int d = 2; d < n; ++d)
+            (n % d == 0 ? factorsOf : others) << d;
+        const int answer = pick(r, factorsOf);
+        while (f.wrong.size() < 3) {
+            const QString w = num(pick(r, others));
+            if (!f.wrong.contains(w))
+                f.wrong << w;
+        }
+        if (kind == 5) {
+            f.stem = QStringLiteral("下面各数中，是") + num(n) + QStringLiteral("的因数的是{}。");
+            f.forms = FormChoice;
+        } else {
+            f.stem = num(answer) + QStringLiteral("是") + num(n) + QStringLiteral("的因数，") + num(n) + QStringLiteral("÷") + num(answer) + QStringLiteral("＝{}。");
+            f.wrong = nearWrongs(r, n / answer, 3, 1);
+            f.answer = num(n / answer);
+            f.hint = QStringLiteral("一对一对地找因数：") + num(answer) + QStringLiteral("和") + num(n / answer) + QStringLiteral("都是") + num(n) + QStringLiteral("的因数。");
+            f.level = 2;
+            return f;
+        }
+        f.answer = num(answer);
+        f.hint = QStringLiteral("用") + num(n) + QStringLiteral("除以这个数，能整除的就是它的因数。");
+        f.level = 3;
+        break;
+    }
+    case 7: {
+        QList<int> multiples, others;
+        for (int m = 11; m < 200; ++m)
+            (m % base == 0 ? multiples : others) << m;
+        f.stem = QStringLiteral("下面各数中，是") + num(base) + QStringLiteral("的倍数的是{}。");
+        f.answer = num(pick(r, multiples));
+        while (f.wrong.size() < 3) {
+            const QString w = num(pick(r, others));
+            if (!f.wrong.contains(w))
+                f.wrong << w;
+        }
+        f.forms = FormChoice;
+        f.hint = base == 3 ? QStringLiteral("把各位上的数加起来，和是3的倍数，这个数就是3的倍数。")
+                           : base == 5 ? QStringLiteral("个位上是0或5的数是5的倍数。") : QStringLiteral("个位上是0、2、4、6、8的数是2的倍数。");
+        break;
+    }
+    }
+    return f;
+}
+
 Fact factors(Random &r, const TopicContext &c)
 {
     if (c.sectionAbout({u"质数", u"合数"}) && !c.sectionAbout({u"分解"}) && r.below(6) != 0)
         return primes(r);
+    // The first sections of the unit keep to their own idea.
+    const bool threeSign = c.sectionAbout({u"3的倍数的特征"});
+    const bool twoFiveSign = c.sectionAbout({u"2、5的倍数的特征"});
+    if (c.sectionAbout({u"倍数和因数的意义"}))
+        return factorMeaning(r, 0, 2);
+    if (c.sectionAbout({u"找因数"}) && r.below(3))
+        return factorMeaning(r, 1, 2);
+    if ((threeSign || twoFiveSign) && r.below(3) == 0)
+        return factorMeaning(r, 2, threeSign ? 3 : pick(r, QList<int>{2, 5}));
     Fact f;
-    switch (r.below(6)) {
+    switch (threeSign ? 4 : twoFiveSign ? (r.below(3) ? 4 : 5) : c.sectionAbout({u"找因数"}) ? 0 : r.below(6)) {
     case 0: {
         const int n = pick(r, QList<int>{12, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 45, 48, 50, 54, 60, 64, 72});
         const int count = divisorCount(n);
@@ -668,7 +800,7 @@ Fact factors(Random &r, const TopicContext &c)
         break;
     }
     case 4: {
-        const int base = pick(r, QList<int>{2, 3, 5});
+        const int base = threeSign ? 3 : twoFiveSign ? pick(r, QList<int>{2, 5}) : pick(r, QList<int>{2, 3, 5});
         int n = r.rnd(10, 200);
         const bool yes = r.below(2);
         while ((n % base == 0) != yes)

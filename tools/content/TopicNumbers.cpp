@@ -83,8 +83,87 @@ Fact counting(Random &r, const TopicContext &c)
     return f;
 }
 
+// 比高矮、比长短、比轻重: things compared by a word, with no numbers.
+Fact compareByWord(Random &r, const TopicContext &c)
+{
+    struct Measure
+    {
+        const char16_t *big, *small, *most;
+        QList<std::pair<const char16_t *, const char16_t *>> pairs;  // the first is the bigger
+    };
+    static const Measure measures[] = {
+        {u"高", u"矮", u"高",
+         {{u"长颈鹿", u"小兔"}, {u"大树", u"小草"}, {u"爸爸", u"小明"}, {u"教学楼", u"小房子"}, {u"大象", u"小狗"}}},
+        {u"长", u"短", u"长",
+         {{u"跳绳", u"铅笔"}, {u"火车", u"汽车"}, {u"黑板", u"数学书"}, {u"长尺子", u"橡皮"}, {u"大蛇", u"蚯蚓"}}},
+        {u"重", u"轻", u"重",
+         {{u"大象", u"小猫"}, {u"西瓜", u"苹果"}, {u"书包", u"铅笔"}, {u"一袋大米", u"一个鸡蛋"}, {u"小熊", u"小鸟"}}},
+    };
+    const int which = c.sectionAbout({u"比轻重"}) && !c.sectionAbout({u"比高矮", u"比长短"}) ? 2
+                      : c.sectionAbout({u"比长短"}) && !c.sectionAbout({u"比高矮"}) ? 1
+                      : c.sectionAbout({u"比高矮"}) && !c.sectionAbout({u"比长短"}) ? 0 : r.below(2);
+    const Measure &m = measures[which];
+    const QString big = QString::fromUtf16(m.big), small = QString::fromUtf16(m.small);
+    Fact f;
+    f.level = 1;
+    switch (r.below(which == 2 ? 4 : 3)) {
+    case 0: {
+        const auto &p = m.pairs.at(r.below(int(m.pairs.size())));
+        const QString a = QString::fromUtf16(p.first), b = QString::fromUtf16(p.second);
+        const bool askBig = r.below(2);
+        f.stem = a + QStringLiteral("和") + b + QStringLiteral("比，{}") + (askBig ? big : small) + QStringLiteral("。");
+        f.answer = askBig ? a : b;
+        f.wrong = {askBig ? b : a};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("想一想生活中它们的样子。");
+        break;
+    }
+    case 1: {
+        QString a = childName(r), b = childName(r);
+        while (b == a)
+            b = childName(r);
+        f.stem = a + QStringLiteral("比") + b + big + QStringLiteral("，") + b + QStringLiteral("比") + a + QStringLiteral("{}。");
+        f.answer = small;
+        f.wrong = {big};
+        f.hint = big + QStringLiteral("和") + small + QStringLiteral("是相对的。");
+        break;
+    }
+    case 2: {
+        QStringList kids;
+        while (kids.size() < 3) {
+            const QString k = childName(r);
+            if (!kids.contains(k))
+                kids << k;
+        }
+        const bool askBig = r.below(2);
+        f.stem = kids[0] + QStringLiteral("比") + kids[1] + big + QStringLiteral("，") + kids[1] + QStringLiteral("比") + kids[2] + big
+                 + QStringLiteral("，三人中{}最") + (askBig ? big : small) + QStringLiteral("。");
+        f.answer = askBig ? kids[0] : kids[2];
+        f.wrong = {kids[1], askBig ? kids[2] : kids[0]};
+        f.hint = QStringLiteral("一个一个地比，找出比另外两人都") + (askBig ? big : small) + QStringLiteral("的。");
+        f.level = 2;
+        break;
+    }
+    default: {
+        const auto &p = m.pairs.at(r.below(int(m.pairs.size())));
+        const QString a = QString::fromUtf16(p.first), b = QString::fromUtf16(p.second);
+        const bool firstLeft = r.below(2);
+        f.stem = QStringLiteral("跷跷板上，") + (firstLeft ? a : b) + QStringLiteral("坐左边，") + (firstLeft ? b : a)
+                 + QStringLiteral("坐右边，{}那边会沉下去。");
+        f.answer = a;
+        f.wrong = {b};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("跷跷板哪边重，哪边就往下沉。");
+        break;
+    }
+    }
+    return f;
+}
+
 Fact moreLess(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"比高矮", u"比长短", u"比轻重"}))
+        return compareByWord(r, c);
     const int limit = qMin(numberLimit(c), 10);
     Thing a = randomThing(r), b = randomThing(r);
     while (b == a)
@@ -466,10 +545,10 @@ Fact addSub(Random &r, const TopicContext &c)
 Fact chain(Random &r, const TopicContext &c)
 {
     const int limit = qMax(10, numberLimit(c));
-    const int top = limit <= 20 ? limit : qMin(limit, 100);
+    const int top = limit <= 20 ? limit : qMin(limit, c.sectionAbout({u"三位数"}) ? 1000 : 100);
     Fact f;
     for (int tries = 0; tries < 100; ++tries) {
-        const int pattern = c.sectionAbout({u"连加"}) ? 0 : (c.sectionAbout({u"连减"}) ? 1 : r.below(4));
+        const int pattern = c.sectionAbout({u"连加"}) ? 0 : (c.sectionAbout({u"连减"}) ? 1 : c.sectionAbout({u"加减混合"}) ? 2 + r.below(2) : r.below(4));
         const int a = r.rnd(1, top), b = r.rnd(1, top), d = r.rnd(1, top);
         long long v;
         QString text;
@@ -481,6 +560,20 @@ Fact chain(Random &r, const TopicContext &c)
         }
         if (v < 0 || v > top)
             continue;
+        // The story of three numbers: points scored in three rounds, or what a shelf gives away.
+        if (top > 20 && pattern <= 1 && r.below(3) == 0) {
+            const QString who = childName(r);
+            f.stem = pattern == 0 ? who + QStringLiteral("投了三次圈，分别得了") + num(a) + QStringLiteral("分、") + num(b) + QStringLiteral("分和")
+                                        + num(d) + QStringLiteral("分，一共得了{}分。")
+                                  : QStringLiteral("书架上有") + num(a) + QStringLiteral("本书，上午借出") + num(b) + QStringLiteral("本，下午又借出")
+                                        + num(d) + QStringLiteral("本，还剩{}本。");
+            f.answer = num(v);
+            f.wrong = nearWrongs(r, v, 3, 0);
+            f.hint = pattern == 0 ? QStringLiteral("把三次的得分连起来加：") + text + QStringLiteral("。")
+                                  : QStringLiteral("从总数里连着减去两次借出的：") + text + QStringLiteral("。");
+            f.level = 3;
+            return f;
+        }
         if (r.below(4) == 0) {
             const long long other = v + r.rnd(-2, 3);
             return compareFact(text, num(other), v, other, 3);
@@ -495,8 +588,59 @@ Fact chain(Random &r, const TopicContext &c)
     return addition(r, c);
 }
 
-Fact zero(Random &r, const TopicContext &)
+// 0 met for the first time: nothing at all, the start of the counting order and of a ruler.
+Fact firstZero(Random &r)
 {
+    Fact f;
+    f.level = 1;
+    switch (r.below(4)) {
+    case 0: {
+        static const char16_t *empty[] = {u"盘子里一个苹果也没有", u"鱼缸里一条鱼也没有", u"笔筒里一支笔也没有", u"树上一只小鸟也没有"};
+        f.stem = QString::fromUtf16(empty[r.below(4)]) + QStringLiteral("，用数{}表示。");
+        f.answer = QStringLiteral("0");
+        f.wrong = {QStringLiteral("1"), QStringLiteral("10")};
+        f.hint = QStringLiteral("一个也没有，用0表示。");
+        break;
+    }
+    case 1: {
+        const int n = r.rnd(1, 5);
+        QStringList seq;
+        for (int i = 0; i < 5; ++i)
+            seq << (i == n ? QStringLiteral("{}") : num(i));
+        f.stem = QStringLiteral("按顺序填数：") + seq.join(QStringLiteral("，")) + QStringLiteral("。");
+        f.answer = num(n);
+        f.wrong = nearWrongs(r, n, 2, 0);
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("0，1，2，3，4……一个比一个多1。");
+        break;
+    }
+    case 2: {
+        const int n = r.rnd(1, 11);
+        const bool before = r.below(2);
+        f.stem = before ? QStringLiteral("从0数到") + num(n) + QStringLiteral("，") + num(n) + QStringLiteral("前面的一个数是{}。")
+                        : QStringLiteral("按0，1，2，3……的顺序数，") + num(n - 1) + QStringLiteral("后面的一个数是{}。");
+        f.answer = before ? num(n - 1) : num(n);
+        f.wrong = nearWrongs(r, before ? n - 1 : n, 2, 0);
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("按顺序数一数：0，1，2，3……");
+        f.level = 2;
+        break;
+    }
+    default:
+        f.stem = QStringLiteral("直尺上，最左边的刻度是{}。");
+        f.answer = QStringLiteral("0");
+        f.wrong = {QStringLiteral("1"), QStringLiteral("10")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("直尺从0开始，0表示起点。");
+        break;
+    }
+    return f;
+}
+
+Fact zero(Random &r, const TopicContext &c)
+{
+    if (c.sectionAbout({u"0的认识", u"认识0"}) && !c.sectionAbout({u"加减", u"加法", u"减法"}))
+        return firstZero(r);
     const int a = r.rnd(1, 10);
     Fact f;
     switch (r.below(4)) {
@@ -520,7 +664,9 @@ Fact tensOnes(Random &r, const TopicContext &c)
     // A section on the order and size of numbers asks neighbours, comparisons, sequences and the
     // number line, not how a number is made up.
     const bool order = c.sectionAbout({u"数的顺序", u"比较大小", u"大小比较"});
-    switch (order ? 2 + r.below(4) : r.below(6)) {
+    // Sections that count, read and make up numbers leave comparing to the section that teaches it.
+    const bool noCompare = !order && c.sectionAbout({u"数数", u"数的组成", u"读数"});
+    switch (order ? 2 + r.below(4) : noCompare ? pick(r, QList<int>{0, 1, 2, 4, 5}) : r.below(6)) {
     case 0:
         f.stem = num(tens) + QStringLiteral("个十和") + num(ones) + QStringLiteral("个一组成的数是{}。");
         f.answer = num(n);
@@ -739,6 +885,28 @@ Fact bigNumber(Random &r, const TopicContext &c)
         break;
     }
     case 2: {
+        // A comparison section also picks the largest or smallest of three numbers.
+        if (c.sectionAbout({u"比较"}) && r.below(2)) {
+            QList<long long> three{n, n + r.rnd(1, 10) * 100000, n - r.rnd(1, 10) * 10000};
+            if (r.below(2))
+                three[1] = wan * 1000 + r.rnd(0, 1000);  // one digit fewer
+            const bool largest = r.below(2);
+            const long long answer = largest ? *std::max_element(three.begin(), three.end()) : *std::min_element(three.begin(), three.end());
+            std::sort(three.begin(), three.end());
+            if (r.below(2))
+                std::swap(three[0], three[2]);
+            QStringList shown;
+            for (long long x : three)
+                shown << num(x);
+            f.stem = shown.join(QStringLiteral("、")) + (largest ? QStringLiteral("中，最大的数是{}。") : QStringLiteral("中，最小的数是{}。"));
+            f.answer = num(answer);
+            for (long long x : three)
+                if (x != answer)
+                    f.wrong << num(x);
+            f.hint = QStringLiteral("先比位数，位数多的数大；位数相同，从最高位比起。");
+            f.level = 3;
+            break;
+        }
         const long long m = n + (r.below(2) ? 1 : -1) * r.rnd(1, 100000);
         return compareFact(num(n), num(m), n, m, 2);
     }

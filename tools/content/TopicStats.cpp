@@ -1,6 +1,8 @@
 // Sorting and counting, tables and charts, averages and chance.
 #include <QSet>
 
+#include <algorithm>
+
 #include "TopicSupport.h"
 
 #include "Picture.h"
@@ -150,7 +152,21 @@ Fact lineChart(Random &r, const TopicContext &c)
         if (values[i] - values[i - 1] > values[best] - values[best - 1])
             best = i;
     const int i = r.below(n);
-    switch (r.below(3)) {
+    switch (r.below(4)) {
+    case 3: {
+        // The month of the highest point, when only one month has it.
+        const int top = int(std::max_element(values.begin(), values.end()) - values.begin());
+        if (values.count(values[top]) > 1)
+            return lineChart(r, c);
+        f.stem = QStringLiteral("从图中看，{}卖出的空调最多。");
+        f.answer = labels[top];
+        for (int k = 0; k < n && f.wrong.size() < 3; ++k)
+            if (k != top)
+                f.wrong << labels[k];
+        f.hint = QStringLiteral("找出折线上最高的点。");
+        f.level = 2;
+        break;
+    }
     case 0:
         f.stem = labels[i] + QStringLiteral("卖出空调{}台。");
         f.answer = num(values[i]);
