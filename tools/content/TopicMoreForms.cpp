@@ -227,6 +227,8 @@ std::pair<long long, long long> factorsFor(Random &r, const TopicContext &c)
         b = twoDigit ? r.rnd(1, 10) * 10 : r.rnd(2, 10);
         if (twoDigit && r.below(2))
             a = r.rnd(11, 50), b = r.rnd(1, 10) * 10;
+        if (!twoDigit && c.sectionAbout({u"两位数乘一位数"}))
+            a = r.rnd(11, 50) / 10 * 10 + r.rnd(1, 5), b = r.rnd(2, 4);
     } else if (c.sectionAbout({u"末尾有0"})) {
         a = twoDigit && !threeDigit ? r.rnd(11, 100) : r.rnd(11, 100) * 10;
         b = twoDigit ? r.rnd(2, 10) * 10 : r.rnd(2, 10);
@@ -419,6 +421,10 @@ std::pair<long long, long long> divisorQuotient(Random &r, const TopicContext &c
     if (c.sectionAbout({u"口算"})) {
         b = twoDigit ? r.rnd(2, 10) * 10 : r.rnd(2, 10);
         q = twoDigit ? r.rnd(2, 10) : r.rnd(2, 10) * (r.below(2) ? 10 : 100);
+        // Whole tens and hundreds divided within a thousand.
+        if (!twoDigit && c.sectionAbout({u"整十整百数除以一位数"}))
+            while (b * q > 999)
+                q /= 10;
     } else if (c.sectionAbout({u"中间", u"末尾有0"})) {
         // A zero in the quotient's tens (middle: 105, 302) or ones (end: 30, 240), and a dividend
         // of at most three digits, as the lessons of one-digit divisors have.

@@ -116,8 +116,9 @@ Fact timesTable(Random &r, const TopicContext &c)
         f.wrong << num(a + b);
         f.wrong.removeDuplicates();
         f.wrong.removeAll(f.answer);
-        f.hint = firstLook ? times(a, b) + QStringLiteral("表示") + num(a) + QStringLiteral("个") + num(b) + QStringLiteral("相加，也可以看成") + num(b)
-                                 + QStringLiteral("个") + num(a) + QStringLiteral("相加。")
+        f.hint = firstLook ? times(a, b) + QStringLiteral("表示") + num(a) + QStringLiteral("个") + num(b) + QStringLiteral("相加")
+                                 + (a == b ? QString() : QStringLiteral("，也可以看成") + num(b) + QStringLiteral("个") + num(a) + QStringLiteral("相加"))
+                                 + QStringLiteral("。")
                            : QStringLiteral("想口诀：") + rhyme(a, b) + QStringLiteral("。");
         f.level = 1 + (a * b > 20);
     }
@@ -223,7 +224,16 @@ Fact multiply(Random &r, const TopicContext &c)
     long long a, b;
     // A 笔算 section works on the page; whole tens and hundreds belong to the 口算 sections.
     const int kind = c.sectionAbout({u"笔算"}) ? 3 + r.below(7) : c.sectionAbout({u"口算"}) ? 0 : r.below(10);
-    if (kind < 3) {
+    // A section of two-digit (or three-digit) times one-digit numbers keeps its first factor's size.
+    const bool twoByOne = !twoDigit && c.sectionAbout({u"两位数乘一位数"});
+    const bool threeByOne = !twoDigit && c.sectionAbout({u"三位数乘一位数"});
+    if (kind < 3 && twoByOne) {
+        // Mental: tens and ones multiplied apart, 23×3.
+        a = r.rnd(11, 50);
+        if (a % 10 == 0)
+            ++a;
+        b = r.rnd(2, 5);
+    } else if (kind < 3) {
         // Mental: whole tens and hundreds.
         a = r.rnd(1, 10) * (r.below(2) ? 10 : 100);
         b = twoDigit ? r.rnd(1, 10) * 10 : r.rnd(2, 10);
@@ -234,7 +244,7 @@ Fact multiply(Random &r, const TopicContext &c)
         a = r.rnd(11, 100);
         b = r.rnd(11, 100);
     } else {
-        a = r.below(2) ? r.rnd(11, 100) : r.rnd(101, 1000);
+        a = (r.below(2) || twoByOne) && !threeByOne ? r.rnd(11, 100) : r.rnd(101, 1000);
         b = r.rnd(2, 10);
     }
     Fact f;
@@ -256,7 +266,9 @@ Fact multiply(Random &r, const TopicContext &c)
         f.level = 4;
     } else {
         f.stem = times(a, b) + QStringLiteral("＝{}");
-        f.hint = kind < 3 ? QStringLiteral("先把0前面的数相乘，再看因数末尾一共有几个0，就在积的末尾添几个0。")
+        f.hint = kind < 3 && twoByOne ? QStringLiteral("把") + num(a) + QStringLiteral("分成") + num(a / 10 * 10) + QStringLiteral("和") + num(a % 10)
+                                            + QStringLiteral("，分别乘") + num(b) + QStringLiteral("，再把两个积相加。")
+                 : kind < 3 ? QStringLiteral("先把0前面的数相乘，再看因数末尾一共有几个0，就在积的末尾添几个0。")
                           : QStringLiteral("相同数位对齐，用一个因数每一位上的数分别去乘另一个因数，再把积相加。");
     }
     return f;
@@ -270,7 +282,9 @@ Fact divide(Random &r, const TopicContext &c)
     const bool twoDigitDividend = c.sectionAbout({u"两位数除以"}) && !c.sectionAbout({u"三位数除以"});
     const bool threeDigitDividend = c.sectionAbout({u"三位数除以"}) && !c.sectionAbout({u"两位数除以", u"两、三位数"});
     long long b = 2, q = 2, a = 4;
-    const int kind = r.below(10);
+    // A 口算 section divides mentally, whole tens and hundreds within a thousand.
+    const bool mental = c.sectionAbout({u"口算"});
+    const int kind = mental ? pick(r, QList<int>{0, 1, 2, 7, 8}) : r.below(10);
     for (int tries = 0; tries < 60; ++tries) {
         if (kind < 3) {
             b = twoDigit ? r.rnd(2, 10) * 10 : r.rnd(2, 10);
@@ -294,6 +308,10 @@ Fact divide(Random &r, const TopicContext &c)
         const long long most = a + (kind == 9 ? b - 1 : 0);
         // Quotients with zeros come from dividends of three digits.
         if ((twoDigitDividend && (a < 10 || most > 99)) || ((threeDigitDividend || zeroInside || zeroAtEnd) && (a < 100 || most > 999)))
+            continue;
+        if (mental && !twoDigit && (kind >= 3 || a > 999))
+            q = r.rnd(2, 10) * (r.below(2) ? 10 : 1) * (b <= 4 && r.below(2) ? 10 : 1), a = b * q;
+        if (mental && !twoDigit && a > 999)
             continue;
         break;
     }

@@ -306,7 +306,13 @@ QString steppedHint(long long a, long long b, int step)
 }
 
 // Two addends whose sum is at most `limit`, with or without a carry in the ones.
-std::pair<int, int> addends(Random &r, int limit, int carry /* -1 any, 0 none, 1 carry */, int first = 0)
+// A section that adds or takes away a one-digit number or whole tens ("两位数加一位数、整十数").
+bool smallSecond(const TopicContext &c)
+{
+    return c.sectionAbout({u"加一位数", u"减一位数", u"加整十数", u"减整十数"}) && !c.sectionAbout({u"两位数加两位数", u"两位数减两位数"});
+}
+
+std::pair<int, int> addends(Random &r, int limit, int carry /* -1 any, 0 none, 1 carry */, int first = 0, bool small = false)
 {
     for (int tries = 0; tries < 200; ++tries) {
         int a, b;
@@ -323,7 +329,7 @@ std::pair<int, int> addends(Random &r, int limit, int carry /* -1 any, 0 none, 1
             }
         } else if (limit <= 100) {
             a = r.rnd(10, 90);
-            b = r.below(3) == 0 ? r.rnd(1, 10) * (r.below(2) ? 1 : 10) : r.rnd(10, 90);
+            b = small || r.below(3) == 0 ? r.rnd(1, 10) * (r.below(2) ? 1 : 10) : r.rnd(10, 90);
         } else if (limit <= 1000) {
             a = r.rnd(100, 900);
             b = r.rnd(10, 900);
@@ -431,7 +437,7 @@ Fact addition(Random &r, const TopicContext &c)
 {
     const int step = sectionStep(c);
     const int limit = step > 1 ? 1000 : numberLimit(c);
-    const auto [a, b] = step > 1 ? steppedPair(r, c, step) : addends(r, limit, carryMode(c, false), firstAddend(c, r));
+    const auto [a, b] = step > 1 ? steppedPair(r, c, step) : addends(r, limit, carryMode(c, false), firstAddend(c, r), smallSecond(c));
     Fact f;
     const int kind = r.below(10);
     if (kind < 2 && limit >= 10) {
@@ -481,6 +487,8 @@ std::pair<int, int> subtractionPair(Random &r, const TopicContext &c)
         } else if (limit <= 100) {
             a = r.rnd(20, 100);
             b = r.below(3) == 0 ? r.rnd(1, 10) : r.rnd(10, a);
+            if (smallSecond(c))
+                b = c.sectionAbout({u"减整十数"}) && r.below(2) ? r.rnd(1, a / 10 + 1) * 10 : r.rnd(1, 10);
         } else if (limit <= 1000) {
             a = r.rnd(200, 1000);
             b = r.rnd(10, a);
@@ -695,7 +703,8 @@ Fact tensOnes(Random &r, const TopicContext &c)
     }
     case 4: {
         const int step = limit == 20 ? r.rnd(1, 3) : (r.below(2) ? 5 : 10);
-        const int start = r.rnd(0, limit - 4 * step);
+        // A section of the numbers 11 to 20 counts among them.
+        const int start = limit == 20 ? r.rnd(10, limit - 4 * step + 1) : r.rnd(0, limit - 4 * step);
         f.stem = QStringLiteral("按规律填数：") + num(start) + QStringLiteral("，") + num(start + step) + QStringLiteral("，")
                  + num(start + 2 * step) + QStringLiteral("，{}，") + num(start + 4 * step) + QStringLiteral("。");
         f.answer = num(start + 3 * step);
@@ -737,7 +746,7 @@ Fact bigNumber(Random &r, const TopicContext &c)
             kind = r.below(3) ? 2 : 6;
         else if (c.sectionAbout({u"加减", u"加、减", u"加法", u"减法"}))
             kind = 4;
-        else if (c.sectionAbout({u"认识", u"读", u"写", u"组成"}) && kind >= 4)
+        else if (c.sectionAbout({u"认识", u"读", u"写", u"组成"}) && (kind >= 4 || kind == 2))
             kind = r.below(2);
         switch (kind) {
         case 6: {
@@ -988,7 +997,7 @@ std::pair<int, int> sectionAddends(Random &r, const TopicContext &c)
 {
     if (const int step = sectionStep(c); step > 1)
         return steppedPair(r, c, step);
-    return addends(r, numberLimit(c), carryMode(c, false), firstAddend(c, r));
+    return addends(r, numberLimit(c), carryMode(c, false), firstAddend(c, r), smallSecond(c));
 }
 
 std::pair<int, int> sectionSubtraction(Random &r, const TopicContext &c)
