@@ -421,6 +421,17 @@ Fact fractionIntro(Random &r, const TopicContext &c)
 {
     if (c.sectionAbout({u"一个整体"}) && r.below(4))
         return fractionOfSet(r);
+    // Comparing: fractions of one unit, or of one denominator, side by side.
+    if (c.sectionAbout({u"分数的大小比较"}) && r.below(5) < 3) {
+        const int d = r.rnd(3, 10), a = r.rnd(1, d), b = r.rnd(1, d);
+        if (r.below(2) && a != b)
+            return relationFact(fracInline(a, d), fracInline(b, d), a, b, 2, QStringLiteral("分母相同的分数，分子大的分数就大。"));
+        const int d1 = r.rnd(2, 10), d2 = r.rnd(2, 10);
+        if (d1 == d2)
+            return fractionIntro(r, c);
+        return relationFact(QStringLiteral("1/") + num(d1), QStringLiteral("1/") + num(d2), d2, d1, 2,
+                            QStringLiteral("分子都是1的分数，分母越大，分数反而越小。"));
+    }
     Fact f;
     const int parts = r.rnd(2, 10), shaded = r.rnd(1, parts);
     // Comparing unit fractions is the idea of the sections that compare or first meet 几分之一.

@@ -323,6 +323,9 @@ Fact moreMultiply(Random &r, const TopicContext &c)
         kind = 6;
     else if (c.sectionAbout({u"解决问题"}))
         kind = 4;
+    // Counting the zeros at the end of a product needs a factor that ends in 0.
+    if (kind == 6 && a % 10 && b % 10)
+        kind = 1;
     switch (kind) {
     case 0:
         f.stem = num(a) + L(u"×{}＝") + num(p);
@@ -1569,9 +1572,12 @@ Fact moreFractionMeaning(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact moreFractionIntro(Random &r, const TopicContext &)
+Fact moreFractionIntro(Random &r, const TopicContext &c)
 {
     Fact f;
+    // A set taken as a whole and the comparison of fractions are the topic's own forms there.
+    if (c.sectionAbout({u"一个整体", u"分数的大小比较"}))
+        return f;
     const int d = r.rnd(2, 10), a = r.rnd(1, d);
     f.level = 2;
     switch (r.below(4)) {

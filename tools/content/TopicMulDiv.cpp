@@ -222,6 +222,25 @@ Fact multiply(Random &r, const TopicContext &c)
     const bool twoDigit = (c.volume >= 6 || c.about({u"两位数乘两位数", u"两位数乘", u"乘两位数", u"三位数乘"})) && !c.about({u"一位数"});
     const bool threeDigit = twoDigit && (c.volume >= 7 || c.about({u"三位数乘两位数", u"三位数乘"}));
     long long a, b;
+    // An estimating section rounds the factors first: 298×41 is about 300×40.
+    if (c.sectionAbout({u"估算"}) && r.below(2)) {
+        const long long x = r.rnd(101, 1000), y = twoDigit ? r.rnd(11, 100) : r.rnd(3, 10);
+        const long long rx = (x + 50) / 100 * 100, ry = twoDigit ? (y + 5) / 10 * 10 : y;
+        if (x % 100 == 50 || x % 100 == 0 || (twoDigit && (y % 10 == 5 || y % 10 == 0)))
+            return multiply(r, c);
+        Fact f;
+        f.stem = r.below(2) ? QStringLiteral("估一估：") + times(x, y) + QStringLiteral("的积大约是{}。")
+                            : (twoDigit ? QStringLiteral("体育场每排有") + num(x) + QStringLiteral("个座位，一共有") + num(y) + QStringLiteral("排，大约能坐{}人。")
+                                        : QStringLiteral("一台电风扇") + num(x) + QStringLiteral("元，买") + num(y) + QStringLiteral("台大约需要{}元。"));
+        f.answer = num(rx * ry);
+        f.wrong = {num(rx * ry * 10), num((rx + 100) * ry), num(rx * (ry + (twoDigit ? 10 : 1)))};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("把") + num(x) + QStringLiteral("看作") + num(rx) + (twoDigit ? QStringLiteral("，把") + num(y) + QStringLiteral("看作") + num(ry) : QString())
+                 + QStringLiteral("，再口算。");
+        f.level = 3;
+        return f;
+    }
     // A 笔算 section works on the page; whole tens and hundreds belong to the 口算 sections.
     const int kind = c.sectionAbout({u"笔算"}) ? 3 + r.below(7) : c.sectionAbout({u"口算"}) ? 0 : r.below(10);
     // A section of two-digit (or three-digit) times one-digit numbers keeps its first factor's size.
@@ -284,7 +303,7 @@ Fact divide(Random &r, const TopicContext &c)
     long long b = 2, q = 2, a = 4;
     // A 口算 section divides mentally, whole tens and hundreds within a thousand.
     const bool mental = c.sectionAbout({u"口算"});
-    const int kind = mental ? pick(r, QList<int>{0, 1, 2, 7, 8}) : r.below(10);
+    const int kind = mental ? pick(r, QList<int>{0, 1, 2, 7, 8}) : c.sectionAbout({u"笔算"}) ? 3 + r.below(7) : r.below(10);
     for (int tries = 0; tries < 60; ++tries) {
         if (kind < 3) {
             b = twoDigit ? r.rnd(2, 10) * 10 : r.rnd(2, 10);

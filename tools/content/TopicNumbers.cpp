@@ -858,7 +858,7 @@ Fact bigNumber(Random &r, const TopicContext &c)
         kind = r.below(3) ? 5 : 3;
     else if (c.sectionAbout({u"比较"}))
         kind = 2;
-    else if (c.sectionAbout({u"读", u"写"}) && kind < 2)
+    else if (c.sectionAbout({u"读", u"写"}) && kind <= 2)
         kind = 4;
     switch (kind) {
     case 5: {
