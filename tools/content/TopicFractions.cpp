@@ -338,7 +338,7 @@ Fact fractionIntro(Random &r, const TopicContext &c)
     Fact f;
     const int parts = r.rnd(2, 10), shaded = r.rnd(1, parts);
     // Comparing unit fractions is the idea of the sections that compare or first meet 几分之一.
-    const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.sectionName == QStringLiteral("几分之一");
+    const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.named(QStringLiteral("几分之一"));
     switch (compares ? r.below(5) : pick(r, QList<int>{0, 1, 2, 4})) {
     case 0:
     case 1: {
