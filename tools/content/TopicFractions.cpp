@@ -435,7 +435,7 @@ Fact fractionIntro(Random &r, const TopicContext &c)
     Fact f;
     const int parts = r.rnd(2, 10), shaded = r.rnd(1, parts);
     // Comparing unit fractions is the idea of the sections that compare or first meet 几分之一.
-    const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.sectionName == QStringLiteral("几分之一");
+    const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.named(QStringLiteral("几分之一"));
     // Sums of fractions wait for their own lesson where the unit only shares and compares.
     const bool adds = !c.sectionAbout({u"分一分", u"分数的大小比较"});
     int kind = compares ? r.below(5) : pick(r, QList<int>{0, 1, 2, 4});
