@@ -286,7 +286,9 @@ const ScopeRule scopeRules[] = {
     // The signs of divisibility come in their own sections, after 因数和倍数.
     {u"个位上是\\d，所以它", u"2、5的倍数|2、5、3的倍数|倍数的特征", u"2、5的倍数的特征"},
     {u"各位数字之和", u"3的倍数|倍数的特征", u"3的倍数的特征"},
-    // Common factors and multiples come in their own sections (or with 约分 and 通分).
+    // Primes come after the factors of a number; common factors and multiples in their own
+    // sections (or with 约分 and 通分).
+    {u"质数|合数", u"质数|合数|素数", u"质数和合数"},
     {u"公倍数", u"公倍数|通分", u"公倍数"},
     {u"公因数", u"公因数|约分", u"公因数"},
     // 0 has its own section in the first term; sums with 0 wait for it.

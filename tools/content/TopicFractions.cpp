@@ -2,6 +2,8 @@
 // equations. Decimals are kept as scaled integers so that every answer is exact.
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "TopicSupport.h"
 
 #include "Picture.h"
@@ -134,8 +136,27 @@ Fact decimalMeaning(Random &r, const TopicContext &c)
         kind = 0;
     else if (c.sectionAbout({u"近似数"}))
         kind = 1;
-    else if (c.sectionAbout({u"大小比较", u"比较"}))
-        kind = r.below(3) ? 2 : 6;
+    else if (c.sectionAbout({u"大小比较", u"比较"})) {
+        // Comparing also picks the largest or smallest of three decimals with the same digits.
+        if (r.below(3) == 0) {
+            const long long whole = r.rnd(0, 10), t = r.rnd(1, 10), h = r.rnd(1, 10);
+            QList<long long> three{whole * 100 + t * 10 + h, whole * 100 + h * 10 + t, whole * 100 + t * 10};
+            if (t == h)
+                return decimalMeaning(r, c);
+            const bool largest = r.below(2);
+            const long long answer = largest ? *std::max_element(three.begin(), three.end()) : *std::min_element(three.begin(), three.end());
+            f.stem = dec(three[0], 2) + QStringLiteral("、") + dec(three[1], 2) + QStringLiteral("、") + dec(three[2], 2)
+                     + (largest ? QStringLiteral("中，最大的数是{}。") : QStringLiteral("中，最小的数是{}。"));
+            f.answer = dec(answer, 2);
+            for (long long x : three)
+                if (x != answer)
+                    f.wrong << dec(x, 2);
+            f.hint = QStringLiteral("先比整数部分，再依次比十分位、百分位上的数。");
+            f.level = 3;
+            return f;
+        }
+        kind = r.below(4) ? 2 : 6;
+    }
     else if (c.sectionAbout({u"单位", u"名数", u"改写"}))
         kind = 4;
     else if (c.sectionAbout({u"性质", u"化简"}))
@@ -305,10 +326,12 @@ Fact decimalAddSub(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact decimalMultiply(Random &r, const TopicContext &)
+Fact decimalMultiply(Random &r, const TopicContext &c)
 {
     Fact f;
-    const int kind = r.below(5);
+    // A decimal times a whole number first; a decimal times a decimal in its own section.
+    const bool wholeOnly = c.sectionAbout({u"乘整数"}) && !c.sectionAbout({u"小数乘小数"});
+    const int kind = wholeOnly ? r.below(2) : c.sectionAbout({u"小数乘小数"}) ? 2 + r.below(3) : r.below(5);
     long long a, b;
     int sa, sb;
     if (kind == 0) {
@@ -340,7 +363,7 @@ Fact decimalMultiply(Random &r, const TopicContext &)
     return f;
 }
 
-Fact decimalDivide(Random &r, const TopicContext &)
+Fact decimalDivide(Random &r, const TopicContext &c)
 {
     Fact f;
     // quotient q (tenths or hundredths) times divisor d gives the dividend.
@@ -348,7 +371,9 @@ Fact decimalDivide(Random &r, const TopicContext &)
     const int sq = r.below(2) ? 1 : 2;
     long long d;
     int sd;
-    if (r.below(2)) {
+    // A section names whether its divisors are whole numbers or decimals.
+    const bool wholeDivisor = c.sectionAbout({u"除数是整数"}) || (r.below(2) && !c.sectionAbout({u"除数是小数"}));
+    if (wholeDivisor) {
         d = r.rnd(2, 13); sd = 0;
     } else {
         d = r.rnd(2, 40); sd = 1;
@@ -502,8 +527,43 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
     f.fraction = true;
     // Comparing two fractions belongs to the sections that compare them.
     int kind = pick(r, QList<int>{0, 1, 2, 4, 5});
-    // A section about one idea asks mostly about it.
-    if (r.below(10) < 7) {
+    // The meaning of a fraction again: the unit 1, fraction units, a share of a whole.
+    if (c.sectionAbout({u"分数单位"}) && !c.sectionAbout({u"约分", u"通分", u"分数与除法"})) {
+        const int d = r.rnd(3, 13), a = r.rnd(1, d);
+        if (gcd(a, d) != 1)
+            return fractionMeaning(r, c);
+        switch (r.below(4)) {
+        case 0:
+            f.stem = QStringLiteral("把一堆苹果平均分成") + num(d) + QStringLiteral("份，每份是这堆苹果的{}。");
+            f.answer = frac(1, d);
+            f.wrong = {frac(1, d + 1), num(d), frac(d - 1, d)};
+            f.hint = QStringLiteral("把这堆苹果看作单位“1”，平均分成几份，每份就是它的几分之一。分数用“/”输入。");
+            break;
+        case 1:
+            f.stem = fracInline(a, d) + QStringLiteral("的分数单位是{}。");
+            f.answer = frac(1, d);
+            f.wrong = {frac(1, a == 1 ? d + 1 : a), frac(a, d + 1), frac(d - 1, d)};
+            f.hint = QStringLiteral("分母是几，分数单位就是几分之一。分数用“/”输入。");
+            break;
+        case 2:
+            f.stem = num(a) + QStringLiteral("个") + fracInline(1, d) + QStringLiteral("是{}。");
+            f.answer = frac(a, d);
+            f.wrong = {frac(1, a * d), frac(a + 1, d), frac(1, d)};
+            f.hint = QStringLiteral("几个几分之一就是几分之几。分数用“/”输入。");
+            break;
+        default:
+            f.stem = QStringLiteral("把全班同学的人数看作单位“1”，女生占全班的") + fracInline(a, d) + QStringLiteral("，男生占全班的{}。");
+            f.answer = frac(d - a, d);
+            f.wrong = {frac(a, d), frac(d - a, a == 0 ? 1 : a + d), frac(1, d)};
+            f.hint = QStringLiteral("女生和男生合起来是全班，也就是单位“1”。分数用“/”输入。");
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.level = 2;
+        return f;
+    }
+    // A section about one idea asks mostly about it; 约分 and 分数与除法 ask only about it.
+    if (r.below(10) < 7 || c.sectionAbout({u"约分", u"分数与除法", u"分数和小数的互化"})) {
         if (c.sectionAbout({u"约分", u"最简分数"}))
             kind = 0;
         else if (c.sectionAbout({u"基本性质"}))
@@ -549,6 +609,18 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
         if (gcd(n, d) != 1 || n >= d)
             return fractionMeaning(r, c);
         const long long scaled = n * (100 / d);
+        // Both ways between fractions and decimals.
+        if (r.below(2)) {
+            f.stem = QStringLiteral("把") + fracInline(n, d) + QStringLiteral("化成小数是{}。");
+            f.answer = dec(scaled, 2);
+            f.wrong = {dec(n * 10 + d, 1) == f.answer ? dec(scaled + 10, 2) : dec(n * 10 + d, 1), dec(scaled, 3), dec(scaled * 10, 2)};
+            f.wrong.removeDuplicates();
+            f.wrong.removeAll(f.answer);
+            f.fraction = false;
+            f.hint = QStringLiteral("分数化成小数，用分子除以分母。");
+            f.level = 3;
+            break;
+        }
         f.stem = dec(scaled, 2) + QStringLiteral("化成分数是{}。");
         f.answer = frac(n, d);
         f.wrong = {frac(scaled, 10) == f.answer ? frac(scaled, 1000) : frac(scaled, 10), frac(n + 1, d)};
@@ -568,6 +640,21 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
     case 4: {
         const int d = r.rnd(2, 10), whole = r.rnd(1, 5), a = r.rnd(1, d);
         f.stem = QStringLiteral("把") + num(whole * d + a) + QStringLiteral("个饼平均分给") + num(d) + QStringLiteral("个人，每人分到{}个饼。");
+        // The same quotient written as a division, or a length shared out.
+        if (c.sectionAbout({u"分数与除法"}) && r.below(2)) {
+            const int m = r.rnd(1, 10), k = r.rnd(2, 10);
+            if (m % k == 0)
+                return fractionMeaning(r, c);
+            f.stem = r.below(2) ? num(m) + QStringLiteral("÷") + num(k) + QStringLiteral("＝{}（用分数表示）。")
+                                : QStringLiteral("把") + num(m) + QStringLiteral("米长的绳子平均分成") + num(k) + QStringLiteral("段，每段长{}米。");
+            f.answer = frac(m, k);
+            f.wrong = {frac(k, m), frac(1, k), frac(m, k + 1)};
+            f.wrong.removeDuplicates();
+            f.wrong.removeAll(f.answer);
+            f.hint = QStringLiteral("被除数÷除数＝被除数/除数。分数用“/”输入。");
+            f.level = 3;
+            break;
+        }
         f.answer = frac(whole * d + a, d);
         f.wrong = {frac(d, whole * d + a), frac(a, d), num(whole)};
         f.wrong.removeDuplicates();
@@ -646,6 +733,18 @@ Fact fractionArithmetic(Random &r, const TopicContext &c)
         f.level = 2 + (gcd(n, d1) > 1);
         return f;
     }
+    if (div && c.sectionAbout({u"分数除以整数"})) {
+        // A fraction divided by a whole number: times its reciprocal.
+        const int n = r.rnd(2, 10);
+        f.stem = fracInline(a1, d1) + QStringLiteral("÷") + num(n) + QStringLiteral("＝{}");
+        f.answer = frac(a1, d1 * n);
+        f.wrong = {frac(a1 * n, d1), frac(a1, d1 + n), frac(a1 * n, d1 * n)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("分数除以整数（0除外），等于乘这个整数的倒数。");
+        f.level = 3;
+        return f;
+    }
     if (mul) {
         if (r.below(3) == 0) {
             const int whole = d1 * r.rnd(2, 12);
@@ -710,8 +809,61 @@ Fact fractionArithmetic(Random &r, const TopicContext &c)
     return f;
 }
 
+// Percentages of change: by how much a number grew or fell, the new number, or the old one.
+Fact percentChange(Random &r, int mode /* 0 the percentage, 1 the new number, 2 the old number */)
+{
+    Fact f;
+    const int a = pick(r, QList<int>{20, 40, 50, 80, 100, 200, 300, 400, 500, 600, 800});
+    const int p = pick(r, QList<int>{10, 20, 25, 30, 40, 50, 60, 75});
+    const bool up = r.below(2);
+    const int b = a * (up ? 100 + p : 100 - p) / 100;
+    if (a * (up ? 100 + p : 100 - p) % 100 != 0)
+        return percentChange(r, mode);
+    f.level = 3 + mode;
+    switch (mode) {
+    case 0:
+        f.stem = QStringLiteral("学校去年植树") + num(a) + QStringLiteral("棵，今年植树") + num(b) + QStringLiteral("棵，今年比去年")
+                 + (up ? QStringLiteral("增加") : QStringLiteral("减少")) + QStringLiteral("了{}%。");
+        if (r.below(2))
+            f.stem = QStringLiteral("一件衣服原价") + num(a) + QStringLiteral("元，现价") + num(b) + QStringLiteral("元，现价比原价")
+                     + (up ? QStringLiteral("提高") : QStringLiteral("降低")) + QStringLiteral("了{}%。");
+        f.answer = num(p);
+        f.wrong = {num(p * 100 / (up ? 100 + p : 100 - p) == p ? p + 5 : p * 100 / (up ? 100 + p : 100 - p)), num(100 - p), num(p + 10)};
+        f.hint = (up ? QStringLiteral("增加的棵数") : QStringLiteral("减少的棵数")) + QStringLiteral("÷去年的棵数×100%。");
+        break;
+    case 1:
+        f.stem = r.below(2) ? QStringLiteral("一种书包原价") + num(a) + QStringLiteral("元，现在") + (up ? QStringLiteral("提价") : QStringLiteral("降价")) + num(p)
+                                  + QStringLiteral("%，现价是{}元。")
+                            : QStringLiteral("某村去年种小麦") + num(a) + QStringLiteral("亩，今年比去年") + (up ? QStringLiteral("多种") : QStringLiteral("少种"))
+                                  + num(p) + QStringLiteral("%，今年种小麦{}亩。");
+        f.answer = num(b);
+        f.wrong = {num(a * p / 100), num(up ? a - (b - a) : a + (a - b)), num(b + 10)};
+        f.hint = QStringLiteral("现价是原价的（1") + (up ? QStringLiteral("＋") : QStringLiteral("－")) + num(p) + QStringLiteral("%），用乘法。");
+        break;
+    default:
+        f.stem = r.below(2) ? QStringLiteral("一种书包") + (up ? QStringLiteral("提价") : QStringLiteral("降价")) + num(p) + QStringLiteral("%后是") + num(b)
+                                  + QStringLiteral("元，原价是{}元。")
+                            : QStringLiteral("某村今年种小麦") + num(b) + QStringLiteral("亩，比去年") + (up ? QStringLiteral("多种") : QStringLiteral("少种")) + num(p)
+                                  + QStringLiteral("%，去年种小麦{}亩。");
+        f.answer = num(a);
+        f.wrong = {num(b * (up ? 100 - p : 100 + p) / 100), num(b + 10), num(a + 20)};
+        f.hint = QStringLiteral("设原价是x元，x×（1") + (up ? QStringLiteral("＋") : QStringLiteral("－")) + num(p) + QStringLiteral("%）＝") + num(b)
+                 + QStringLiteral("。");
+        break;
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact percent(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"已知比一个数多百分之几"}))
+        return percentChange(r, 2);
+    if (c.sectionAbout({u"比一个数多百分之几的数"}))
+        return percentChange(r, 1);
+    if (c.sectionAbout({u"增加百分之几"}))
+        return percentChange(r, 0);
     Fact f;
     const bool money = c.about({u"百分数（二）", u"折扣", u"成数", u"税率", u"利率", u"百分数(二)", u"纳税", u"利息", u"应用（"});
     // Interest, tax, discounts and 成数 wait for their own sections.
@@ -1153,8 +1305,63 @@ Fact negative(Random &r, const TopicContext &)
     return f;
 }
 
+// What an equation is and the equal quantities it writes down, before any is solved.
+Fact equationMeaning(Random &r, bool relations)
+{
+    Fact f;
+    f.level = 2;
+    const int a = r.rnd(2, 10), b = r.rnd(5, 40), x = r.rnd(2, 20);
+    const QString eq = num(a) + QStringLiteral("x＋") + num(b) + QStringLiteral("＝") + num(a * x + b);
+    switch (relations ? 2 + r.below(2) : r.below(3) + (r.below(3) == 0 ? 1 : 0)) {
+    case 0:
+        f.stem = QStringLiteral("下面各式中，是方程的是{}。");
+        f.answer = eq;
+        f.wrong = {num(a) + QStringLiteral("x＋") + num(b) + QStringLiteral("＞") + num(a * x), num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("＝") + num(a + b),
+                   num(a) + QStringLiteral("x＋") + num(b)};
+        f.forms = FormChoice;
+        f.hint = QStringLiteral("含有未知数的等式叫做方程：既要有未知数，又要是等式。");
+        break;
+    case 1: {
+        static const char16_t *forms[][2] = {{u"x－7＝15", u"是"}, {u"x＋8", u"不是"}, {u"3x＞20", u"不是"}, {u"12＋5＝17", u"不是"},
+                                             {u"4x＝36", u"是"}, {u"x÷3＝6", u"是"}, {u"2x＋1＜9", u"不是"}, {u"20－x＝11", u"是"}};
+        const auto &one = forms[r.below(8)];
+        f.stem = QStringLiteral("“") + QString::fromUtf16(one[0]) + QStringLiteral("”{}方程。");
+        f.answer = QString::fromUtf16(one[1]);
+        f.wrong = {f.answer == QStringLiteral("是") ? QStringLiteral("不是") : QStringLiteral("是")};
+        f.hint = QStringLiteral("含有未知数的等式叫做方程：既要有未知数，又要是等式。");
+        break;
+    }
+    case 2: {
+        const int weight = r.rnd(1, 10) * 50, fruit = r.rnd(1, 8) * 50;
+        f.stem = QStringLiteral("天平左边放一个x克的苹果和") + num(weight) + QStringLiteral("克的砝码，右边放") + num(fruit + weight)
+                 + QStringLiteral("克的砝码，天平平衡，x＝{}。");
+        f.answer = num(fruit);
+        f.wrong = {num(fruit + 2 * weight), num(weight), num(fruit + weight)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("天平平衡，左右两边一样重：x＋") + num(weight) + QStringLiteral("＝") + num(fruit + weight) + QStringLiteral("。");
+        f.level = 3;
+        break;
+    }
+    default: {
+        const int have = r.rnd(5, 30), total = have + r.rnd(5, 30);
+        f.stem = QStringLiteral("小明有x本书，小红有") + num(have) + QStringLiteral("本，两人一共有") + num(total) + QStringLiteral("本。列出的方程是{}。");
+        f.answer = QStringLiteral("x＋") + num(have) + QStringLiteral("＝") + num(total);
+        f.wrong = {QStringLiteral("x－") + num(have) + QStringLiteral("＝") + num(total), num(have) + QStringLiteral("－x＝") + num(total),
+                   QStringLiteral("x＝") + num(total) + QStringLiteral("＋") + num(have)};
+        f.forms = FormChoice;
+        f.hint = QStringLiteral("等量关系：小明的本数＋小红的本数＝一共的本数。");
+        f.level = 3;
+    }
+    }
+    return f;
+}
+
 Fact equation(Random &r, const TopicContext &c)
 {
+    // Meeting equations and their equal quantities comes before solving them.
+    if (c.sectionAbout({u"方程的意义", u"等量关系"}) && !c.sectionAbout({u"解方程"}))
+        return equationMeaning(r, c.sectionAbout({u"等量关系"}));
     Fact f;
     const int x = r.rnd(2, c.volume >= 10 ? 60 : 30);
     const bool letters = c.about({u"字母"});

@@ -909,7 +909,7 @@ QStringList decNear(long long v, int scale)
 
 Fact moreDecimalMultiply(Random &r, const TopicContext &c)
 {
-    const bool wholeFactor = c.sectionAbout({u"乘整数"}) || c.volume <= 8;
+    const bool wholeFactor = c.sectionAbout({u"乘整数"}) || (c.volume <= 8 && !c.sectionAbout({u"小数乘小数"}));
     long long a = r.rnd(11, 100);
     if (a % 10 == 0)
         ++a;
@@ -1020,6 +1020,10 @@ Fact moreDecimalDivide(Random &r, const TopicContext &c)
         kind = 1;
     else if (c.sectionAbout({u"兑换"}) && r.below(2))
         kind = 6;
+    else if (c.sectionAbout({u"除数是整数"}))
+        kind = 5;
+    else if (c.sectionAbout({u"除数是小数"}))
+        kind = 2;
     else if (c.sectionAbout({u"解决问题", u"精打细算", u"兑换"}))
         kind = 3 + r.below(3);
     switch (kind) {
@@ -1434,6 +1438,9 @@ Fact moreFractionMeaning(Random &r, const TopicContext &c)
     Fact f;
     f.level = 2;
     int kind = r.below(9);
+    // Sections of the meaning, of 约分 and of fractions as quotients keep to the topic's own forms.
+    if (c.sectionAbout({u"分数单位", u"约分", u"分数与除法", u"分数和小数的互化"}))
+        return {};
     if (c.sectionAbout({u"真分数", u"假分数", u"分饼"}) && r.below(4))
         kind = r.below(4);
     else if (c.sectionAbout({u"基本性质"}) && r.below(4))

@@ -673,8 +673,30 @@ Fact factorMeaning(Random &r, int mode /* 0 meaning, 1 finding factors, 2 multip
     f.level = 2;
     const int a = r.rnd(2, 10), b = r.rnd(2, 10);
     const int n = pick(r, QList<int>{12, 15, 16, 18, 20, 24, 28, 30, 36, 40, 42, 45, 48});
-    const int kind = mode == 0 ? r.below(4) : mode == 1 ? 4 + r.below(3) : base == 3 && r.below(2) ? 8 : 7;
+    const int kind = mode == 0 ? r.below(4) : mode == 1 ? 4 + r.below(3) : base == 3 ? (r.below(2) ? 8 : 7) : pick(r, QList<int>{7, 9, 9});
     switch (kind) {
+    case 9: {
+        // What the signs of 2 and 5 say about the last digit.
+        switch (r.below(3)) {
+        case 0:
+            f.stem = QStringLiteral("一个数既是2的倍数，又是5的倍数，它的个位上一定是{}。");
+            f.answer = QStringLiteral("0");
+            f.wrong = {QStringLiteral("5"), QStringLiteral("2")};
+            break;
+        case 1:
+            f.stem = QStringLiteral("两位数中，最大的") + num(base) + QStringLiteral("的倍数是{}。");
+            f.answer = base == 5 ? QStringLiteral("95") : QStringLiteral("98");
+            f.wrong = {QStringLiteral("99"), base == 5 ? QStringLiteral("90") : QStringLiteral("96"), QStringLiteral("100")};
+            break;
+        default:
+            f.stem = QStringLiteral("三位数中，最小的") + num(base) + QStringLiteral("的倍数是{}。");
+            f.answer = QStringLiteral("100");
+            f.wrong = {QStringLiteral("101"), base == 5 ? QStringLiteral("105") : QStringLiteral("102"), QStringLiteral("110")};
+        }
+        f.hint = QStringLiteral("个位上是0、2、4、6、8的数是2的倍数；个位上是0或5的数是5的倍数。");
+        f.level = 3;
+        break;
+    }
     case 8: {
         // The smallest digit that makes a three-digit number a multiple of 3.
         const int hi = r.rnd(1, 10), lo = r.rnd(0, 10);
@@ -777,10 +799,11 @@ Fact factors(Random &r, const TopicContext &c)
         return factorMeaning(r, 0, 2);
     if (c.sectionAbout({u"找因数"}) && r.below(3))
         return factorMeaning(r, 1, 2);
-    if ((threeSign || twoFiveSign) && r.below(3) == 0)
+    if ((threeSign || twoFiveSign) && r.below(2) == 0)
         return factorMeaning(r, 2, threeSign ? 3 : pick(r, QList<int>{2, 5}));
     Fact f;
-    switch (threeSign ? 4 : twoFiveSign ? (r.below(3) ? 4 : 5) : c.sectionAbout({u"找因数"}) ? 0 : r.below(6)) {
+    switch (threeSign ? 4 : twoFiveSign ? (r.below(2) ? 4 : 5) : c.sectionAbout({u"找因数"}) ? 0
+            : c.sectionAbout({u"公因数"}) ? 1 : c.sectionAbout({u"公倍数"}) ? 2 : r.below(6)) {
     case 0: {
         const int n = pick(r, QList<int>{12, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 45, 48, 50, 54, 60, 64, 72});
         const int count = divisorCount(n);
