@@ -829,7 +829,7 @@ Fact percentChange(Random &r, int mode /* 0 the percentage, 1 the new number, 2 
                      + (up ? QStringLiteral("提高") : QStringLiteral("降低")) + QStringLiteral("了{}%。");
         f.answer = num(p);
         f.wrong = {num(p * 100 / (up ? 100 + p : 100 - p) == p ? p + 5 : p * 100 / (up ? 100 + p : 100 - p)), num(100 - p), num(p + 10)};
-        f.hint = (up ? QStringLiteral("增加的棵数") : QStringLiteral("减少的棵数")) + QStringLiteral("÷去年的棵数×100%。");
+        f.hint = QStringLiteral("先求") + (up ? QStringLiteral("增加") : QStringLiteral("减少")) + QStringLiteral("了多少，再除以原来的数，乘100%。");
         break;
     case 1:
         f.stem = r.below(2) ? QStringLiteral("一种书包原价") + num(a) + QStringLiteral("元，现在") + (up ? QStringLiteral("提价") : QStringLiteral("降价")) + num(p)
@@ -838,7 +838,7 @@ Fact percentChange(Random &r, int mode /* 0 the percentage, 1 the new number, 2 
                                   + num(p) + QStringLiteral("%，今年种小麦{}亩。");
         f.answer = num(b);
         f.wrong = {num(a * p / 100), num(up ? a - (b - a) : a + (a - b)), num(b + 10)};
-        f.hint = QStringLiteral("现价是原价的（1") + (up ? QStringLiteral("＋") : QStringLiteral("－")) + num(p) + QStringLiteral("%），用乘法。");
+        f.hint = QStringLiteral("现在的数是原来的（1") + (up ? QStringLiteral("＋") : QStringLiteral("－")) + num(p) + QStringLiteral("%），用乘法。");
         break;
     default:
         f.stem = r.below(2) ? QStringLiteral("一种书包") + (up ? QStringLiteral("提价") : QStringLiteral("降价")) + num(p) + QStringLiteral("%后是") + num(b)
@@ -847,8 +847,8 @@ Fact percentChange(Random &r, int mode /* 0 the percentage, 1 the new number, 2 
                                   + QStringLiteral("%，去年种小麦{}亩。");
         f.answer = num(a);
         f.wrong = {num(b * (up ? 100 - p : 100 + p) / 100), num(b + 10), num(a + 20)};
-        f.hint = QStringLiteral("设原价是x元，x×（1") + (up ? QStringLiteral("＋") : QStringLiteral("－")) + num(p) + QStringLiteral("%）＝") + num(b)
-                 + QStringLiteral("。");
+        f.hint = QStringLiteral("把原来的数看作单位“1”，设它是x，x×（1") + (up ? QStringLiteral("＋") : QStringLiteral("－")) + num(p) + QStringLiteral("%）＝")
+                 + num(b) + QStringLiteral("。");
         break;
     }
     f.wrong.removeDuplicates();
