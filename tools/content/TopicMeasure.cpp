@@ -205,6 +205,22 @@ Fact segments(Random &r)
     return f;
 }
 
+// A pencil laid along a centimetre ruler, from 0 or from another mark.
+Fact rulerReading(Random &r)
+{
+    const int start = r.rnd(0, 4), span = r.rnd(3, 9);
+    Fact f;
+    f.picture = picture::ruler(12, start, span);
+    f.stem = QStringLiteral("图中铅笔的长度是{}厘米。");
+    f.answer = num(span);
+    f.wrong = {num(start + span), num(span + 1), num(span - 1)};
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    f.hint = start ? QStringLiteral("铅笔没有从0刻度开始，用终点刻度减去起点刻度。") : QStringLiteral("从0刻度量起，看铅笔另一端对着几。");
+    f.level = start ? 3 : 1;
+    return f;
+}
+
 // Measuring before the metre: with sticks and steps, then with a centimetre ruler.
 Fact firstLengths(Random &r, const TopicContext &c)
 {
@@ -239,18 +255,8 @@ Fact firstLengths(Random &r, const TopicContext &c)
         f.level = 3;
         break;
     }
-    case 2: {
-        const int start = r.rnd(0, 4), span = r.rnd(3, 9);
-        f.picture = picture::ruler(12, start, span);
-        f.stem = QStringLiteral("图中铅笔的长度是{}厘米。");
-        f.answer = num(span);
-        f.wrong = {num(start + span), num(span + 1), num(span - 1)};
-        f.wrong.removeDuplicates();
-        f.wrong.removeAll(f.answer);
-        f.hint = start ? QStringLiteral("铅笔没有从0刻度开始，用终点刻度减去起点刻度。") : QStringLiteral("从0刻度量起，看铅笔另一端对着几。");
-        f.level = start ? 3 : 1;
-        break;
-    }
+    case 2:
+        return rulerReading(r);
     case 3: {
         const int a = r.rnd(5, 60), b = r.rnd(3, 40);
         const bool plus = r.below(2);
@@ -360,19 +366,8 @@ Fact length(Random &r, const TopicContext &c)
                               {QStringLiteral("一根跳绳长约2"), QStringLiteral("米")}, {QStringLiteral("一块橡皮长约3"), QStringLiteral("厘米")}},
                           {QStringLiteral("厘米"), QStringLiteral("米")}, 1);
     }
-    case 2: {
-        const int start = r.rnd(0, 4), span = r.rnd(3, 9);
-        Fact f;
-        f.picture = picture::ruler(12, start, span);
-        f.stem = QStringLiteral("图中铅笔的长度是{}厘米。");
-        f.answer = num(span);
-        f.wrong = {num(start + span), num(span + 1), num(span - 1)};
-        f.wrong.removeDuplicates();
-        f.wrong.removeAll(f.answer);
-        f.hint = start ? QStringLiteral("铅笔没有从0刻度开始，用终点刻度减去起点刻度。") : QStringLiteral("从0刻度量起，看铅笔另一端对着几。");
-        f.level = start ? 3 : 1;
-        return f;
-    }
+    case 2:
+        return rulerReading(r);
     default: {
         const int a = r.rnd(20, 90), b = r.rnd(10, 90);
         Fact f;
