@@ -562,8 +562,8 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
         f.level = 2;
         return f;
     }
-    // A section about one idea asks mostly about it; 约分 and 分数与除法 ask only about it.
-    if (r.below(10) < 7 || c.sectionAbout({u"约分", u"分数与除法", u"分数和小数的互化"})) {
+    // A section about one idea asks mostly about it; 分数与除法 and the conversions ask only about it.
+    if (r.below(10) < 7 || c.sectionAbout({u"分数与除法", u"分数和小数的互化"})) {
         if (c.sectionAbout({u"约分", u"最简分数"}))
             kind = 0;
         else if (c.sectionAbout({u"基本性质"}))

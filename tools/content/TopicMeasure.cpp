@@ -668,7 +668,7 @@ Fact calendar(Random &r, const TopicContext &c)
     // The 24-hour clock belongs to its own section; the other sections keep to years, months and days.
     int kind = r.below(5);
     if (c.sectionAbout({u"24时"}))
-        kind = r.below(3) ? 2 : kind;
+        kind = r.below(7) ? 2 : kind;
     else if (kind == 2 && !c.sectionAbout({u"复习", u"整理", u"练习"}))
         kind = pick(r, QList<int>{0, 1, 3, 4});
     switch (kind) {

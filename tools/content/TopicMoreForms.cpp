@@ -1438,8 +1438,8 @@ Fact moreFractionMeaning(Random &r, const TopicContext &c)
     Fact f;
     f.level = 2;
     int kind = r.below(9);
-    // Sections of the meaning, of 约分 and of fractions as quotients keep to the topic's own forms.
-    if (c.sectionAbout({u"分数单位", u"约分", u"分数与除法", u"分数和小数的互化"}))
+    // Sections of the meaning, of fractions as quotients and of the conversions keep to the topic's own forms.
+    if (c.sectionAbout({u"分数单位", u"分数与除法", u"分数和小数的互化"}))
         return {};
     if (c.sectionAbout({u"真分数", u"假分数", u"分饼"}) && r.below(4))
         kind = r.below(4);

@@ -793,7 +793,7 @@ Fact factors(Random &r, const TopicContext &c)
     if (c.sectionAbout({u"质数", u"合数"}) && !c.sectionAbout({u"分解"}) && r.below(6) != 0)
         return primes(r);
     // The first sections of the unit keep to their own idea.
-    const bool threeSign = c.sectionAbout({u"3的倍数的特征"});
+    const bool threeSign = c.sectionAbout({u"3的倍数的特征"}) && !c.sectionAbout({u"2、5"});
     const bool twoFiveSign = c.sectionAbout({u"2、5的倍数的特征"});
     if (c.sectionAbout({u"倍数和因数的意义"}))
         return factorMeaning(r, 0, 2);
