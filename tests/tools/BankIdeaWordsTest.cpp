@@ -40,6 +40,7 @@ TEST(BankIdeaWords, GeneratorsKeepToTheIdeaTheirWordsName)
         {5, u"认识小数", u"文具店 认识小数 元角分", u"decintro", u"\\d", u"\\d\\.\\d\\d|＋|－"},
         {5, u"乘与除", u"需要多少钱 两位数乘一位数 口算", u"multiply", u"×|乘", u"\\d{3}×|×\\d\\d|×\\d+0(?!\\d)"},
         {2, u"加与减（二）", u"青蛙吃虫子 两位数减一位数 两位数减整十数 不退位 100以内", u"sub", u"\\d", u"－[1-9][1-9](?!\\d)"},
+        {2, u"加与减（三）", u"回收废电池 两位数减两位数 退位减法 100以内", u"sub", u"\\d", u"－[1-9](?!\\d)"},
         {7, u"认识更大的数", u"国土面积 大数的大小比较", u"bignum", u"“＞”|最大|最小", u"约是|读作"},
     };
     for (const auto &s : sections) {

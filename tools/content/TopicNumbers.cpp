@@ -312,6 +312,12 @@ bool smallSecond(const TopicContext &c)
     return c.sectionAbout({u"加一位数", u"减一位数", u"加整十数", u"减整十数"}) && !c.sectionAbout({u"两位数加两位数", u"两位数减两位数"});
 }
 
+// A section of two two-digit numbers ("两位数加两位数") and no one-digit ones.
+bool twoTwoDigit(const TopicContext &c)
+{
+    return c.sectionAbout({u"两位数加两位数", u"两位数减两位数"}) && !c.sectionAbout({u"一位数"});
+}
+
 std::pair<int, int> addends(Random &r, int limit, int carry /* -1 any, 0 none, 1 carry */, int first = 0, bool small = false)
 {
     for (int tries = 0; tries < 200; ++tries) {
@@ -437,7 +443,7 @@ Fact addition(Random &r, const TopicContext &c)
 {
     const int step = sectionStep(c);
     const int limit = step > 1 ? 1000 : numberLimit(c);
-    const auto [a, b] = step > 1 ? steppedPair(r, c, step) : addends(r, limit, carryMode(c, false), firstAddend(c, r), smallSecond(c));
+    const auto [a, b] = step > 1 ? steppedPair(r, c, step) : sectionAddends(r, c);
     Fact f;
     const int kind = r.below(10);
     if (kind < 2 && limit >= 10) {
@@ -489,6 +495,8 @@ std::pair<int, int> subtractionPair(Random &r, const TopicContext &c)
             b = r.below(3) == 0 ? r.rnd(1, 10) : r.rnd(10, a);
             if (smallSecond(c))
                 b = c.sectionAbout({u"减整十数"}) && r.below(2) ? r.rnd(1, a / 10 + 1) * 10 : r.rnd(1, 10);
+            else if (twoTwoDigit(c) && a > 11)
+                b = r.rnd(11, a);
         } else if (limit <= 1000) {
             a = r.rnd(200, 1000);
             b = r.rnd(10, a);
@@ -997,7 +1005,10 @@ std::pair<int, int> sectionAddends(Random &r, const TopicContext &c)
 {
     if (const int step = sectionStep(c); step > 1)
         return steppedPair(r, c, step);
-    return addends(r, numberLimit(c), carryMode(c, false), firstAddend(c, r), smallSecond(c));
+    std::pair<int, int> p = addends(r, numberLimit(c), carryMode(c, false), firstAddend(c, r), smallSecond(c));
+    for (int tries = 0; tries < 20 && twoTwoDigit(c) && p.second < 10; ++tries)
+        p = addends(r, numberLimit(c), carryMode(c, false), firstAddend(c, r), false);
+    return p;
 }
 
 std::pair<int, int> sectionSubtraction(Random &r, const TopicContext &c)
