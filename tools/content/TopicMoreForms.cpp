@@ -310,6 +310,9 @@ Fact moreMultiply(Random &r, const TopicContext &c)
 {
     if (c.sectionAbout({u"有趣的算式"}))
         return productPattern(r);
+    // An estimating section leaves half its questions to the topic's own estimates.
+    if (c.sectionAbout({u"估算"}) && r.below(2))
+        return {};
     const auto [a, b] = factorsFor(r, c);
     const long long p = a * b;
     Fact f;
