@@ -170,7 +170,7 @@ void HtmlView::toPlainText(std::function<void(const QString &)> done)
         m_backend->toPlainText(std::move(done));
 }
 
-bool HtmlView::print(QPrinter *printer)
+bool HtmlView::print(QPagedPaintDevice *printer)
 {
     if (!ensureBackend())
         return false;
