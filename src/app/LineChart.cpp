@@ -1,9 +1,7 @@
 #include "LineChart.h"
 
-#include <QDir>
 #include <QLabel>
 
-#include "AppPaths.h"
 #include "LibraryEntry.h"
 #include "LineChartBackend.h"
 
@@ -76,10 +74,7 @@ void LineChart::resizeEvent(QResizeEvent *event)
 
 QStringList LineChart::librarySearchPaths()
 {
-    const QString name = QString::fromLatin1(kChartLibraryName);
-    const QString program = AppPaths::programDir();
-    return library().paths({program + QLatin1Char('/') + name,
-                            QDir::cleanPath(program + QStringLiteral("/" QORIVO_CHART_INSTALL_DIR "/") + name)});
+    return library().paths(LibraryEntry::usualPaths(kChartLibraryName, QORIVO_CHART_INSTALL_DIR));
 }
 
 void LineChart::setLibrarySearchPaths(const QStringList &paths)

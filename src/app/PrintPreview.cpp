@@ -1,8 +1,5 @@
 #include "PrintPreview.h"
 
-#include <QDir>
-
-#include "AppPaths.h"
 #include "LibraryEntry.h"
 #include "Messages.h"
 
@@ -36,10 +33,7 @@ QString PrintPreview::unavailableText()
 
 QStringList PrintPreview::librarySearchPaths()
 {
-    const QString name = QString::fromLatin1(kPrintLibraryName);
-    const QString program = AppPaths::programDir();
-    return library().paths({program + QLatin1Char('/') + name,
-                            QDir::cleanPath(program + QStringLiteral("/" QORIVO_PRINT_INSTALL_DIR "/") + name)});
+    return library().paths(LibraryEntry::usualPaths(kPrintLibraryName, QORIVO_PRINT_INSTALL_DIR));
 }
 
 void PrintPreview::setLibrarySearchPaths(const QStringList &paths)
