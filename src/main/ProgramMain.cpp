@@ -65,11 +65,13 @@ extern "C" Q_DECL_EXPORT int qorivoRunProgram1(const ProgramStart &start)
     main->holdEditionPrompt();
     QPointer<MainWindow> shown(main);
     bool creating = false;
-    const auto createScreens = [&creating, shown, probe, app, mark] {
+    const auto createScreens = [&creating, shown, probe, app, mark, started = start.started] {
         if (creating)
             return;
         creating = true;
-        Startup::createScreensInTurn(app, {}, [shown, probe, app, mark] {
+        Startup::createScreensInTurn(app, {}, [shown, probe, app, mark, started] {
+            if (started)
+                started();
             if (shown)
                 shown->releaseEditionPrompt();
             if (!probe)

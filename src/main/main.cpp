@@ -73,6 +73,15 @@ void prepareHeap()
         madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
 }
 
+// Once start-up is done, large blocks get their own mappings again and freed memory goes back to
+// the system, so a long session holds no more than it uses.
+void settleHeap()
+{
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    malloc_trim(0);
+}
+
 // The program library's entry point: beside this program, else in the installed library folder.
 RunProgram findProgram(QString *error)
 {
@@ -165,6 +174,7 @@ int main(int argc, char *argv[])
     ProgramStart start;
     start.probe = probe;
     start.mark = printMark;
+    start.started = settleHeap;
     start.closeSplash = [&splash] {
         if (!splash)
             return;
