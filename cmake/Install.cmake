@@ -6,8 +6,8 @@ include(GNUInstallDirs)
 
 install(TARGETS qorivo qorivo-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The libraries the program loads from bin/../<libdir>/qorivo: the program itself, once the splash
-# shows, and the web view, when a page is first shown.
-install(TARGETS qorivo-program qorivo-webview qorivo-sound LIBRARY DESTINATION ${QORIVO_LIBRARY_INSTALL_DIR})
+# shows, and the web view, the sound, the printing and the chart libraries when first needed.
+install(TARGETS qorivo-program qorivo-webview qorivo-sound qorivo-print qorivo-chart LIBRARY DESTINATION ${QORIVO_LIBRARY_INSTALL_DIR})
 # The pupil's own files are never installed from a build that may have been used: the clean
 # seeds the builder wrote are under Data/self and are copied to the user's folder on first start.
 install(DIRECTORY ${QORIVO_OUT}/Data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/qorivo/Data

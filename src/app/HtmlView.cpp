@@ -1,14 +1,12 @@
 #include "HtmlView.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "AppPaths.h"
 #include "HtmlViewBackend.h"
 #include "LibraryEntry.h"
 
@@ -49,12 +47,7 @@ CreateHtmlViewBackend backendEntry()
 
 QStringList HtmlView::librarySearchPaths()
 {
-    const QString name = QString::fromLatin1(kHtmlViewLibraryName);
-    const QString program = AppPaths::programDir();
-    return library().paths({
-        program + QLatin1Char('/') + name,
-        QDir::cleanPath(program + QStringLiteral("/" QORIVO_WEBVIEW_INSTALL_DIR "/") + name),
-    });
+    return library().paths(LibraryEntry::usualPaths(kHtmlViewLibraryName, QORIVO_WEBVIEW_INSTALL_DIR));
 }
 
 void HtmlView::setLibrarySearchPaths(const QStringList &paths)
@@ -170,7 +163,7 @@ void HtmlView::toPlainText(std::function<void(const QString &)> done)
         m_backend->toPlainText(std::move(done));
 }
 
-bool HtmlView::print(QPrinter *printer)
+bool HtmlView::print(QPagedPaintDevice *printer)
 {
     if (!ensureBackend())
         return false;

@@ -7,7 +7,7 @@
 
 class HtmlViewBackend;
 class QLabel;
-class QPrinter;
+class QPagedPaintDevice;
 
 // A web page inside a screen. The browser itself comes from the web view library, loaded the
 // first time a view is in sight, so the program starts without the web engine; each view makes
@@ -33,7 +33,7 @@ public:
     // The page's text, handed to `done` once the browser has it (never when unavailable).
     void toPlainText(std::function<void(const QString &text)> done);
     // Prints the page; printFinished follows. False (and no signal) when unavailable.
-    bool print(QPrinter *printer);
+    bool print(QPagedPaintDevice *printer);
     // The browser's own right-click menu (on by default).
     void setContextMenuEnabled(bool enabled);
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 // What the web view library gives HtmlView: one browser widget and the few things the screens
@@ -28,8 +28,8 @@ public:
     virtual void setHtml(const QString &html, const QUrl &baseUrl) = 0;
     virtual QUrl url() const = 0;
     virtual void toPlainText(std::function<void(const QString &text)> done) = 0;
-    // Prints asynchronously; Events::printFinished follows.
-    virtual void print(QPrinter *printer) = 0;
+    // Prints asynchronously onto a printer; Events::printFinished follows.
+    virtual void print(QPagedPaintDevice *printer) = 0;
 };
 
 // The library's one entry point: makes a browser widget inside `parent`.

@@ -1,7 +1,18 @@
 #include "LibraryEntry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+
+#include "AppPaths.h"
+
+QStringList LibraryEntry::usualPaths(const char *fileName, const char *installDir)
+{
+    const QString name = QString::fromLatin1(fileName);
+    const QString program = AppPaths::programDir();
+    return {program + QLatin1Char('/') + name,
+            QDir::cleanPath(program + QLatin1Char('/') + QString::fromLatin1(installDir) + QLatin1Char('/') + name)};
+}
 
 void LibraryEntry::setPaths(const QStringList &paths)
 {

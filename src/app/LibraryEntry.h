@@ -11,6 +11,9 @@ class LibraryEntry
 public:
     LibraryEntry(const char *entryName, const char *owner) : m_entryName(entryName), m_owner(owner) {}
 
+    // The usual places of a library file: beside the program, else in the installed library folder
+    // (`installDir`, relative to the program's folder).
+    static QStringList usualPaths(const char *fileName, const char *installDir);
     // The places set by setPaths, else `usual`.
     QStringList paths(const QStringList &usual) const { return m_paths.isEmpty() ? usual : m_paths; }
     // A library loaded already stays loaded; only the next lookup uses the new places.

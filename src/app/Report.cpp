@@ -7,13 +7,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QTextDocument>
 
 #include <memory>
 
 #include "AppFonts.h"
+#include "PrintPreview.h"
 
 namespace {
 constexpr double kUnitsPerMm = 96.0 / 25.4;
@@ -280,24 +279,22 @@ bool BandedReport::writePdf(const QString &path) const
 }
 
 namespace {
+// The report in the print preview of the printing library.
 class PreviewBackend : public ReportPreview::Backend
 {
 public:
     void show(QWidget *parent, const BandedReport &report) override
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(report.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        PrintPreview::Job job;
+        job.landscape = report.landscape;
         // The window and the document are named by what is printed (the report's title), not by
         // the report's inner name.
         const QString title = QTextDocumentFragment::fromHtml(report.titleHtml).toPlainText().trimmed();
-        printer.setDocName(title.isEmpty() ? report.name : title);
-        QPrintPreviewDialog dialog(&printer, parent);
-        dialog.setWindowTitle(title.isEmpty() ? QStringLiteral("打印预览") : title + QStringLiteral(" — 打印预览"));
-        dialog.resize(900, 800);
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                         [&report](QPrinter *p) { report.paint(p); });
-        dialog.exec();
+        job.documentName = title.isEmpty() ? report.name : title;
+        job.windowTitle = title.isEmpty() ? QStringLiteral("打印预览") : title + QStringLiteral(" — 打印预览");
+        job.windowSize = QSize(900, 800);
+        job.paint = [&report](QPagedPaintDevice *printer) { report.paint(printer); };
+        PrintPreview::show(parent, job);
     }
 };
 

@@ -1,7 +1,6 @@
 #include "SoundPlayer.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include "AppPaths.h"
 #include "LibraryEntry.h"
@@ -73,10 +72,7 @@ void SoundPlayer::shutdown()
 
 QStringList SoundPlayer::librarySearchPaths()
 {
-    const QString name = QString::fromLatin1(kSoundLibraryName);
-    const QString program = AppPaths::programDir();
-    return library().paths({program + QLatin1Char('/') + name,
-                            QDir::cleanPath(program + QStringLiteral("/" QORIVO_SOUND_INSTALL_DIR "/") + name)});
+    return library().paths(LibraryEntry::usualPaths(kSoundLibraryName, QORIVO_SOUND_INSTALL_DIR));
 }
 
 void SoundPlayer::setLibrarySearchPaths(const QStringList &paths)

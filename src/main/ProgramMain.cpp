@@ -5,11 +5,13 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include <cstdio>
 #include <functional>
 
+#include "AppStyle.h"
 #include "FirstPaint.h"
 #include "MainWindow.h"
 #include "ProgramStart.h"
@@ -43,6 +45,9 @@ extern "C" Q_DECL_EXPORT int qorivoRunProgram1(const ProgramStart &start)
     };
     // Movies draw with Qt Quick's software renderer: no GPU is needed and start-up stays quick.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The style in effect, with the toolbar's arrows drawn in code (no picture file is read
+    // before the main window shows).
+    QApplication::setStyle(new AppStyle(QStyleFactory::create(QApplication::style()->name())));
     UiMap::startFromEnvironment();
 
     auto *main = new MainWindow;
@@ -60,11 +65,13 @@ extern "C" Q_DECL_EXPORT int qorivoRunProgram1(const ProgramStart &start)
     main->holdEditionPrompt();
     QPointer<MainWindow> shown(main);
     bool creating = false;
-    const auto createScreens = [&creating, shown, probe, app, mark] {
+    const auto createScreens = [&creating, shown, probe, app, mark, started = start.started] {
         if (creating)
             return;
         creating = true;
-        Startup::createScreensInTurn(app, {}, [shown, probe, app, mark] {
+        Startup::createScreensInTurn(app, {}, [shown, probe, app, mark, started] {
+            if (started)
+                started();
             if (shown)
                 shown->releaseEditionPrompt();
             if (!probe)

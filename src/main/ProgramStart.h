@@ -10,6 +10,8 @@ struct ProgramStart
     bool probe = false;                        // --startup-probe: print the marks, then quit
     std::function<void(const char *)> mark;    // prints one probe mark with the time since launch
     std::function<void()> closeSplash;         // the main window exists: the splash goes
+    std::function<void()> started;             // start-up's part is done: the main window has
+                                               // painted and what it needs at once exists
 };
 
 // The program library's one entry point: runs the program and returns its exit code.

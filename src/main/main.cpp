@@ -10,8 +10,13 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+
+#include <malloc.h>
+#include <sys/mman.h>
 
 #include "AppFonts.h"
 #include "AppPaths.h"
@@ -32,12 +37,49 @@ QElapsedTimer &startClock()
 }
 
 // `qorivo --startup-probe` prints when the splash first paints, when the main window is created and
-// first paints, when start-up has created what it needs at once, then the resident memory after the
-// program has idled for a second, and quits.
+// first paints, when start-up has created what it needs at once (each in milliseconds since launch,
+// then as processor time used), then the resident memory after the program has idled for a second,
+// and quits.
 void printMark(const char *label)
 {
-    std::printf("%s %lld\n", label, static_cast<long long>(startClock().elapsed()));
+    // The processor time the program has used so far follows on its own line: unlike the time
+    // since launch, it hardly changes with the load of the machine.
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::printf("%s %lld\n%s-cpu %.1f\n", label, static_cast<long long>(startClock().elapsed()), label,
+                cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
     std::fflush(stdout);
+}
+
+// Start-up writes several large pictures into fresh memory (the windows' images, the movie's
+// frame) and a great many small objects. Memory the process touches for the first time costs a
+// page fault per 4 KB, which adds up to tens of milliseconds before the main window shows. The
+// heap is therefore grown once to a size start-up fills anyway, and offered to the kernel as huge
+// pages (one fault per 2 MB where the system allows it); large blocks come from this heap rather
+// than from their own mappings, so memory freed on the way is reused instead of faulted again.
+void prepareHeap()
+{
+    constexpr std::size_t kHeapStart = 24u << 20;
+    constexpr std::uintptr_t kHugePage = 2u << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    void *block = std::malloc(kHeapStart);
+    if (!block)
+        return;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + kHeapStart) & ~(kHugePage - 1);
+    std::free(block);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+// Once start-up is done, large blocks get their own mappings again and freed memory goes back to
+// the system, so a long session holds no more than it uses.
+void settleHeap()
+{
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    malloc_trim(0);
 }
 
 // The program library's entry point: beside this program, else in the installed library folder.
@@ -81,6 +123,7 @@ int main(int argc, char *argv[])
             return 0;
         }
     }
+    prepareHeap();
     // The names come first: every folder the program asks for (the user's data folder included)
     // is named after them, and the splash already asks.
     QApplication::setOrganizationName(QStringLiteral("Qorivo"));
@@ -131,6 +174,7 @@ int main(int argc, char *argv[])
     ProgramStart start;
     start.probe = probe;
     start.mark = printMark;
+    start.started = settleHeap;
     start.closeSplash = [&splash] {
         if (!splash)
             return;

@@ -8,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,6 +16,7 @@
 #include "Messages.h"
 #include "OlympiadLook.h"
 #include "OlympiadProblem.h"
+#include "PrintPreview.h"
 #include "Shell.h"
 
 namespace {
@@ -212,18 +211,16 @@ bool OlympiadStoredPapersScreen::openPreview(QWidget *parent, HtmlView *view)
 {
     if (!view->isAvailable())
         return false;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintPreviewDialog preview(&printer, parent);
-    preview.setWindowTitle(QStringLiteral("打印预览"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, view, [view](QPrinter *target) {
+    PrintPreview::Job job;
+    job.paint = [view](QPagedPaintDevice *target) {
         // The view prints asynchronously; the preview waits for the pages.
         QEventLoop loop;
         QObject::connect(view, &HtmlView::printFinished, &loop, &QEventLoop::quit);
         if (view->print(target))
             loop.exec();
-    });
-    preview.exec();
+    };
+    // Without the printing library the preview has said why itself.
+    PrintPreview::show(parent, job);
     return true;
 }
 

@@ -1,20 +1,16 @@
 #include "ScoreChart.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineSeries>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QValueAxis>
 
 #include "AppFonts.h"
 #include "Look.h"
 #include "Dataset.h"
 #include "GradeTerm.h"
+#include "LineChart.h"
 #include "Messages.h"
 #include "PaperQueries.h"
 #include "QmlMovie.h"
@@ -27,17 +23,6 @@ const QStringList kValueLabels = {QStringLiteral("lblbook"), QStringLiteral("lbl
                                   QStringLiteral("lblscore"), QStringLiteral("lblwrong")};
 const QStringList kCaptionLabels = {QStringLiteral("Label2"), QStringLiteral("Label5"), QStringLiteral("Label6"),
                                     QStringLiteral("Label3"), QStringLiteral("Label8"), QStringLiteral("Label11")};
-
-QImage squareMarker()
-{
-    QImage image(14, 14, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.fillRect(QRect(1, 1, 12, 12), QColor(0xff, 0x7a, 0x6b));
-    p.setPen(QPen(Qt::white, 2));
-    p.drawRect(QRect(1, 1, 11, 11));
-    return image;
-}
 }
 
 ScoreChart::ScoreChart(QWidget *parent)
@@ -61,37 +46,8 @@ ScoreChart::ScoreChart(QWidget *parent)
             showDetails(index);
     });
 
-    m_series = new QLineSeries;
-    m_series->setColor(QColor(0x3d, 0x9b, 0xff));
-    QPen pen = m_series->pen();
-    pen.setWidth(3);
-    m_series->setPen(pen);
-    m_series->setLightMarker(squareMarker());
-    m_series->setMarkerSize(14);
-    m_series->setPointLabelsVisible(true);
-    m_series->setPointLabelsFormat(QStringLiteral("@yPoint"));
-    m_series->setPointLabelsColor(QColor(0x2d, 0x3a, 0x4a));
-    auto *chart = new QChart;
-    chart->addSeries(m_series);
-    chart->legend()->hide();
-    chart->setBackgroundRoundness(14);
-    chart->setBackgroundBrush(QColor(255, 255, 255, 235));
-    chart->setMargins(QMargins(6, 6, 6, 6));
-    auto *axisX = new QValueAxis;
-    axisX->setRange(0, 10);
-    axisX->setTickCount(11);
-    axisX->setLabelFormat(QStringLiteral("%d"));
-    auto *axisY = new QValueAxis;
-    axisY->setRange(0, 100);
-    axisY->setTickCount(11);
-    axisY->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    m_series->attachAxis(axisX);
-    m_series->attachAxis(axisY);
-    m_chartView = new QChartView(chart, this);
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The chart comes from the chart library; without it its place says so.
+    m_chart = new LineChart(this);
 
     // The detail labels hold the texts the movie shows beside the chart.
     m_detailPanel = new QFrame(this);
@@ -127,12 +83,12 @@ QString ScoreChart::labelText(const QString &name) const
 
 int ScoreChart::pointCount() const
 {
-    return int(m_series->count());
+    return m_chart->count();
 }
 
 QList<QPointF> ScoreChart::points() const
 {
-    return m_series->points();
+    return m_chart->points();
 }
 
 void ScoreChart::showEvent(QShowEvent *event)
@@ -157,7 +113,7 @@ void ScoreChart::placeControls()
     const QRectF lists = m_movie->stageToWidget(QRectF(617, 69, 123, 62));
     const QRectF chart = m_movie->stageToWidget(QRectF(31, 75, 498, 316));
     m_viewPanel->setGeometry(lists.toRect().translated(0, -17));
-    m_chartView->setGeometry(chart.toRect().translated(0, -17));
+    m_chart->setGeometry(chart.toRect().translated(0, -17));
     const int rowHeight = m_viewPanel->height() / 2 - 2;
     const bool compact = height() < 800;
     QFont f(AppFonts::sans());
@@ -169,8 +125,7 @@ void ScoreChart::placeControls()
     m_attemptBox->setGeometry(0, rowHeight + 4, resultWidth, rowHeight);
     QFont axisFont(AppFonts::sans());
     axisFont.setPointSize(compact ? 11 : 13);
-    for (QAbstractAxis *axis : m_chartView->chart()->axes())
-        axis->setLabelsFont(axisFont);
+    m_chart->setLabelsFont(axisFont);
 }
 
 void ScoreChart::setLabel(const QString &name, const QString &text)
@@ -240,7 +195,7 @@ void ScoreChart::onMovieCommand(const QString &command, const QString &)
 
 void ScoreChart::reload()
 {
-    m_series->clear();
+    m_chart->clear();
     m_loading = true;
     m_attemptBox->clear();
     m_loading = false;
@@ -262,7 +217,7 @@ void ScoreChart::reload()
         int n = 0;
         for (q->first(); !q->eof(); q->next()) {
             ++n;
-            m_series->append(n, q->integer(scoreField));
+            m_chart->append(n, q->integer(scoreField));
             m_attemptBox->addItem(QStringLiteral("第") + QString::number(n) + QStringLiteral("次"));
         }
         m_loaded = n;
@@ -330,7 +285,7 @@ void ScoreChart::clearView()
                            Messages::Buttons::OkCancel)
         != Messages::Answer::Ok)
         return;
-    m_series->clear();
+    m_chart->clear();
     clearDetails();
     m_loading = true;
     m_attemptBox->clear();

@@ -8,8 +8,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
-class QChartView;
-class QLineSeries;
+class LineChart;
 class QmlMovie;
 class Dataset;
 
@@ -46,8 +45,7 @@ public:
     QFrame *m_viewPanel;
     QComboBox *m_viewBox;
     QComboBox *m_attemptBox;
-    QChartView *m_chartView;
-    QLineSeries *m_series;
+    LineChart *m_chart;
     QFrame *m_detailPanel;
     QPushButton *m_clearButton;
 

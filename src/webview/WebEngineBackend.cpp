@@ -13,7 +13,8 @@ namespace {
 class WebEngineBackend final : public HtmlViewBackend
 {
 public:
-    WebEngineBackend(QWidget *parent, const Events &events) : m_view(new QWebEngineView(parent))
+    WebEngineBackend(QWidget *parent, const Events &events)
+        : m_view(new QWebEngineView(parent)), m_printFinished(events.printFinished)
     {
         // The callbacks live as long as the view: the view is the context of every connection.
         QObject::connect(m_view, &QWebEngineView::loadFinished, m_view, [done = events.loadFinished](bool ok) {
@@ -34,10 +35,17 @@ public:
     {
         m_view->page()->toPlainText(std::move(done));
     }
-    void print(QPrinter *printer) override { m_view->print(printer); }
+    void print(QPagedPaintDevice *device) override
+    {
+        if (auto *printer = dynamic_cast<QPrinter *>(device))
+            m_view->print(printer);
+        else if (m_printFinished)
+            m_printFinished(false);   // the browser prints only onto a printer
+    }
 
 private:
     QWebEngineView *m_view;
+    std::function<void(bool)> m_printFinished;
 };
 
 }

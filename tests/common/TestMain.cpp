@@ -5,6 +5,8 @@
 #include <QSGRendererInterface>
 
 #include "HtmlView.h"
+#include "LineChart.h"
+#include "PrintPreview.h"
 #include "SoundPlayer.h"
 #include "TestSupport.h"
 
@@ -16,10 +18,13 @@ int main(int argc, char **argv)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
     testsupport::installFonts();
-    // The web view and sound libraries are built beside the programs and the Data folder, not
-    // beside the tests.
-    HtmlView::setLibrarySearchPaths({testsupport::builtDataRoot() + QStringLiteral("/../libqorivo-webview.so")});
-    SoundPlayer::setLibrarySearchPaths({testsupport::builtDataRoot() + QStringLiteral("/../libqorivo-sound.so")});
+    // The libraries the program loads when first needed are built beside the programs and the
+    // Data folder, not beside the tests.
+    const QString libraries = testsupport::builtDataRoot() + QStringLiteral("/../");
+    HtmlView::setLibrarySearchPaths({libraries + QStringLiteral("libqorivo-webview.so")});
+    SoundPlayer::setLibrarySearchPaths({libraries + QStringLiteral("libqorivo-sound.so")});
+    PrintPreview::setLibrarySearchPaths({libraries + QStringLiteral("libqorivo-print.so")});
+    LineChart::setLibrarySearchPaths({libraries + QStringLiteral("libqorivo-chart.so")});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -18,7 +18,7 @@ done
 
 # The libraries the program loads sit together in its library folder (the program library is
 # found from there by the start-up below).
-for lib in libqorivo-program.so libqorivo-webview.so libqorivo-sound.so; do
+for lib in libqorivo-program.so libqorivo-webview.so libqorivo-sound.so libqorivo-print.so libqorivo-chart.so; do
   [ -n "$(find "$prefix" -name "$lib" -path '*/qorivo/*')" ] || { echo "install-check: $lib was not installed" >&2; exit 1; }
 done
 

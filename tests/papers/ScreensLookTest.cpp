@@ -19,6 +19,7 @@
 #include "TestState.h"
 #include "TestScreen.h"
 #include "PaperReview.h"
+#include "LineChart.h"
 #include "ScoreChart.h"
 #include "SectionChooser.h"
 
@@ -179,6 +180,7 @@ TEST(PapersMovies, ScreensRenderOverTheirMovies)
     auto *chart = ScreenRegistry::instanceAs<ScoreChart>(QStringLiteral("ScoreChart"));
     chart->show();
     EXPECT_EQ(chart->pointCount(), 7);
+    EXPECT_TRUE(chart->m_chart->isAvailable());
     EXPECT_TRUE(chart->m_movie->isLoaded());
     shots.take(chart, QStringLiteral("papers-chart"));
     chart->close();
