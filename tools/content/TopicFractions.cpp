@@ -20,15 +20,50 @@ QStringList decWrongs(Random &r, long long v, int scale)
     return picked;
 }
 
-Fact decimalIntro(Random &r, const TopicContext &)
+Fact decimalIntro(Random &r, const TopicContext &c)
 {
     Fact f;
-    switch (r.below(5)) {
+    // Adding and subtracting tenths is a section of its own after the first look at decimals.
+    const bool sums = c.sectionAbout({u"加、减", u"加减", u"加法", u"减法"});
+    int kind = r.below(5);
+    if (sums && r.below(3) != 0) {
+        const bool money = r.below(2);
+        int a = r.rnd(11, 90), b = r.rnd(11, 60);
+        if (a % 10 == 0)
+            ++a;
+        if (b % 10 == 0)
+            ++b;
+        const bool add = r.below(2) || a == b;
+        if (!add && a < b)
+            std::swap(a, b);
+        const int v = add ? a + b : a - b;
+        if (money) {
+            f.stem = add ? QStringLiteral("一支钢笔") + dec(a, 1) + QStringLiteral("元，一本笔记本") + dec(b, 1) + QStringLiteral("元，买这两样一共要{}元。")
+                         : QStringLiteral("一支钢笔") + dec(a, 1) + QStringLiteral("元，一本笔记本") + dec(b, 1) + QStringLiteral("元，钢笔比笔记本贵{}元。");
+            f.hint = add ? QStringLiteral("把两个价钱加起来，小数点要对齐。") : QStringLiteral("用钢笔的价钱减去笔记本的价钱，小数点要对齐。");
+        } else {
+            f.stem = dec(a, 1) + (add ? QStringLiteral("＋") : QStringLiteral("－")) + dec(b, 1) + QStringLiteral("＝{}");
+            f.hint = QStringLiteral("小数点对齐，相同数位上的数相加减。");
+        }
+        f.answer = dec(v, 1);
+        f.wrong = {dec(add ? a - b : a + b, 1), dec(v + 10, 1), num(v)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.wrong.removeIf([](const QString &w) { return w.startsWith(QStringLiteral("－")); });
+        f.level = 3;
+        return f;
+    }
+    if (sums)
+        kind = 2;
+    else if (kind == 2 && c.sectionAbout({u"认识小数"}))
+        kind = 3 + r.below(2);
+    switch (kind) {
     case 0: {
         const int yuan = r.rnd(1, 20), jiao = r.rnd(1, 10);
         f.stem = num(yuan) + QStringLiteral("元") + num(jiao) + QStringLiteral("角＝{}元");
         f.answer = dec(yuan * 10 + jiao, 1);
         f.wrong = {num(yuan) + QStringLiteral(".0") + num(jiao), num(yuan * 10 + jiao), dec(jiao * 10 + yuan, 1)};
+        f.wrong.removeAll(f.answer);
         f.hint = QStringLiteral("1角是十分之一元，写成0.1元。");
         f.level = 2;
         break;
@@ -250,6 +285,21 @@ Fact decimalAddSub(Random &r, const TopicContext &c)
     const long long av = sa == scale ? a : a * (scale == 2 ? 10 : 1);
     const bool plus = r.below(2) || av < b;
     Fact f;
+    // A section of mixed additions and subtractions asks three numbers, left to right.
+    if (c.sectionAbout({u"混合运算"}) && r.below(3) != 0) {
+        const long long d = r.rnd(10, scale == 1 ? 100 : 1000);
+        const bool plusFirst = r.below(2);
+        const long long v = plusFirst ? av + b - d : av - b + d;
+        if ((plusFirst && av + b <= d) || (!plusFirst && av <= b))
+            return decimalAddSub(r, c);
+        f.stem = dec(av, scale) + (plusFirst ? QStringLiteral("＋") : QStringLiteral("－")) + dec(b, sb) + (plusFirst ? QStringLiteral("－") : QStringLiteral("＋"))
+                 + dec(d, scale) + QStringLiteral("＝{}");
+        f.answer = dec(v, scale);
+        f.wrong = decWrongs(r, v, scale);
+        f.hint = QStringLiteral("没有括号，从左往右依次计算；小数点要对齐。");
+        f.level = 3;
+        return f;
+    }
     if (r.below(6) == 0) {
         const long long price1 = r.rnd(150, 2000), price2 = r.rnd(150, 2000);
         f.stem = QStringLiteral("一本笔记本") + dec(price1, 2) + QStringLiteral("元，一支钢笔") + dec(price2, 2) + QStringLiteral("元，买这两样一共要{}元。");
@@ -303,7 +353,7 @@ Fact decimalMultiply(Random &r, const TopicContext &)
     return f;
 }
 
-Fact decimalDivide(Random &r, const TopicContext &)
+Fact decimalDivide(Random &r, const TopicContext &c)
 {
     Fact f;
     // quotient q (tenths or hundredths) times divisor d gives the dividend.
@@ -311,10 +361,15 @@ Fact decimalDivide(Random &r, const TopicContext &)
     const int sq = r.below(2) ? 1 : 2;
     long long d;
     int sd;
-    if (r.below(2)) {
+    // A section on dividing by a decimal always has a decimal divisor.
+    const bool byDecimal = c.sectionAbout({u"除以小数", u"除数是小数"});
+    if (!byDecimal && r.below(2)) {
         d = r.rnd(2, 13); sd = 0;
     } else {
         d = r.rnd(2, 40); sd = 1;
+        // 3.0 would be the whole number 3: a decimal divisor has tenths.
+        if (byDecimal && d % 10 == 0)
+            ++d;
     }
     const long long product = q * d;  // scale sq + sd
     f.stem = dec(product, sq + sd) + QStringLiteral("÷") + dec(d, sd) + QStringLiteral("＝{}");
@@ -325,7 +380,8 @@ Fact decimalDivide(Random &r, const TopicContext &)
     f.level = 3 + sd;
     // A price a kilogram of oranges really has: from 2 to 30 yuan.
     const bool fairPrice = q >= 2 * (sq == 1 ? 10 : 100) && q <= 30 * (sq == 1 ? 10 : 100);
-    if (fairPrice && r.below(5) == 0) {
+    // Money has two decimal places at most.
+    if (fairPrice && sq + sd <= 2 && r.below(5) == 0) {
         f.stem = QStringLiteral("妈妈用") + dec(product, sq + sd) + QStringLiteral("元买了") + dec(d, sd) + QStringLiteral("千克橘子，每千克{}元。");
         f.level = 4;
     }
@@ -339,6 +395,76 @@ Fact fractionIntro(Random &r, const TopicContext &c)
     const int parts = r.rnd(2, 10), shaded = r.rnd(1, parts);
     // Comparing unit fractions is the idea of the sections that compare or first meet 几分之一.
     const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.sectionName == QStringLiteral("几分之一");
+    // Using fractions: a fraction of a number of things (12个桃的1/3), told as a story or asked bare.
+    if (c.sectionAbout({u"简单应用", u"简单的应用", u"几分之几是多少", u"几分之一是多少"})) {
+        const int d = r.rnd(2, 7), k = r.rnd(2, 6), n = d * k;
+        const int a = r.rnd(1, d);
+        const QString who = childName(r);
+        switch (r.below(4)) {
+        case 0:
+            f.stem = num(n) + QStringLiteral("个桃的1/") + num(d) + QStringLiteral("是{}个。");
+            f.answer = num(k);
+            f.wrong = {num(n - k), num(d), num(k + 1)};
+            f.hint = QStringLiteral("把") + num(n) + QStringLiteral("个桃平均分成") + num(d) + QStringLiteral("份，1份是几个？");
+            f.level = 2;
+            break;
+        case 1:
+            f.stem = QStringLiteral("有") + num(n) + QStringLiteral("个苹果，平均分成") + num(d) + QStringLiteral("份，每份是这些苹果的{}。");
+            f.answer = frac(1, d);
+            f.wrong = {frac(1, n), frac(k, n + 1), num(k)};
+            f.fraction = true;
+            f.hint = QStringLiteral("把这些苹果看作一个整体，平均分成几份，每份就是它的几分之一。分数用“/”输入。");
+            f.level = 2;
+            break;
+        case 2:
+            if (a == 1 || gcd(a, d) != 1)
+                return fractionIntro(r, c);
+            f.stem = who + QStringLiteral("有") + num(n) + QStringLiteral("张画片，送给同学其中的") + fracInline(a, d) + QStringLiteral("，送了{}张。");
+            f.answer = num(k * a);
+            f.wrong = {num(k), num(n - k * a), num(k * a + a)};
+            f.hint = QStringLiteral("先求") + num(n) + QStringLiteral("张的1/") + num(d) + QStringLiteral("是几张，再求这样的") + num(a) + QStringLiteral("份。");
+            f.level = 4;
+            break;
+        default:
+            if (a == 1 || gcd(a, d) != 1)
+                return fractionIntro(r, c);
+            f.stem = QStringLiteral("一根绳子长") + num(n) + QStringLiteral("米，用去了它的") + fracInline(a, d) + QStringLiteral("，用去了{}米。");
+            f.answer = num(k * a);
+            f.wrong = {num(n - k * a), num(k), num(a * d)};
+            f.hint = QStringLiteral("把") + num(n) + QStringLiteral("米平均分成") + num(d) + QStringLiteral("份，用去了其中的") + num(a) + QStringLiteral("份。");
+            f.level = 3;
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        return f;
+    }
+    // Adding and subtracting fractions of one denominator, and taking a part from the whole.
+    if (c.sectionAbout({u"简单计算", u"简单的计算", u"分数的加减"}) && r.below(3) != 0) {
+        const int d = r.rnd(3, 10), a = r.rnd(1, d), b = r.rnd(1, d);
+        if (a == b)
+            return fractionIntro(r, c);
+        const bool whole = r.below(3) == 0;
+        const int hi = qMax(a, b), lo = qMin(a, b);
+        // Third-graders do not simplify yet: the difference stays in lowest terms.
+        if (gcd(whole ? d - lo : hi - lo, d) != 1)
+            return fractionIntro(r, c);
+        if (whole) {
+            f.stem = QStringLiteral("1－") + num(lo) + QStringLiteral("/") + num(d) + QStringLiteral("＝{}");
+            f.answer = frac(d - lo, d);
+            f.wrong = {frac(d - lo, 1 + d), frac(1, d)};
+            f.hint = QStringLiteral("把1看作") + num(d) + QStringLiteral("/") + num(d) + QStringLiteral("，再用分子相减。分数用“/”输入。");
+        } else {
+            f.stem = num(hi) + QStringLiteral("/") + num(d) + QStringLiteral("－") + num(lo) + QStringLiteral("/") + num(d) + QStringLiteral("＝{}");
+            f.answer = frac(hi - lo, d);
+            f.wrong = {frac(hi - lo, 2 * d), frac(hi + lo, d)};
+            f.hint = QStringLiteral("分母相同的分数相减，分母不变，分子相减。分数用“/”输入。");
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.fraction = true;
+        f.level = 3;
+        return f;
+    }
     switch (compares ? r.below(5) : pick(r, QList<int>{0, 1, 2, 4})) {
     case 0:
     case 1: {
@@ -400,8 +526,12 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
     f.fraction = true;
     // Comparing two fractions belongs to the sections that compare them.
     int kind = pick(r, QList<int>{0, 1, 2, 4, 5});
-    // A section about one idea asks mostly about it.
-    if (r.below(10) < 7) {
+    // A section about one idea asks mostly about it; 分数的意义 and 互化 ask nothing else.
+    if (c.sectionAbout({u"分数的意义"}) && !c.sectionAbout({u"性质"}))
+        kind = r.below(2) ? 4 : 5;
+    else if (c.sectionAbout({u"小数的互化"}))
+        kind = 2;
+    else if (r.below(10) < 7) {
         if (c.sectionAbout({u"约分", u"最简分数"}))
             kind = 0;
         else if (c.sectionAbout({u"基本性质"}))
@@ -418,7 +548,8 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
         const int a = r.rnd(1, 9), b = r.rnd(a + 1, 13), k = r.rnd(2, 7);
         if (gcd(a, b) != 1)
             return fractionMeaning(r, c);
-        f.stem = QStringLiteral("把") + fracInline(a * k, b * k) + QStringLiteral("化成最简分数是{}。");
+        // Written out as it stands: fracInline would show it already in lowest terms.
+        f.stem = QStringLiteral("把") + num(a * k) + QStringLiteral("/") + num(b * k) + QStringLiteral("化成最简分数是{}。");
         f.answer = frac(a, b);
         f.wrong = {QString(num(a * k / (k > 2 ? 2 : 1)) + QStringLiteral("÷") + num(b * k / (k > 2 ? 2 : 1))), frac(a + 1, b), frac(b - a, b)};
         f.wrong.removeDuplicates();
@@ -499,7 +630,8 @@ Fact fractionArithmetic(Random &r, const TopicContext &c)
     Fact f;
     f.fraction = true;
     const bool mul = c.about({u"分数乘法", u"分数乘", u"连乘"}) && !c.about({u"除法"});
-    const bool div = c.about({u"分数除法", u"分数除"});
+    // 倒数的认识 comes before dividing by a fraction.
+    const bool div = c.about({u"分数除法", u"分数除"}) && !c.sectionAbout({u"倒数"});
     const int d1 = r.rnd(2, 10), d2 = r.rnd(2, 10), a1 = r.rnd(1, d1), a2 = r.rnd(1, d2);
     if (gcd(a1, d1) != 1 || gcd(a2, d2) != 1)
         return fractionArithmetic(r, c);
@@ -726,14 +858,77 @@ Fact percent(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact ratio(Random &r, const TopicContext &)
+Fact ratio(Random &r, const TopicContext &c)
 {
     Fact f;
     int a = r.rnd(1, 10), b = r.rnd(1, 10);
     while (gcd(a, b) != 1 || a == b)
         b = r.rnd(1, 10);
     const int k = r.rnd(2, 13);
-    switch (r.below(4)) {
+    // Each section of the unit keeps its own idea: what a ratio and its value are, the property
+    // that simplifies it, sharing in a given ratio.
+    const bool meaning = c.sectionAbout({u"比的意义", u"比的认识", u"生活中的比"});
+    const bool property = c.sectionAbout({u"比的基本性质", u"比的化简", u"化简比"});
+    const bool sharing = c.sectionAbout({u"比的应用", u"按比", u"按比例分配"});
+    if (meaning && !property && !sharing && r.below(2)) {
+        if (r.below(2)) {
+            const int hours = r.rnd(2, 6), speed = r.rnd(4, 13) * 5;
+            f.stem = QStringLiteral("一辆汽车") + num(hours) + QStringLiteral("小时行驶") + num(hours * speed)
+                     + QStringLiteral("千米，路程和时间的比是") + num(hours * speed) + QStringLiteral("∶") + num(hours) + QStringLiteral("，比值是{}。");
+            f.answer = num(speed);
+            f.wrong = {num(hours * speed - hours), num(speed * 2), num(speed + hours)};
+            f.hint = QStringLiteral("比值＝前项÷后项，这里的比值就是汽车的速度。");
+            f.level = 3;
+        } else {
+            // A class of at most 40 or so: two small parts scaled to whole numbers of children.
+            const int m = r.rnd(2, qMax(3, 24 / qMax(a, b) + 1));
+            const int boys = a * m, girls = b * m;
+            f.stem = QStringLiteral("一个班有男生") + num(boys) + QStringLiteral("人，女生") + num(girls)
+                     + QStringLiteral("人，男生人数和女生人数的比值是{}。");
+            f.answer = frac(boys, girls);
+            f.wrong = {frac(girls, boys), frac(boys, boys + girls)};
+            f.wrong.removeAll(f.answer);
+            f.fraction = true;
+            f.hint = QStringLiteral("男生和女生人数的比是") + num(boys) + QStringLiteral("∶") + num(girls)
+                     + QStringLiteral("，比值就是男生人数÷女生人数。分数用“/”输入。");
+            f.level = 3;
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        return f;
+    }
+    if (sharing && !property && !meaning && r.below(2)) {
+        const int total = (a + b) * k;
+        const bool second = r.below(2);
+        const QString thing = pickText(r, {QStringLiteral("本书"), QStringLiteral("个苹果"), QStringLiteral("支铅笔")});
+        const QString unit = thing.left(1);
+        if (r.below(2)) {
+            f.stem = QStringLiteral("把") + num(total) + thing.mid(1) + QStringLiteral("按") + num(a) + QStringLiteral("∶") + num(b)
+                     + QStringLiteral("分给甲、乙两组，") + (second ? QStringLiteral("乙") : QStringLiteral("甲")) + QStringLiteral("组分到{}") + unit + QStringLiteral("。");
+            f.answer = num((second ? b : a) * k);
+            f.wrong = {num((second ? a : b) * k), num(total / 2), num((second ? b : a) * k + k)};
+            f.hint = QStringLiteral("一共有") + num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("＝") + num(a + b)
+                     + QStringLiteral("份，") + (second ? QStringLiteral("乙") : QStringLiteral("甲")) + QStringLiteral("组占其中的") + num(second ? b : a) + QStringLiteral("份。");
+        } else {
+            f.stem = QStringLiteral("甲、乙两组") + thing.mid(1) + QStringLiteral("数量的比是") + num(a) + QStringLiteral("∶") + num(b)
+                     + QStringLiteral("，甲组有") + num(a * k) + unit + QStringLiteral("，两组一共有{}") + unit + QStringLiteral("。");
+            f.answer = num(total);
+            f.wrong = {num(b * k), num(a * k + b), num(total + k)};
+            f.hint = QStringLiteral("甲组的") + num(a * k) + unit + QStringLiteral("是") + num(a) + QStringLiteral("份，先求1份是多少。");
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.level = 4;
+        return f;
+    }
+    int kind = r.below(4);
+    if (meaning && !property && !sharing)
+        kind = 1;
+    else if (property && !sharing && !meaning)
+        kind = QList<int>{0, 3, 1}.at(r.below(3));
+    else if (sharing && !property && !meaning)
+        kind = 2;
+    switch (kind) {
     case 0:
         f.stem = num(a * k) + QStringLiteral("∶") + num(b * k) + QStringLiteral("化成最简整数比是{}。");
         f.answer = num(a) + QStringLiteral("∶") + num(b);

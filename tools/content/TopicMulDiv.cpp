@@ -46,11 +46,57 @@ Fact timesTable(Random &r, const TopicContext &c)
 {
     const auto [lo, hi] = tableRange(c);
     int a = r.rnd(lo, hi + 1);
-    int b = r.rnd(1, 10);
+    // The rhymes of a number run up to that number times itself (五五二十五 ends the 5s).
+    int b = r.rnd(1, hi + 1);
     if (r.below(2))
         std::swap(a, b);
     Fact f;
-    switch (r.below(6)) {
+    // A first look at multiplication writes equal addends as a product; the rhymes come later.
+    if (c.sectionAbout({u"乘法的初步认识"}) && r.below(2)) {
+        const int n = r.rnd(2, 6), v = r.rnd(2, 6);
+        QStringList addends;
+        for (int k = 0; k < n; ++k)
+            addends << num(v);
+        if (r.below(2)) {
+            f.stem = addends.join(QStringLiteral("＋")) + QStringLiteral("，写成乘法算式是") + num(v) + QStringLiteral("×{}。");
+            f.answer = num(n);
+            f.wrong = {num(v), num(n + 1), num(n * v)};
+            f.hint = QStringLiteral("有几个") + num(v) + QStringLiteral("相加，就乘几。");
+        } else {
+            f.stem = addends.join(QStringLiteral("＋")) + QStringLiteral("是{}个") + num(v) + QStringLiteral("相加。");
+            f.answer = num(n);
+            f.wrong = {num(v), num(n + 1), num(n - 1)};
+            f.hint = QStringLiteral("数一数加号连着几个") + num(v) + QStringLiteral("。");
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.level = 1;
+        return f;
+    }
+    // 乘加、乘减: a product and one more addition or subtraction, multiplying first.
+    if (c.sectionAbout({u"乘加", u"乘减"})) {
+        const int p = a * b;
+        const int d = r.rnd(1, 10);
+        const bool minus = c.sectionAbout({u"乘减"}) && (!c.sectionAbout({u"乘加"}) || r.below(2)) && d < p;
+        const int v = minus ? p - d : p + d;
+        if (r.below(2)) {
+            f.stem = times(a, b) + (minus ? QStringLiteral("－") : QStringLiteral("＋")) + num(d) + QStringLiteral("＝{}");
+            f.hint = QStringLiteral("先算乘法") + times(a, b) + QStringLiteral("，再算") + (minus ? QStringLiteral("减法。") : QStringLiteral("加法。"));
+        } else {
+            f.stem = QStringLiteral("有") + num(a) + QStringLiteral("盘苹果，每盘") + num(b) + QStringLiteral("个，")
+                     + (minus ? QStringLiteral("吃了") : QStringLiteral("又拿来")) + num(d) + QStringLiteral("个，现在有{}个苹果。");
+            f.hint = QStringLiteral("先求") + num(a) + QStringLiteral("个") + num(b) + QStringLiteral("是多少，再") + (minus ? QStringLiteral("减去") : QStringLiteral("加上"))
+                     + num(d) + QStringLiteral("。");
+        }
+        f.answer = num(v);
+        f.wrong = {num(minus ? p + d : p - d), num(p), num(v + 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.wrong.removeIf([](const QString &w) { return w.toInt() <= 0; });
+        f.level = 3;
+        return f;
+    }
+    switch (c.sectionAbout({u"乘法的初步认识"}) ? 2 * r.below(2) : r.below(6)) {
     case 0:
         f.stem = num(a) + QStringLiteral("个") + num(b) + QStringLiteral("相加，和是{}。");
         f.answer = num(a * b);
@@ -114,7 +160,8 @@ Fact divideTable(Random &r, const TopicContext &c)
     const int b = r.rnd(lo, hi + 1), q = r.rnd(1, 10);
     const int a = b * q;
     Fact f;
-    switch (r.below(5)) {
+    // A first look at division shares out and groups; finding quotients by the rhymes comes next.
+    switch (c.sectionAbout({u"除法的初步认识", u"平均分"}) ? r.below(3) : r.below(5)) {
     case 0:
         f.stem = QStringLiteral("把") + num(a) + QStringLiteral("个桃平均分给") + num(b) + QStringLiteral("只小猴，每只小猴分到{}个。");
         f.hint = QStringLiteral("平均分，用除法：") + over(a, b) + QStringLiteral("。");
@@ -611,7 +658,47 @@ Fact factors(Random &r, const TopicContext &c)
     if (c.sectionAbout({u"质数", u"合数"}) && !c.sectionAbout({u"分解"}) && r.below(6) != 0)
         return primes(r);
     Fact f;
-    switch (r.below(6)) {
+    // The first section of the unit: what factors and multiples are, before the signs of
+    // divisibility, primes and common factors.
+    const bool firstSection = c.sectionAbout({u"因数和倍数", u"因数与倍数", u"倍数与因数"}) && !c.sectionAbout({u"特征", u"质数", u"公", u"奇数", u"偶数"});
+    if (firstSection && r.below(3) != 0) {
+        const int a = r.rnd(2, 10), b = r.rnd(2, 10), p = a * b;
+        switch (r.below(3)) {
+        case 0: {
+            const bool multiple = r.below(2);
+            f.stem = QStringLiteral("因为") + num(a) + QStringLiteral("×") + num(b) + QStringLiteral("＝") + num(p) + QStringLiteral("，所以")
+                     + (multiple ? num(p) + QStringLiteral("是") + num(a) : num(a) + QStringLiteral("是") + num(p)) + QStringLiteral("的{}。");
+            f.answer = multiple ? QStringLiteral("倍数") : QStringLiteral("因数");
+            f.wrong = {multiple ? QStringLiteral("因数") : QStringLiteral("倍数")};
+            f.forms = FormFill | FormChoice;
+            f.hint = QStringLiteral("a×b＝c，c是a和b的倍数，a和b是c的因数。");
+            f.level = 2;
+            break;
+        }
+        case 1: {
+            const int k = r.below(3);
+            f.stem = num(p) + (k == 0 ? QStringLiteral("的最小倍数是{}。") : k == 1 ? QStringLiteral("的最大因数是{}。") : QStringLiteral("的最小因数是{}。"));
+            f.answer = k == 2 ? QStringLiteral("1") : num(p);
+            f.wrong = k == 2 ? QStringList{num(a), num(p)} : QStringList{num(p * 2), QStringLiteral("1"), num(b)};
+            f.hint = QStringLiteral("一个数的最小因数是1，最大因数和最小倍数都是它本身。");
+            f.level = 2;
+            break;
+        }
+        default: {
+            const int limit = pick(r, QList<int>{20, 30, 40, 50});
+            const int base = r.rnd(3, 10);
+            f.stem = num(limit) + QStringLiteral("以内") + num(base) + QStringLiteral("的倍数有{}个。");
+            f.answer = num(limit / base);
+            f.wrong = {num(limit / base + 1), num(limit / base - 1 > 0 ? limit / base - 1 : limit / base + 2), num(base)};
+            f.hint = QStringLiteral("从") + num(base) + QStringLiteral("开始，每次加") + num(base) + QStringLiteral("，数到不超过") + num(limit) + QStringLiteral("为止。");
+            f.level = 3;
+        }
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        return f;
+    }
+    switch (firstSection ? 0 : r.below(6)) {
     case 0: {
         const int n = pick(r, QList<int>{12, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 45, 48, 50, 54, 60, 64, 72});
         const int count = divisorCount(n);
