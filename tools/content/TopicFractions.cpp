@@ -394,7 +394,7 @@ Fact fractionIntro(Random &r, const TopicContext &c)
     Fact f;
     const int parts = r.rnd(2, 10), shaded = r.rnd(1, parts);
     // Comparing unit fractions is the idea of the sections that compare or first meet 几分之一.
-    const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.sectionName == QStringLiteral("几分之一");
+    const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.named(QStringLiteral("几分之一"));
     // Using fractions: a fraction of a number of things (12个桃的1/3), told as a story or asked bare.
     if (c.sectionAbout({u"简单应用", u"简单的应用", u"几分之几是多少", u"几分之一是多少"})) {
         const int d = r.rnd(2, 7), k = r.rnd(2, 6), n = d * k;
@@ -601,7 +601,7 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
         f.wrong = {frac(d, whole * d + a), frac(a, d), num(whole)};
         f.wrong.removeDuplicates();
         f.wrong.removeAll(f.answer);
-        f.hint = QStringLiteral("被除数÷除数＝被除数/除数，填假分数。分数用“/”输入。");
+        f.hint = QStringLiteral("每人分到的饼数＝饼的个数÷人数，商可以用分数表示：被除数作分子，除数作分母。");
         f.level = 4;
         break;
     }

@@ -21,7 +21,7 @@ int numberLimit(const TopicContext &c)
 {
     if (c.about({u"1～5", u"5以内", u"1-5", u"０～５", u"0～5"}))
         return 5;
-    if (c.about({u"6～10", u"10以内", u"6和7", u"8和9", u"6～9", u"0～10"}) || c.sectionName == QStringLiteral("10"))
+    if (c.about({u"6～10", u"10以内", u"6和7", u"8和9", u"6～9", u"0～10"}) || c.named(QStringLiteral("10")))
         return 10;
     if (c.about({u"20以内", u"11～20", u"加几", u"十几减", u"减几"}))
         return 20;
@@ -190,7 +190,7 @@ QList<int> namedNumbers(const TopicContext &c)
     static const QRegularExpression pair(QStringLiteral("^(\\d+)和(\\d+)"));
     if (const auto m = pair.match(c.sectionName); m.hasMatch())
         return {m.captured(1).toInt(), m.captured(2).toInt()};
-    if (c.sectionName == QStringLiteral("10"))
+    if (c.named(QStringLiteral("10")))
         return {10};
     return {};
 }
@@ -855,9 +855,7 @@ Fact bigNumber(Random &r, const TopicContext &c)
             f.wrong = {num(times * 10), num(gap > 1 ? times / 10 : 100), num(gap)};
             f.wrong.removeAll(f.answer);
             f.wrong.removeDuplicates();
-            // The hint counts the steps of this question: 万 to 十 is three steps of ten.
-            f.hint = QStringLiteral("相邻两个计数单位之间的进率都是十，从") + QString::fromUtf16(units[hi - gap]) + QStringLiteral("往上数")
-                     + num(gap) + QStringLiteral("个计数单位才到") + QString::fromUtf16(units[hi]) + QStringLiteral("。");
+            f.hint = QStringLiteral("相邻两个计数单位之间的进率都是十：隔一个单位是一百，隔两个单位是一千。");
             f.level = 2;
             break;
         }
