@@ -363,7 +363,8 @@ Fact decimalDivide(Random &r, const TopicContext &c)
     int sd;
     // A section on dividing by a decimal always has a decimal divisor.
     const bool byDecimal = c.sectionAbout({u"除以小数", u"除数是小数"});
-    if (!byDecimal && r.below(2)) {
+    const bool byWhole = c.sectionAbout({u"除数是整数", u"除以整数"});
+    if (byWhole || (!byDecimal && r.below(2))) {
         d = r.rnd(2, 13); sd = 0;
     } else {
         d = r.rnd(2, 40); sd = 1;

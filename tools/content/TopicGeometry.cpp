@@ -1707,8 +1707,10 @@ Fact directions(Random &r, const TopicContext &c)
     QStringList pool = places;
     const QString centre = pool.takeAt(r.below(int(pool.size())));
     QList<picture::CompassItem> items;
-    QList<int> dirs{0, 1, 2, 3, 4, 5, 6, 7};
-    const int n = r.rnd(3, 5);
+    // The first section knows 东、南、西、北 only; 东北 and the others come next.
+    const bool mainOnly = c.sectionAbout({u"东、南、西、北", u"东南西北"}) && !c.sectionAbout({u"东北", u"西北", u"东南", u"西南"});
+    QList<int> dirs = mainOnly ? QList<int>{0, 2, 4, 6} : QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    const int n = mainOnly ? r.rnd(3, 4) : r.rnd(3, 5);
     for (int i = 0; i < n; ++i)
         items << picture::CompassItem{pool.takeAt(r.below(int(pool.size()))), dirs.takeAt(r.below(int(dirs.size())))};
     const auto &ask = items.at(r.below(int(items.size())));
@@ -1727,7 +1729,7 @@ Fact directions(Random &r, const TopicContext &c)
         f.level = 2;
     }
     const int d = names.indexOf(f.answer);
-    f.wrong = {names[(d + 4) % 8], names[(d + 2) % 8], names[(d + 1) % 8]};
+    f.wrong = {names[(d + 4) % 8], names[(d + 2) % 8], mainOnly ? names[(d + 6) % 8] : names[(d + 1) % 8]};
     return f;
 }
 

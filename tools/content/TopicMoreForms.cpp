@@ -1105,6 +1105,31 @@ Fact moreDecimalDivide(Random &r, const TopicContext &c)
         if (r.below(2))
             return {};
         kind = 2;
+    } else if (c.sectionAbout({u"除数是整数", u"除以整数"})) {
+        // Its word problems and remainders come later: the topic's own divisions by whole numbers.
+        return {};
+    } else if (c.sectionAbout({u"商的近似数"})) {
+        // A quotient that goes on, rounded to whole numbers, tenths or hundredths.
+        const int a = r.rnd(10, 100);
+        const int b = pick(r, QList<int>{3, 6, 7, 9, 11, 12});
+        if ((a * 1000) % b == 0)
+            return moreDecimalDivide(r, c);
+        const int keep = r.below(3);
+        long long p = 1;
+        for (int i = 0; i < keep; ++i)
+            p *= 10;
+        const long long rounded = (a * p * 10 / b + 5) / 10;
+        const auto shown = [&](long long v) {
+            return keep == 0 ? num(v) : QString::number(v / p) + L(u".") + QString::number(v % p).rightJustified(keep, QLatin1Char('0'));
+        };
+        static const char16_t *ways[] = {u"的商保留整数约是{}。", u"的商保留一位小数约是{}。", u"的商精确到百分位约是{}。"};
+        f.stem = over(a, b) + L(ways[keep]);
+        f.answer = shown(rounded);
+        f.wrong = {shown(a * p / b == rounded ? rounded + 1 : a * p / b), shown(rounded * 10), shown(rounded + 2)};
+        f.hint = L(u"多除出一位，再用“四舍五入”法取近似值。");
+        f.level = 4;
+        dropRepeatedWrongs(f);
+        return f;
     } else if (c.sectionAbout({u"近似"}) && r.below(2))
         kind = 0;
     else if (c.sectionAbout({u"循环小数", u"除得尽"}) && r.below(2))
@@ -2081,7 +2106,7 @@ void addMoreForms(TopicTable &t)
             const bool owned = (sameLevel && c.sectionAbout({u"同级"})) || (id == QStringLiteral("multiply") && c.sectionAbout({u"有趣的算式"}))
                                || (id == QStringLiteral("laws") && c.sectionAbout({u"小数"}))
                                || (storyIds.contains(id) && c.sectionAbout({u"解决问题"}))
-                               || (storyIds.contains(id) && c.sectionAbout({u"各部分间的关系", u"积的变化规律", u"商的变化规律", u"积的近似数"}))
+                               || (storyIds.contains(id) && c.sectionAbout({u"各部分间的关系", u"积的变化规律", u"商的变化规律", u"积的近似数", u"商的近似数"}))
                                || (id == QStringLiteral("fracarith") && c.sectionAbout({u"倒数"}));
             if (r.below(100) < share || owned) {
                 const Fact f = make(r, c);

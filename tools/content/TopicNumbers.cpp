@@ -792,6 +792,36 @@ Fact bigNumber(Random &r, const TopicContext &c)
         }
         return f;
     }
+    // Numbers beyond 亿 have their own section: 亿 as the unit of rewriting and rounding.
+    if (c.sectionAbout({u"亿以上"})) {
+        const long long yi = r.rnd(2, 1000), hundredMillion = 100000000LL;
+        const long long n = yi * hundredMillion + r.rnd(1, 10000) * 10000LL;
+        switch (r.below(3)) {
+        case 0:
+            f.stem = num(yi * hundredMillion) + QStringLiteral("改写成用“亿”作单位的数是{}亿。");
+            f.answer = num(yi);
+            f.wrong = {num(yi * 10), num(yi * 10000), num(yi * 100)};
+            f.hint = QStringLiteral("把亿位后面的8个0去掉，再写上“亿”字。");
+            f.level = 2;
+            break;
+        case 1: {
+            const long long rounded = (n + hundredMillion / 2) / hundredMillion;
+            f.stem = num(n) + QStringLiteral("省略亿位后面的尾数约是{}亿。");
+            f.answer = num(rounded);
+            f.wrong = {num(rounded + 1), num(rounded * 10), num(n / 10000)};
+            f.hint = QStringLiteral("看千万位上的数，用“四舍五入”法。");
+            f.level = 3;
+            break;
+        }
+        default: {
+            const long long m = n + (r.below(2) ? 1 : -1) * r.rnd(1, 100) * 1000000LL;
+            return compareFact(num(n), num(m), n, m, 2);
+        }
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        return f;
+    }
     const long long wan = r.rnd(11, 9999);
     const long long n = wan * 10000 + r.rnd(0, 10000);
     int kind = r.below(5);
