@@ -1106,8 +1106,19 @@ Fact moreDecimalDivide(Random &r, const TopicContext &c)
             return {};
         kind = 2;
     } else if (c.sectionAbout({u"除数是整数", u"除以整数"})) {
-        // Its word problems and remainders come later: the topic's own divisions by whole numbers.
-        return {};
+        // Its word problems and remainders come later: the topic's own divisions by whole numbers,
+        // or a length shared equally.
+        if (r.below(2))
+            return {};
+        const int parts = r.rnd(2, 10);
+        const long long q = r.rnd(11, 100);  // tenths
+        f.stem = L(u"把") + dec(q * parts, 1) + L(u"米长的彩带平均剪成") + num(parts) + L(u"段，每段长{}米。");
+        f.answer = dec(q, 1);
+        f.wrong = {dec(q, 2), dec(q * 10, 1), dec(q + 1, 1)};
+        f.hint = L(u"平均分用除法：") + dec(q * parts, 1) + L(u"÷") + num(parts) + L(u"，商的小数点和被除数的小数点对齐。");
+        f.level = 3;
+        dropRepeatedWrongs(f);
+        return f;
     } else if (c.sectionAbout({u"商的近似数"})) {
         // A quotient that goes on, rounded to whole numbers, tenths or hundredths.
         const int a = r.rnd(10, 100);
@@ -1275,7 +1286,7 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
     const bool mixed = c.sectionAbout({u"混合运算", u"四则"}) && !c.sectionAbout({u"加减混合"});
     const bool same = c.sectionAbout({u"同分母"}) || c.volume <= 6;
     const Fr x = properFraction(r, 2, 9), y = properFraction(r, 2, 9);
-    const int k = r.below(4);
+    const int k = r.below(reciprocal ? 6 : 4);
     if (reciprocal) {
         switch (k) {
         case 0:
@@ -1295,6 +1306,18 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
             f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
             f.answer = frac(x.d, x.n);
             f.wrong = {fa(x), frac(x.n, x.d + 1), frac(x.d + 1, x.n)};
+            break;
+        case 3:
+            f.stem = L(u"如果") + fi(x) + L(u"×") + fi(Fr{x.d, x.n}) + L(u"＝1，那么这两个数互为{}。");
+            f.answer = L(u"倒数");
+            f.wrong = {L(u"因数"), L(u"倍数")};
+            f.fraction = false;
+            f.forms = FormFill | FormChoice;
+            break;
+        case 4:
+            f.stem = L(u"一个数的倒数是") + fi(x) + L(u"，这个数是{}。");
+            f.answer = frac(x.d, x.n);
+            f.wrong = {fa(x), frac(x.n, x.d + x.n), frac(x.d + 1, x.n)};
             break;
         default:
             f.stem = L(u"乘积是{}的两个数互为倒数。");

@@ -567,7 +567,24 @@ Fact tensOnes(Random &r, const TopicContext &c)
     const bool order = c.sectionAbout({u"数的顺序", u"比较大小", u"大小比较"});
     // Sections on making up, reading and writing numbers leave comparing to the section on order.
     const bool makeUp = !order && c.sectionAbout({u"数的组成", u"读数", u"写数"});
-    switch (order ? 2 + r.below(4) : makeUp ? QList<int>{0, 1, 2, 4, 5}.at(r.below(5)) : r.below(6)) {
+    switch (order ? 2 + r.below(4) : makeUp ? QList<int>{0, 1, 2, 4, 5, 6}.at(r.below(6)) : r.below(6)) {
+    case 6:
+        // Reading and writing the number in words.
+        if (r.below(2)) {
+            f.stem = num(n) + QStringLiteral("读作{}。");
+            f.answer = readNumber(n);
+            f.wrong = {readNumber(ones * 10 + tens), readNumber(n + 10 <= limit ? n + 10 : n - 10)};
+        } else {
+            f.stem = readNumber(n) + QStringLiteral("写作{}。");
+            f.answer = num(n);
+            f.wrong = {num(ones * 10 + tens), num(tens * 100 + ones), num(n + 1)};
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.wrong.removeAll(readNumber(n));
+        f.hint = QStringLiteral("十位上是几就读几十，个位上是几就读几；个位是0不读。");
+        f.level = 1;
+        break;
     case 0:
         f.stem = num(tens) + QStringLiteral("个十和") + num(ones) + QStringLiteral("个一组成的数是{}。");
         f.answer = num(n);
