@@ -752,6 +752,43 @@ Fact percent(Random &r, const TopicContext &c)
     // A section about one kind of problem asks that kind, or the percentage of a number it rests on.
     const int own = c.sectionAbout({u"折扣"}) ? 4 : c.sectionAbout({u"利率", u"利息"}) ? 5
                   : c.sectionAbout({u"税率", u"纳税"}) ? 6 : c.sectionAbout({u"成数"}) ? 7 : -1;
+    // The meaning of a percentage: reading and writing it, and what it stands for, before
+    // converting and using it.
+    if (own < 0 && c.sectionAbout({u"百分数的意义", u"百分数的认识"}) && !c.sectionAbout({u"互化", u"应用", u"解决问题"})) {
+        const int p = r.below(4) ? r.rnd(1, 300) : r.rnd(1, 1000);
+        const QString shown = r.below(4) ? num(p) : dec(p, 1);
+        const bool tenth = !shown.contains(QLatin1Char('.')) ? false : true;
+        const QString spoken = QStringLiteral("百分之") + (tenth ? chineseNumber(p / 10) + QStringLiteral("点") + chineseNumber(p % 10) : chineseNumber(p));
+        switch (r.below(3)) {
+        case 0:
+            f.stem = shown + QStringLiteral("%读作{}。");
+            f.answer = spoken;
+            f.wrong = {QStringLiteral("百分之") + (tenth ? chineseNumber(p / 10) : chineseNumber(p + 1)), chineseNumber(tenth ? p / 10 : p) + QStringLiteral("%")};
+            f.forms = FormChoice | FormJudge;
+            break;
+        case 1:
+            f.stem = spoken + QStringLiteral("写作{}。");
+            f.answer = shown + QStringLiteral("%");
+            f.wrong = {shown, num(tenth ? p : p * 10) + QStringLiteral("%"), QStringLiteral("1/") + shown};
+            break;
+        default: {
+            const int part = r.rnd(1, 100);
+            f.stem = QStringLiteral("把一个正方形平均分成100个小格，涂色的有") + num(part) + QStringLiteral("格，涂色部分占整个正方形的{}%。");
+            f.answer = num(part);
+            f.wrong = {num(100 - part), num(part * 10), dec(part, 2)};
+            f.hint = QStringLiteral("百分数表示一个数是另一个数的百分之几：100格里的几格，就是百分之几。");
+            f.level = 1;
+            f.wrong.removeDuplicates();
+            f.wrong.removeAll(f.answer);
+            return f;
+        }
+        }
+        f.hint = QStringLiteral("百分数的读法和写法：先读“百分之”，再读百分号前面的数；写时在数后面加上“%”。");
+        f.level = 1;
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        return f;
+    }
     if (own >= 0)
         kind = r.below(10) < 7 ? own : 2;
     else if (c.sectionAbout({u"互化"}))
@@ -784,6 +821,9 @@ Fact percent(Random &r, const TopicContext &c)
     case 2: {
         const int p = pick(r, QList<int>{10, 20, 25, 30, 40, 50, 60, 75, 80}), base = r.rnd(1, 20) * 20;
         f.stem = num(base) + QStringLiteral("的") + num(p) + QStringLiteral("%是{}。");
+        // A section of problems asks it as a story.
+        if (c.sectionAbout({u"解决问题"}))
+            f.stem = QStringLiteral("图书室有") + num(base) + QStringLiteral("本书，其中") + num(p) + QStringLiteral("%是故事书，故事书有{}本。");
         f.answer = num(base * p / 100);
         f.wrong = nearWrongs(r, base * p / 100, 2, 1);
         f.wrong << num(base * 100 / p);
