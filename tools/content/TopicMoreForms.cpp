@@ -39,6 +39,32 @@ QStringList wrongsInSteps(Random &r, long long value, long long a, long long b, 
     return out;
 }
 
+// How the terms of a sum or a difference are related: from a known equation to another one,
+// and the name of the term a relation gives.
+Fact termRelation(const QString &known, const QString &asked, long long answer, const QStringList &wrong, const QString &hint, int level)
+{
+    Fact f;
+    f.stem = L(u"已知") + known + L(u"，那么") + asked + L(u"＝{}。");
+    f.answer = num(answer);
+    f.wrong = wrong;
+    f.hint = hint;
+    f.level = level;
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+Fact termName(const QString &stem, const QString &answer, const QStringList &wrong, const QString &hint)
+{
+    Fact f;
+    f.stem = stem;
+    f.answer = answer;
+    f.wrong = wrong;
+    f.forms = FormChoice | FormJudge;
+    f.hint = hint;
+    f.level = 2;
+    return f;
+}
+
 Fact moreAddition(Random &r, const TopicContext &c)
 {
     const int limit = sectionNumberLimit(c);
@@ -57,23 +83,11 @@ Fact moreAddition(Random &r, const TopicContext &c)
     // A section on the meaning of addition asks how the sum and its addends are related.
     if (c.sectionAbout({u"各部分间的关系"})) {
         kind = QList<int>{2, 3, 5, 6}.at(r.below(4));
-        if (kind == 5) {
-            f.stem = L(u"已知") + num(a) + L(u"＋") + num(b) + L(u"＝") + num(s) + L(u"，那么") + num(s) + L(u"－") + num(a) + L(u"＝{}。");
-            f.answer = num(b);
-            f.wrong = {num(a), num(s), num(s + a)};
-            f.hint = L(u"和减去一个加数，等于另一个加数。");
-            dropRepeatedWrongs(f);
-            return f;
-        }
-        if (kind == 6) {
-            f.stem = L(u"在加法里，和－一个加数＝{}。");
-            f.answer = L(u"另一个加数");
-            f.wrong = {L(u"和"), L(u"差"), L(u"减数")};
-            f.forms = FormChoice | FormJudge;
-            f.hint = L(u"加法和减法互为逆运算。");
-            f.level = 2;
-            return f;
-        }
+        if (kind == 5)
+            return termRelation(num(a) + L(u"＋") + num(b) + L(u"＝") + num(s), num(s) + L(u"－") + num(a), b, {num(a), num(s), num(s + a)},
+                                L(u"和减去一个加数，等于另一个加数。"), f.level);
+        if (kind == 6)
+            return termName(L(u"在加法里，和－一个加数＝{}。"), L(u"另一个加数"), {L(u"和"), L(u"差"), L(u"减数")}, L(u"加法和减法互为逆运算。"));
     }
     // A section of word problems asks a story, never a bare sum.
     if (c.sectionAbout({u"解决问题"}))
@@ -138,23 +152,11 @@ Fact moreSubtraction(Random &r, const TopicContext &c)
     // A section on the meaning of subtraction asks how the parts of a difference are related.
     if (c.sectionAbout({u"各部分间的关系"})) {
         kind = QList<int>{3, 4, 6, 7}.at(r.below(4));
-        if (kind == 6) {
-            f.stem = L(u"已知") + num(a) + L(u"－") + num(b) + L(u"＝") + num(d) + L(u"，那么") + num(a) + L(u"－") + num(d) + L(u"＝{}。");
-            f.answer = num(b);
-            f.wrong = {num(d), num(a), num(a + d)};
-            f.hint = L(u"被减数减去差，等于减数。");
-            dropRepeatedWrongs(f);
-            return f;
-        }
-        if (kind == 7) {
-            f.stem = L(u"在减法里，差＋减数＝{}。");
-            f.answer = L(u"被减数");
-            f.wrong = {L(u"和"), L(u"减数"), L(u"差")};
-            f.forms = FormChoice | FormJudge;
-            f.hint = L(u"减法是加法的逆运算。");
-            f.level = 2;
-            return f;
-        }
+        if (kind == 6)
+            return termRelation(num(a) + L(u"－") + num(b) + L(u"＝") + num(d), num(a) + L(u"－") + num(d), b, {num(d), num(a), num(a + d)},
+                                L(u"被减数减去差，等于减数。"), f.level);
+        if (kind == 7)
+            return termName(L(u"在减法里，差＋减数＝{}。"), L(u"被减数"), {L(u"和"), L(u"减数"), L(u"差")}, L(u"减法是加法的逆运算。"));
     }
     if (c.sectionAbout({u"解决问题"}))
         kind = 0;
