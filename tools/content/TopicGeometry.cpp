@@ -1187,7 +1187,9 @@ Fact circles(Random &r, const TopicContext &c)
     Fact f;
     const int rad = r.rnd(1, 11);
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("米"), QStringLiteral("分米")});
-    switch (r.below(5)) {
+    // 圆的周长 and 圆的面积 each measure their own.
+    const int kind = c.sectionAbout({u"圆的面积"}) ? (r.below(2) ? 1 : 4) : c.sectionAbout({u"圆的周长"}) ? QList<int>{0, 3, 2}.at(r.below(3)) : r.below(5);
+    switch (kind) {
     case 0:
         f.picture = picture::circle(QStringLiteral("r＝") + num(rad) + unit, false);
         f.stem = QStringLiteral("图中圆的周长是{}") + unit + QStringLiteral("。（π取3.14）");

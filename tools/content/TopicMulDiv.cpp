@@ -698,7 +698,9 @@ Fact factors(Random &r, const TopicContext &c)
         f.wrong.removeAll(f.answer);
         return f;
     }
-    switch (firstSection ? 0 : r.below(6)) {
+    // The signs of divisibility ask signs and odd or even numbers, not the count of factors.
+    const bool signs = c.sectionAbout({u"2、5、3的倍数的特征"});
+    switch (firstSection ? 0 : signs ? (r.below(3) ? 4 : 5) : r.below(6)) {
     case 0: {
         const int n = pick(r, QList<int>{12, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 45, 48, 50, 54, 60, 64, 72});
         const int count = divisorCount(n);
