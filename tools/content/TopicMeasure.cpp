@@ -74,7 +74,9 @@ Fact money(Random &r, const TopicContext &c)
     // In the first year sums and change stay within 20 (the sums up to 100 come later).
     const bool small = c.volume <= 2;
     Fact f;
-    switch (r.below(5)) {
+    // Getting to know the money converts and counts it; paying and change are the next section's.
+    const bool meeting = c.named(QStringLiteral("认识人民币"));
+    switch (meeting ? r.below(2) : r.below(5)) {
     case 0:
         return convert(r, {{u"元", u"角", 10}, {u"角", u"分", 10}}, 1, QStringLiteral(""));
     case 1: {
