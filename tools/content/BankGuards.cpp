@@ -275,7 +275,7 @@ const ScopeRule scopeRules[] = {
     {u"(?<![\\d.])\\d+/\\d+(?![\\d.])|几分之", u"分数|几分之|分一分|分饼|分苹果|比萨|分物", u"分数"},
     {u"(?<![\\d）)\\w])－\\d", u"负数|正负数", u"负数"},
     // Fractions are multiplied and divided after they are added and subtracted.
-    {u"(?<![\\d.])\\d+/\\d+\\s*[×÷]|[×÷]\\s*\\d+/\\d+(?![\\d.])", u"分数乘|分数除|倒数", u"分数乘除法"},
+    {u"(?<![\\d.])\\d+/\\d+）?\\s*[×÷]|[×÷]\\s*（?\\d+/\\d+(?![\\d.])", u"分数乘|分数除|倒数", u"分数乘除法"},
     {u"垂直|垂线", u"垂直|垂线|相交", u"垂直"},
     {u"内角和|两个内?角分别是|问号处的角|顶角是\\d", u"内角和", u"三角形的内角和"},
     // Ideas taught by a later section of their unit: the three sides of a triangle, the property
@@ -291,6 +291,13 @@ const ScopeRule scopeRules[] = {
     {u"质数|合数", u"质数|合数|素数", u"质数和合数"},
     {u"公倍数", u"公倍数|通分", u"公倍数"},
     {u"公因数", u"公因数|约分", u"公因数"},
+    // Interest and discounts are uses of percentages taught after their meaning.
+    {u"利息|利率|本金", u"利率|利息|百分数的应用|这月我当家", u"利率"},
+    {u"打[一二三四五六七八九]+折|[一二三四五六七八九]+折出售", u"折扣|打折|百分数的应用|这月我当家", u"折扣"},
+    // Odd and even numbers come with the sign of 2.
+    {u"奇数|偶数", u"奇数|偶数|2的倍数|2、5的倍数|2、5、3的倍数|倍数的特征", u"奇数和偶数"},
+    // Primes and composites follow 因数和倍数 in a section of their own.
+    {u"质数|合数|素数", u"质数|合数|素数", u"质数和合数"},
     // 0 has its own section in the first term; sums with 0 wait for it.
     {u"(?<![\\d.])0(?![\\d.])", u" 0 |0的认识|认识0|有关0|0的加减|小猫吃鱼|认识10以内的数|10以内数的认识", u"0"},
     {u"内项|外项|解比例|组成比例", u"比例的意义|比例的基本性质|比例的认识|解比例", u"比例的基本性质", true},
@@ -612,7 +619,9 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
         if (isArithmeticText(bare) && row.picture.isEmpty())
             faults << QStringLiteral("a bare calculation in ") + sectionName;
         // A calculation told by the names of its terms is still no story.
-        static const RE termsOnly(QStringLiteral("^(?:一个加数是|被减数是|一个因数是|被除数是)\\d|^\\d+里面有(?:（　+）|\\d+)个\\d|用到的乘法口诀"));
+        // "16的3/4是（　　）" and "360的30%是（　　）" are calculations too.
+        static const RE termsOnly(QStringLiteral("^(?:一个加数是|被减数是|一个因数是|被除数是)\\d|^\\d+里面有(?:（　+）|\\d+)个\\d|用到的乘法口诀"
+                                                 "|^\\d+的\\d+(?:/\\d+|%)是"));
         if (bare.contains(termsOnly) && row.picture.isEmpty())
             faults << QStringLiteral("a calculation told by its terms in ") + sectionName;
     }

@@ -29,7 +29,7 @@ Fact decimalIntro(Random &r, const TopicContext &c)
     Fact f;
     // Comparing and adding decimals have sections of their own; the first one reads prices.
     int kind = r.below(5);
-    if (c.sectionAbout({u"加减"}))
+    if (c.sectionAbout({u"加减", u"加、减", u"加法", u"减法"}))
         kind = c.sectionAbout({u"解决问题"}) ? 5 + r.below(2) : pick(r, QList<int>{2, 2, 5, 6});
     else if (c.sectionAbout({u"大小比较"}))
         kind = r.below(3) ? 3 : pick(r, QList<int>{0, 4});
@@ -64,6 +64,7 @@ Fact decimalIntro(Random &r, const TopicContext &c)
         f.stem = num(yuan) + QStringLiteral("元") + num(jiao) + QStringLiteral("角＝{}元");
         f.answer = dec(yuan * 10 + jiao, 1);
         f.wrong = {num(yuan) + QStringLiteral(".0") + num(jiao), num(yuan * 10 + jiao), dec(jiao * 10 + yuan, 1)};
+        f.wrong.removeAll(f.answer);
         f.hint = QStringLiteral("1角是十分之一元，写成0.1元。");
         f.level = 2;
         break;
@@ -308,6 +309,21 @@ Fact decimalAddSub(Random &r, const TopicContext &c)
     const long long av = sa == scale ? a : a * (scale == 2 ? 10 : 1);
     const bool plus = r.below(2) || av < b;
     Fact f;
+    // A section of mixed additions and subtractions asks three numbers, left to right.
+    if (c.sectionAbout({u"混合运算"}) && r.below(3) != 0) {
+        const long long d = r.rnd(10, scale == 1 ? 100 : 1000);
+        const bool plusFirst = r.below(2);
+        const long long v = plusFirst ? av + b - d : av - b + d;
+        if ((plusFirst && av + b <= d) || (!plusFirst && av <= b))
+            return decimalAddSub(r, c);
+        f.stem = dec(av, scale) + (plusFirst ? QStringLiteral("＋") : QStringLiteral("－")) + dec(b, sb) + (plusFirst ? QStringLiteral("－") : QStringLiteral("＋"))
+                 + dec(d, scale) + QStringLiteral("＝{}");
+        f.answer = dec(v, scale);
+        f.wrong = decWrongs(r, v, scale);
+        f.hint = QStringLiteral("没有括号，从左往右依次计算；小数点要对齐。");
+        f.level = 3;
+        return f;
+    }
     if (r.below(6) == 0) {
         const long long price1 = r.rnd(150, 2000), price2 = r.rnd(150, 2000);
         f.stem = QStringLiteral("一本笔记本") + dec(price1, 2) + QStringLiteral("元，一支钢笔") + dec(price2, 2) + QStringLiteral("元，买这两样一共要{}元。");
@@ -371,12 +387,16 @@ Fact decimalDivide(Random &r, const TopicContext &c)
     const int sq = r.below(2) ? 1 : 2;
     long long d;
     int sd;
-    // A section names whether its divisors are whole numbers or decimals.
-    const bool wholeDivisor = c.sectionAbout({u"除数是整数"}) || (r.below(2) && !c.sectionAbout({u"除数是小数"}));
-    if (wholeDivisor) {
+    // A section on dividing by a decimal always has a decimal divisor.
+    const bool byDecimal = c.sectionAbout({u"除以小数", u"除数是小数"});
+    const bool byWhole = c.sectionAbout({u"除数是整数", u"除以整数"});
+    if (byWhole || (!byDecimal && r.below(2))) {
         d = r.rnd(2, 13); sd = 0;
     } else {
         d = r.rnd(2, 40); sd = 1;
+        // 3.0 would be the whole number 3: a decimal divisor has tenths.
+        if (byDecimal && d % 10 == 0)
+            ++d;
     }
     const long long product = q * d;  // scale sq + sd
     f.stem = dec(product, sq + sd) + QStringLiteral("÷") + dec(d, sd) + QStringLiteral("＝{}");
@@ -387,7 +407,8 @@ Fact decimalDivide(Random &r, const TopicContext &c)
     f.level = 3 + sd;
     // A price a kilogram of oranges really has: from 2 to 30 yuan.
     const bool fairPrice = q >= 2 * (sq == 1 ? 10 : 100) && q <= 30 * (sq == 1 ? 10 : 100);
-    if (fairPrice && r.below(5) == 0) {
+    // Money has two decimal places at most.
+    if (fairPrice && sq + sd <= 2 && r.below(5) == 0) {
         f.stem = QStringLiteral("妈妈用") + dec(product, sq + sd) + QStringLiteral("元买了") + dec(d, sd) + QStringLiteral("千克橘子，每千克{}元。");
         f.level = 4;
     }
@@ -461,6 +482,76 @@ Fact fractionIntro(Random &r, const TopicContext &c)
     const int parts = r.rnd(2, 10), shaded = r.rnd(1, parts);
     // Comparing unit fractions is the idea of the sections that compare or first meet 几分之一.
     const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.named(QStringLiteral("几分之一"));
+    // Using fractions: a fraction of a number of things (12个桃的1/3), told as a story or asked bare.
+    if (c.sectionAbout({u"简单应用", u"简单的应用", u"几分之几是多少", u"几分之一是多少"})) {
+        const int d = r.rnd(2, 7), k = r.rnd(2, 6), n = d * k;
+        const int a = r.rnd(1, d);
+        const QString who = childName(r);
+        switch (r.below(4)) {
+        case 0:
+            f.stem = num(n) + QStringLiteral("个桃的1/") + num(d) + QStringLiteral("是{}个。");
+            f.answer = num(k);
+            f.wrong = {num(n - k), num(d), num(k + 1)};
+            f.hint = QStringLiteral("把") + num(n) + QStringLiteral("个桃平均分成") + num(d) + QStringLiteral("份，1份是几个？");
+            f.level = 2;
+            break;
+        case 1:
+            f.stem = QStringLiteral("有") + num(n) + QStringLiteral("个苹果，平均分成") + num(d) + QStringLiteral("份，每份是这些苹果的{}。");
+            f.answer = frac(1, d);
+            f.wrong = {frac(1, n), frac(k, n + 1), num(k)};
+            f.fraction = true;
+            f.hint = QStringLiteral("把这些苹果看作一个整体，平均分成几份，每份就是它的几分之一。分数用“/”输入。");
+            f.level = 2;
+            break;
+        case 2:
+            if (a == 1 || gcd(a, d) != 1)
+                return fractionIntro(r, c);
+            f.stem = who + QStringLiteral("有") + num(n) + QStringLiteral("张画片，送给同学其中的") + fracInline(a, d) + QStringLiteral("，送了{}张。");
+            f.answer = num(k * a);
+            f.wrong = {num(k), num(n - k * a), num(k * a + a)};
+            f.hint = QStringLiteral("先求") + num(n) + QStringLiteral("张的1/") + num(d) + QStringLiteral("是几张，再求这样的") + num(a) + QStringLiteral("份。");
+            f.level = 4;
+            break;
+        default:
+            if (a == 1 || gcd(a, d) != 1)
+                return fractionIntro(r, c);
+            f.stem = QStringLiteral("一根绳子长") + num(n) + QStringLiteral("米，用去了它的") + fracInline(a, d) + QStringLiteral("，用去了{}米。");
+            f.answer = num(k * a);
+            f.wrong = {num(n - k * a), num(k), num(a * d)};
+            f.hint = QStringLiteral("把") + num(n) + QStringLiteral("米平均分成") + num(d) + QStringLiteral("份，用去了其中的") + num(a) + QStringLiteral("份。");
+            f.level = 3;
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        return f;
+    }
+    // Adding and subtracting fractions of one denominator, and taking a part from the whole.
+    if (c.sectionAbout({u"简单计算", u"简单的计算", u"分数的加减"}) && r.below(3) != 0) {
+        const int d = r.rnd(3, 10), a = r.rnd(1, d), b = r.rnd(1, d);
+        if (a == b)
+            return fractionIntro(r, c);
+        const bool whole = r.below(3) == 0;
+        const int hi = qMax(a, b), lo = qMin(a, b);
+        // Third-graders do not simplify yet: the difference stays in lowest terms.
+        if (gcd(whole ? d - lo : hi - lo, d) != 1)
+            return fractionIntro(r, c);
+        if (whole) {
+            f.stem = QStringLiteral("1－") + num(lo) + QStringLiteral("/") + num(d) + QStringLiteral("＝{}");
+            f.answer = frac(d - lo, d);
+            f.wrong = {frac(d - lo, 1 + d), frac(1, d)};
+            f.hint = QStringLiteral("把1看作") + num(d) + QStringLiteral("/") + num(d) + QStringLiteral("，再用分子相减。分数用“/”输入。");
+        } else {
+            f.stem = num(hi) + QStringLiteral("/") + num(d) + QStringLiteral("－") + num(lo) + QStringLiteral("/") + num(d) + QStringLiteral("＝{}");
+            f.answer = frac(hi - lo, d);
+            f.wrong = {frac(hi - lo, 2 * d), frac(hi + lo, d)};
+            f.hint = QStringLiteral("分母相同的分数相减，分母不变，分子相减。分数用“/”输入。");
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.fraction = true;
+        f.level = 3;
+        return f;
+    }
     // Sums of fractions wait for their own lesson where the unit only shares and compares.
     const bool adds = !c.sectionAbout({u"分一分", u"分数的大小比较"});
     int kind = compares ? r.below(5) : pick(r, QList<int>{0, 1, 2, 4});
@@ -562,8 +653,12 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
         f.level = 2;
         return f;
     }
-    // A section about one idea asks mostly about it; 分数与除法 and the conversions ask only about it.
-    if (r.below(10) < 7 || c.sectionAbout({u"分数与除法", u"分数和小数的互化"})) {
+    // A section about one idea asks mostly about it; 分数的意义 and 互化 ask nothing else.
+    if (c.sectionAbout({u"分数的意义"}) && !c.sectionAbout({u"性质"}))
+        kind = r.below(2) ? 4 : 5;
+    else if (c.sectionAbout({u"小数的互化"}))
+        kind = 2;
+    else if (r.below(10) < 7 || c.sectionAbout({u"分数与除法"})) {
         if (c.sectionAbout({u"约分", u"最简分数"}))
             kind = 0;
         else if (c.sectionAbout({u"基本性质"}))
@@ -580,7 +675,8 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
         const int a = r.rnd(1, 9), b = r.rnd(a + 1, 13), k = r.rnd(2, 7);
         if (gcd(a, b) != 1)
             return fractionMeaning(r, c);
-        f.stem = QStringLiteral("把") + fracInline(a * k, b * k) + QStringLiteral("化成最简分数是{}。");
+        // Written out as it stands: fracInline would show it already in lowest terms.
+        f.stem = QStringLiteral("把") + num(a * k) + QStringLiteral("/") + num(b * k) + QStringLiteral("化成最简分数是{}。");
         f.answer = frac(a, b);
         f.wrong = {QString(num(a * k / (k > 2 ? 2 : 1)) + QStringLiteral("÷") + num(b * k / (k > 2 ? 2 : 1))), frac(a + 1, b), frac(b - a, b)};
         f.wrong.removeDuplicates();
@@ -688,7 +784,8 @@ Fact fractionArithmetic(Random &r, const TopicContext &c)
     Fact f;
     f.fraction = true;
     const bool mul = c.about({u"分数乘法", u"分数乘", u"连乘"}) && !c.about({u"除法"});
-    const bool div = c.about({u"分数除法", u"分数除"});
+    // 倒数的认识 comes before dividing by a fraction.
+    const bool div = c.about({u"分数除法", u"分数除"}) && !c.sectionAbout({u"倒数"});
     const int d1 = r.rnd(2, 10), d2 = r.rnd(2, 10), a1 = r.rnd(1, d1), a2 = r.rnd(1, d2);
     if (gcd(a1, d1) != 1 || gcd(a2, d2) != 1)
         return fractionArithmetic(r, c);
@@ -873,6 +970,43 @@ Fact percent(Random &r, const TopicContext &c)
     // A section about one kind of problem asks that kind, or the percentage of a number it rests on.
     const int own = c.sectionAbout({u"折扣"}) ? 4 : c.sectionAbout({u"利率", u"利息"}) ? 5
                   : c.sectionAbout({u"税率", u"纳税"}) ? 6 : c.sectionAbout({u"成数"}) ? 7 : -1;
+    // The meaning of a percentage: reading and writing it, and what it stands for, before
+    // converting and using it.
+    if (own < 0 && c.sectionAbout({u"百分数的意义", u"百分数的认识"}) && !c.sectionAbout({u"互化", u"应用", u"解决问题"})) {
+        const int p = r.below(4) ? r.rnd(1, 300) : r.rnd(1, 1000);
+        const QString shown = r.below(4) ? num(p) : dec(p, 1);
+        const bool tenth = !shown.contains(QLatin1Char('.')) ? false : true;
+        const QString spoken = QStringLiteral("百分之") + (tenth ? chineseNumber(p / 10) + QStringLiteral("点") + chineseNumber(p % 10) : chineseNumber(p));
+        switch (r.below(3)) {
+        case 0:
+            f.stem = shown + QStringLiteral("%读作{}。");
+            f.answer = spoken;
+            f.wrong = {QStringLiteral("百分之") + (tenth ? chineseNumber(p / 10) : chineseNumber(p + 1)), chineseNumber(tenth ? p / 10 : p) + QStringLiteral("%")};
+            f.forms = FormChoice | FormJudge;
+            break;
+        case 1:
+            f.stem = spoken + QStringLiteral("写作{}。");
+            f.answer = shown + QStringLiteral("%");
+            f.wrong = {shown, num(tenth ? p : p * 10) + QStringLiteral("%"), QStringLiteral("1/") + shown};
+            break;
+        default: {
+            const int part = r.rnd(1, 100);
+            f.stem = QStringLiteral("把一个正方形平均分成100个小格，涂色的有") + num(part) + QStringLiteral("格，涂色部分占整个正方形的{}%。");
+            f.answer = num(part);
+            f.wrong = {num(100 - part), num(part * 10), dec(part, 2)};
+            f.hint = QStringLiteral("百分数表示一个数是另一个数的百分之几：100格里的几格，就是百分之几。");
+            f.level = 1;
+            f.wrong.removeDuplicates();
+            f.wrong.removeAll(f.answer);
+            return f;
+        }
+        }
+        f.hint = QStringLiteral("百分数的读法和写法：先读“百分之”，再读百分号前面的数；写时在数后面加上“%”。");
+        f.level = 1;
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        return f;
+    }
     if (own >= 0)
         kind = r.below(10) < 7 ? own : 2;
     else if (c.sectionAbout({u"互化"}))
@@ -1023,9 +1157,9 @@ Fact ratio(Random &r, const TopicContext &c)
         b = r.rnd(1, 10);
     const int k = r.rnd(2, 13);
     // Each section its own idea: what a ratio is, simplifying it, sharing by it.
-    const bool meaning = c.sectionAbout({u"比的意义"}) && !c.sectionAbout({u"基本性质", u"化简", u"应用"});
+    const bool meaning = c.sectionAbout({u"比的意义", u"比的认识", u"生活中的比"}) && !c.sectionAbout({u"基本性质", u"化简", u"应用"});
     const bool simplify = c.sectionAbout({u"比的基本性质", u"比的化简"}) && !c.sectionAbout({u"应用"});
-    const bool sharing = c.sectionAbout({u"比的应用", u"按比分配"});
+    const bool sharing = c.sectionAbout({u"比的应用", u"按比分配", u"按比例分配"});
     const int kind = meaning ? pick(r, QList<int>{1, 4, 5}) : simplify ? pick(r, QList<int>{0, 0, 3, 1}) : sharing ? pick(r, QList<int>{2, 6, 7}) : r.below(4);
     switch (kind) {
     case 4: {

@@ -159,6 +159,7 @@ Fact planeMaking(Random &r, const TopicContext &)
 }
 
 Fact parallelsFacts(Random &r, const TopicContext &c);
+Fact quadrilaterals(Random &r);
 
 // Parallelograms and trapezoids in the fourth year: what makes them, their heights, special kinds.
 // A section about parallelograms alone says nothing of trapezoids.
@@ -226,6 +227,9 @@ Fact plane(Random &r, const TopicContext &c)
         return quadFacts(r, c);
     if (c.volume >= 7 && c.sectionAbout({u"平行", u"垂直", u"垂线", u"相交"}))
         return parallelsFacts(r, c);
+    // The third year's 四边形: four sides and four angles, and what rectangles and squares have.
+    if (c.volume >= 5 && c.volume <= 6 && c.sectionAbout({u"四边形"}) && !c.sectionAbout({u"平行四边形", u"梯形"}))
+        return quadrilaterals(r);
     QStringList names{QStringLiteral("三角形"), QStringLiteral("正方形"), QStringLiteral("长方形"), QStringLiteral("圆")};
     if (c.volume >= 3)
         names << QStringLiteral("平行四边形");
@@ -272,7 +276,8 @@ Fact firstAngles(Random &r, const TopicContext &c)
     const bool kinds = c.sectionAbout({u"直角", u"锐角", u"钝角"});
     Fact f;
     f.level = 2;
-    int kind = r.below(kinds ? 12 : 7);
+    // The right-angle section sorts and finds angles; counting a shape's angles belongs to 认识角.
+    int kind = kinds ? 7 + r.below(5) : r.below(7);
     // Cutting a corner off a sheet of paper is a second-year puzzle; the fourth year's rays and
     // angles count angles made of rays instead.
     if (kind == 5 && c.volume >= 7)
@@ -437,6 +442,50 @@ Fact knownFact(Random &r, const Known *list, int count, const QString &hint, int
     f.hint = hint;
     f.level = level;
     return f;
+}
+
+// The third year's 四边形: a drawing that is or is not one, and what rectangles and squares have.
+Fact quadrilaterals(Random &r)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    Fact f;
+    f.level = 2;
+    if (r.below(3) == 0) {
+        const QString name = pickText(r, {L(u"三角形"), L(u"正方形"), L(u"长方形"), L(u"圆"), L(u"平行四边形")});
+        const bool four = name != L(u"三角形") && name != L(u"圆");
+        f.picture = picture::planeShape(name);
+        f.stem = L(u"图中的图形{}四边形。");
+        f.answer = four ? L(u"是") : L(u"不是");
+        f.wrong = {four ? L(u"不是") : L(u"是")};
+        f.forms = FormChoice | FormFill;
+        f.hint = L(u"由4条线段围成的图形是四边形。");
+        f.level = 1;
+        return f;
+    }
+    if (r.below(2)) {
+        // The sides of a rectangle or a square with their own lengths.
+        const int a = r.rnd(4, 13), b = r.rnd(2, a);
+        if (r.below(2)) {
+            f.stem = L(u"一个长方形长") + num(a) + L(u"厘米，宽") + num(b) + L(u"厘米，和长相对的边长{}厘米。");
+            f.answer = num(a);
+            f.wrong = {num(b), num(a + b), num(2 * a)};
+        } else {
+            f.stem = L(u"一个正方形的一条边长") + num(b) + L(u"厘米，和它相邻的边长{}厘米。");
+            f.answer = num(b);
+            f.wrong = {num(2 * b), num(4 * b), num(b + 1)};
+        }
+        f.hint = L(u"长方形对边相等，正方形4条边都相等。");
+        return f;
+    }
+    static const Known known[] = {{u"四边形有{}条边、4个角。", u"4", u"3|5"},
+                                  {u"长方形的对边{}。", u"相等", u"不相等"},
+                                  {u"正方形的4条边都{}。", u"相等", u"不相等"},
+                                  {u"长方形和正方形的4个角都是{}。", u"直角", u"锐角|钝角"},
+                                  {u"正方形是特殊的{}。", u"长方形", u"三角形|圆"},
+                                  {u"长方形长的一组对边叫做长，短的一组对边叫做{}。", u"宽", u"高|边长"},
+                                  {u"正方形每条边的长度叫做它的{}。", u"边长", u"长|宽"},
+                                  {u"用4根同样长的小棒首尾相连，可以围成一个{}。", u"正方形", u"三角形|圆"}};
+    return knownFact(r, known, int(std::size(known)), L(u"长方形对边相等，正方形4条边都相等，它们的4个角都是直角。"), 2);
 }
 
 // Segments, rays and lines: their ends, whether they can be measured, lines through points.
@@ -1138,7 +1187,9 @@ Fact circles(Random &r, const TopicContext &c)
     Fact f;
     const int rad = r.rnd(1, 11);
     const QString unit = pickText(r, {QStringLiteral("厘米"), QStringLiteral("米"), QStringLiteral("分米")});
-    switch (r.below(5)) {
+    // 圆的周长 and 圆的面积 each measure their own.
+    const int kind = c.sectionAbout({u"圆的面积"}) ? (r.below(2) ? 1 : 4) : c.sectionAbout({u"圆的周长"}) ? QList<int>{0, 3, 2}.at(r.below(3)) : r.below(5);
+    switch (kind) {
     case 0:
         f.picture = picture::circle(QStringLiteral("r＝") + num(rad) + unit, false);
         f.stem = QStringLiteral("图中圆的周长是{}") + unit + QStringLiteral("。（π取3.14）");
@@ -1658,8 +1709,10 @@ Fact directions(Random &r, const TopicContext &c)
     QStringList pool = places;
     const QString centre = pool.takeAt(r.below(int(pool.size())));
     QList<picture::CompassItem> items;
-    QList<int> dirs{0, 1, 2, 3, 4, 5, 6, 7};
-    const int n = r.rnd(3, 5);
+    // The first section knows 东、南、西、北 only; 东北 and the others come next.
+    const bool mainOnly = c.sectionAbout({u"东、南、西、北", u"东南西北"}) && !c.sectionAbout({u"东北", u"西北", u"东南", u"西南"});
+    QList<int> dirs = mainOnly ? QList<int>{0, 2, 4, 6} : QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    const int n = mainOnly ? r.rnd(3, 4) : r.rnd(3, 5);
     for (int i = 0; i < n; ++i)
         items << picture::CompassItem{pool.takeAt(r.below(int(pool.size()))), dirs.takeAt(r.below(int(dirs.size())))};
     const auto &ask = items.at(r.below(int(items.size())));
@@ -1678,7 +1731,7 @@ Fact directions(Random &r, const TopicContext &c)
         f.level = 2;
     }
     const int d = names.indexOf(f.answer);
-    f.wrong = {names[(d + 4) % 8], names[(d + 2) % 8], names[(d + 1) % 8]};
+    f.wrong = {names[(d + 4) % 8], names[(d + 2) % 8], mainOnly ? names[(d + 6) % 8] : names[(d + 1) % 8]};
     return f;
 }
 

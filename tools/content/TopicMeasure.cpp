@@ -74,7 +74,9 @@ Fact money(Random &r, const TopicContext &c)
     // In the first year sums and change stay within 20 (the sums up to 100 come later).
     const bool small = c.volume <= 2;
     Fact f;
-    switch (r.below(5)) {
+    // Getting to know the money converts and counts it; paying and change are the next section's.
+    const bool meeting = c.named(QStringLiteral("认识人民币"));
+    switch (meeting ? r.below(2) : r.below(5)) {
     case 0:
         return convert(r, {{u"元", u"角", 10}, {u"角", u"分", 10}}, 1, QStringLiteral(""));
     case 1: {
@@ -336,7 +338,9 @@ Fact length(Random &r, const TopicContext &c)
         return own;
     // The second-grade 测量 unit knows only 厘米 and 米.
     const bool upper = c.volume >= 5 || c.about({u"毫米", u"分米", u"千米"});
-    switch (r.below(4)) {
+    // A section on the centimetre comes before the metre: measuring and adding centimetres.
+    const bool centimetres = !upper && c.sectionAbout({u"认识厘米", u"厘米的认识"}) && !c.sectionAbout({u"认识米", u"米有多长", u"1米"});
+    switch (centimetres ? 2 + r.below(2) : r.below(4)) {
     case 0: {
         if (upper)
             return convert(r, {{u"米", u"厘米", 100}, {u"分米", u"厘米", 10}, {u"厘米", u"毫米", 10}, {u"千米", u"米", 1000}, {u"米", u"分米", 10}}, 2,
@@ -382,6 +386,16 @@ Fact length(Random &r, const TopicContext &c)
             // The sum stays within 100, the numbers a second-grader has learnt.
             if (a + b > 100)
                 return length(r, c);
+            if (centimetres && r.below(2)) {
+                f.stem = QStringLiteral("一根彩带长") + num(a) + QStringLiteral("厘米，剪去") + num(a / 2) + QStringLiteral("厘米，还剩{}厘米。");
+                f.answer = num(a - a / 2);
+                f.wrong = nearWrongs(r, a - a / 2, 3, 1);
+                f.hint = QStringLiteral("从原来的长度里去掉剪去的部分，用减法。");
+                f.level = 2;
+                f.wrong.removeDuplicates();
+                f.wrong.removeAll(f.answer);
+                return f;
+            }
             f.stem = num(a) + QStringLiteral("厘米＋") + num(b) + QStringLiteral("厘米＝{}厘米");
             f.answer = num(a + b);
             f.wrong = nearWrongs(r, a + b, 3, 1);
@@ -667,8 +681,29 @@ Fact calendar(Random &r, const TopicContext &c)
     Fact f;
     // The 24-hour clock belongs to its own section; the other sections keep to years, months and days.
     int kind = r.below(5);
+    // Reading the 24-hour clock both ways and the hours between two times.
+    if (c.sectionAbout({u"24时"}) && r.below(2)) {
+        const int h = r.rnd(13, 24);
+        if (r.below(2)) {
+            f.stem = num(h) + QStringLiteral("时就是下午（或晚上）{}时。");
+            f.answer = num(h - 12);
+            f.wrong = {num(h), num(h - 10), num(h - 11)};
+            f.hint = QStringLiteral("下午的时刻减去12，就是普通计时法的时刻。");
+            f.level = 2;
+        } else {
+            const int from = r.rnd(7, 12), to = r.rnd(13, 22);
+            f.stem = QStringLiteral("商店") + num(from) + QStringLiteral("时开门，") + num(to) + QStringLiteral("时关门，一天营业{}小时。");
+            f.answer = num(to - from);
+            f.wrong = {num(to - from + 1), num(to - 12 - from < 0 ? from - (to - 12) : to - 12 - from), num(to + from)};
+            f.hint = QStringLiteral("用24时计时法表示的时刻，经过的时间＝结束时刻－开始时刻。");
+            f.level = 3;
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        return f;
+    }
     if (c.sectionAbout({u"24时"}))
-        kind = r.below(7) ? 2 : kind;
+        kind = 2;
     else if (kind == 2 && !c.sectionAbout({u"复习", u"整理", u"练习"}))
         kind = pick(r, QList<int>{0, 1, 3, 4});
     switch (kind) {

@@ -39,6 +39,32 @@ QStringList wrongsInSteps(Random &r, long long value, long long a, long long b, 
     return out;
 }
 
+// How the terms of a sum or a difference are related: from a known equation to another one,
+// and the name of the term a relation gives.
+Fact termRelation(const QString &known, const QString &asked, long long answer, const QStringList &wrong, const QString &hint, int level)
+{
+    Fact f;
+    f.stem = L(u"已知") + known + L(u"，那么") + asked + L(u"＝{}。");
+    f.answer = num(answer);
+    f.wrong = wrong;
+    f.hint = hint;
+    f.level = level;
+    dropRepeatedWrongs(f);
+    return f;
+}
+
+Fact termName(const QString &stem, const QString &answer, const QStringList &wrong, const QString &hint)
+{
+    Fact f;
+    f.stem = stem;
+    f.answer = answer;
+    f.wrong = wrong;
+    f.forms = FormChoice | FormJudge;
+    f.hint = hint;
+    f.level = 2;
+    return f;
+}
+
 Fact moreAddition(Random &r, const TopicContext &c)
 {
     const int limit = sectionNumberLimit(c);
@@ -54,6 +80,15 @@ Fact moreAddition(Random &r, const TopicContext &c)
     // "比……多" comes after the first sums of the first term.
     if (kind == 1 && limit <= 10)
         kind = 2;
+    // A section on the meaning of addition asks how the sum and its addends are related.
+    if (c.sectionAbout({u"各部分间的关系"})) {
+        kind = QList<int>{2, 3, 5, 6}.at(r.below(4));
+        if (kind == 5)
+            return termRelation(num(a) + L(u"＋") + num(b) + L(u"＝") + num(s), num(s) + L(u"－") + num(a), b, {num(a), num(s), num(s + a)},
+                                L(u"和减去一个加数，等于另一个加数。"), f.level);
+        if (kind == 6)
+            return termName(L(u"在加法里，和－一个加数＝{}。"), L(u"另一个加数"), {L(u"和"), L(u"差"), L(u"减数")}, L(u"加法和减法互为逆运算。"));
+    }
     // A section of word problems asks a story, never a bare sum.
     if (c.sectionAbout({u"解决问题"}))
         kind = 0;
@@ -114,6 +149,15 @@ Fact moreSubtraction(Random &r, const TopicContext &c)
     int kind = r.below(6);
     if (kind == 1 && limit <= 10)
         kind = 4;
+    // A section on the meaning of subtraction asks how the parts of a difference are related.
+    if (c.sectionAbout({u"各部分间的关系"})) {
+        kind = QList<int>{3, 4, 6, 7}.at(r.below(4));
+        if (kind == 6)
+            return termRelation(num(a) + L(u"－") + num(b) + L(u"＝") + num(d), num(a) + L(u"－") + num(d), b, {num(d), num(a), num(a + d)},
+                                L(u"被减数减去差，等于减数。"), f.level);
+        if (kind == 7)
+            return termName(L(u"在减法里，差＋减数＝{}。"), L(u"被减数"), {L(u"和"), L(u"减数"), L(u"差")}, L(u"减法是加法的逆运算。"));
+    }
     if (c.sectionAbout({u"解决问题"}))
         kind = 0;
     switch (kind) {
@@ -189,6 +233,11 @@ Fact moreSplit(Random &r, const TopicContext &c)
     Fact f;
     f.answer = num(n - a);
     f.wrong = nearWrongs(r, n - a, 3, 0);
+    // No wrong answer beyond the number being split (no 6 when splitting 5).
+    f.wrong.removeIf([n](const QString &w) { return w.toInt() > n; });
+    for (int w = 0; f.wrong.size() < 2 && w <= n; ++w)
+        if (w != n - a && !f.wrong.contains(num(w)))
+            f.wrong << num(w);
     f.level = 2;
     switch (r.below(4)) {
     case 0:
@@ -318,7 +367,12 @@ Fact moreMultiply(Random &r, const TopicContext &c)
     Fact f;
     f.level = 3;
     int kind = r.below(7);
-    if (c.sectionAbout({u"积的变化规律"}) && r.below(3))
+    // How a product changes, and how the parts of a product are related, are whole sections.
+    if (c.sectionAbout({u"积的变化规律"}))
+        kind = QList<int>{7, 8, 11, 12}.at(r.below(4));
+    else if (c.sectionAbout({u"各部分间的关系"}))
+        kind = QList<int>{0, 1, 9, 10}.at(r.below(4));
+    else if (c.sectionAbout({u"积的变化规律"}) && r.below(3))
         kind = 7 + r.below(2);
     else if (c.sectionAbout({u"各部分间的关系", u"乘、除法的意义"}) && r.below(3))
         kind = 9 + r.below(2);
@@ -401,6 +455,28 @@ Fact moreMultiply(Random &r, const TopicContext &c)
         f.level = 3;
         break;
     }
+    case 11: {
+        const int k = r.rnd(2, 6);
+        f.stem = L(u"两个数的积是") + num(p) + L(u"，一个因数乘") + num(k) + L(u"，另一个因数不变，积是{}。");
+        f.answer = num(p * k);
+        f.wrong = {num(p), num(p + k), num(p * k * k)};
+        f.hint = L(u"一个因数不变，另一个因数乘几，积也乘几。");
+        f.level = 3;
+        break;
+    }
+    case 12: {
+        const int k = r.rnd(2, 6);
+        const bool both = r.below(2);
+        f.stem = both ? L(u"一个因数乘") + num(k) + L(u"，另一个因数除以") + num(k) + L(u"，积{}。")
+                      : L(u"一个因数不变，另一个因数除以") + num(k) + L(u"，积{}。");
+        f.answer = both ? L(u"不变") : L(u"也除以") + num(k);
+        f.wrong = both ? QStringList{L(u"乘") + num(k), L(u"除以") + num(k), L(u"乘") + num(k * k)}
+                       : QStringList{L(u"不变"), L(u"乘") + num(k), L(u"除以") + num(k * k)};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"试一试：") + times(a * k, b) + L(u"和") + times(a, b) + L(u"。");
+        f.level = 4;
+        break;
+    }
     case 9:
         f.stem = L(u"因为") + times(a, b) + L(u"＝") + num(p) + L(u"，所以") + over(p, a) + L(u"＝{}。");
         f.answer = num(b);
@@ -469,7 +545,10 @@ Fact moreDivide(Random &r, const TopicContext &c)
     Fact f;
     f.level = 3;
     int kind = r.below(6);
-    if (c.sectionAbout({u"商的变化规律", u"商不变"}) && r.below(3))
+    // A section on how a quotient changes asks nothing else.
+    if (c.sectionAbout({u"商的变化规律"}))
+        kind = QList<int>{6, 7, 9}.at(r.below(3));
+    else if (c.sectionAbout({u"商的变化规律", u"商不变"}) && r.below(3))
         kind = 6 + r.below(2);
     else if (c.about({u"试商"}) && r.below(2))
         kind = 8;
@@ -533,6 +612,15 @@ Fact moreDivide(Random &r, const TopicContext &c)
         f.wrong = {num(q * k), num(q * k * k), num(q + k)};
         f.hint = L(u"被除数和除数同时乘相同的数（0除外），商不变。");
         f.level = 4;
+        break;
+    }
+    case 9: {
+        const int k = pick(r, QList<int>{2, 5, 10});
+        f.stem = L(u"两个数相除的商是") + num(q) + L(u"，被除数和除数都除以") + num(k) + L(u"，商是{}。");
+        f.answer = num(q);
+        f.wrong = {num(q * k), num(q / k > 0 ? q / k : q + 1), num(q + k)};
+        f.hint = L(u"被除数和除数同时除以相同的数（0除外），商不变。");
+        f.level = 3;
         break;
     }
     case 7: {
@@ -785,7 +873,12 @@ Fact moreLaws(Random &r, const TopicContext &c)
     const int a = r.rnd(12, 99), b = r.rnd(12, 99), d = r.rnd(2, 9);
     const QStringList names{L(u"加法交换律"), L(u"加法结合律"), L(u"乘法交换律"), L(u"乘法结合律"), L(u"乘法分配律")};
     int law = r.below(5);
-    if (c.sectionAbout({u"交换律"}))
+    // A section on the laws of addition (or of multiplication) keeps to those laws.
+    if (c.sectionAbout({u"加法运算定律"}) && !c.sectionAbout({u"乘法"}))
+        law = r.below(2);
+    else if (c.sectionAbout({u"乘法运算定律"}) && !c.sectionAbout({u"加法"}))
+        law = 2 + r.below(3);
+    else if (c.sectionAbout({u"交换律"}))
         law = c.sectionAbout({u"乘法交换律"}) && !c.sectionAbout({u"加法"}) ? 2 : (r.below(2) ? 0 : 2);
     else if (c.sectionAbout({u"加法结合律"}))
         law = 1;
@@ -926,7 +1019,10 @@ Fact moreDecimalMultiply(Random &r, const TopicContext &c)
     Fact f;
     f.level = 3;
     int kind = r.below(6);
-    if (c.sectionAbout({u"近似数"}) && r.below(3))
+    // 积的近似数 rounds a product; it may first count the product's decimal places.
+    if (c.sectionAbout({u"积的近似数"}))
+        kind = r.below(4) ? 6 : 1;
+    else if (c.sectionAbout({u"近似数"}) && r.below(3))
         kind = 6;
     else if (c.sectionAbout({u"小数点搬家"}) && r.below(3))
         kind = 0;
@@ -947,7 +1043,7 @@ Fact moreDecimalMultiply(Random &r, const TopicContext &c)
     case 1:
         f.stem = dec(a, sa) + L(u"×") + dec(b, sb) + L(u"的积有{}位小数。");
         if (p % 10 == 0)
-            return {};
+            return c.sectionAbout({u"积的近似数"}) ? moreDecimalMultiply(r, c) : Fact{};
         f.answer = num(sp);
         f.wrong = {num(sp + 1), num(qMax(0, sp - 1)), num(sp + 2)};
         f.hint = L(u"因数中一共有几位小数，积就有几位小数。");
@@ -998,7 +1094,7 @@ Fact moreDecimalMultiply(Random &r, const TopicContext &c)
         const int keep = sp - 1;
         const long long rounded = roundTo(p, sp, keep);
         if (p % 10 == 0)
-            return {};
+            return c.sectionAbout({u"积的近似数"}) ? moreDecimalMultiply(r, c) : Fact{};
         f.stem = dec(a, sa) + L(u"×") + dec(b, sb) + L(u"的积保留") + chineseNumber(keep).replace(L(u"二"), L(u"两")) + L(u"位小数约是{}。");
         // Written with its kept zeros ("2.30"): the places the question asks for.
         f.answer = QString::number(rounded / pow10(keep)) + L(u".") + QString::number(rounded % pow10(keep)).rightJustified(keep, QLatin1Char('0'));
@@ -1017,7 +1113,49 @@ Fact moreDecimalDivide(Random &r, const TopicContext &c)
     Fact f;
     f.level = 3;
     int kind = r.below(6);
-    if (c.sectionAbout({u"近似"}) && r.below(2))
+    // Dividing by a decimal: the quotient compared with the dividend, else the topic's own
+    // divisions, whose divisors are decimals there.
+    if (c.sectionAbout({u"除以小数", u"除数是小数"})) {
+        if (r.below(2))
+            return {};
+        kind = 2;
+    } else if (c.sectionAbout({u"除数是整数", u"除以整数"})) {
+        // Its word problems and remainders come later: the topic's own divisions by whole numbers,
+        // or a length shared equally.
+        if (r.below(2))
+            return {};
+        const int parts = r.rnd(2, 10);
+        const long long q = r.rnd(11, 100);  // tenths
+        f.stem = L(u"把") + dec(q * parts, 1) + L(u"米长的彩带平均剪成") + num(parts) + L(u"段，每段长{}米。");
+        f.answer = dec(q, 1);
+        f.wrong = {dec(q, 2), dec(q * 10, 1), dec(q + 1, 1)};
+        f.hint = L(u"平均分用除法：") + dec(q * parts, 1) + L(u"÷") + num(parts) + L(u"，商的小数点和被除数的小数点对齐。");
+        f.level = 3;
+        dropRepeatedWrongs(f);
+        return f;
+    } else if (c.sectionAbout({u"商的近似数"})) {
+        // A quotient that goes on, rounded to whole numbers, tenths or hundredths.
+        const int a = r.rnd(10, 100);
+        const int b = pick(r, QList<int>{3, 6, 7, 9, 11, 12});
+        if ((a * 1000) % b == 0)
+            return moreDecimalDivide(r, c);
+        const int keep = r.below(3);
+        long long p = 1;
+        for (int i = 0; i < keep; ++i)
+            p *= 10;
+        const long long rounded = (a * p * 10 / b + 5) / 10;
+        const auto shown = [&](long long v) {
+            return keep == 0 ? num(v) : QString::number(v / p) + L(u".") + QString::number(v % p).rightJustified(keep, QLatin1Char('0'));
+        };
+        static const char16_t *ways[] = {u"的商保留整数约是{}。", u"的商保留一位小数约是{}。", u"的商精确到百分位约是{}。"};
+        f.stem = over(a, b) + L(ways[keep]);
+        f.answer = shown(rounded);
+        f.wrong = {shown(a * p / b == rounded ? rounded + 1 : a * p / b), shown(rounded * 10), shown(rounded + 2)};
+        f.hint = L(u"多除出一位，再用“四舍五入”法取近似值。");
+        f.level = 4;
+        dropRepeatedWrongs(f);
+        return f;
+    } else if (c.sectionAbout({u"近似"}) && r.below(2))
         kind = 0;
     else if (c.sectionAbout({u"循环小数", u"除得尽"}) && r.below(2))
         kind = 1;
@@ -1162,10 +1300,11 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
     const bool reciprocal = c.sectionAbout({u"倒数"});
     const bool mul = (c.about({u"分数乘", u"连乘"}) || c.sectionAbout({u"分数与整数相乘"})) && !c.sectionAbout({u"除"}) && !reciprocal;
     const bool div = c.about({u"分数除", u"除以分数", u"几分之几是多少求"}) && !reciprocal && !mul;
-    const bool mixed = c.sectionAbout({u"混合运算", u"四则"});
+    // 分数加减混合运算 mixes additions and subtractions only; products come with 分数乘法.
+    const bool mixed = c.sectionAbout({u"混合运算", u"四则"}) && !c.sectionAbout({u"加减混合"});
     const bool same = c.sectionAbout({u"同分母"}) || c.volume <= 6;
     const Fr x = properFraction(r, 2, 9), y = properFraction(r, 2, 9);
-    const int k = r.below(4);
+    const int k = r.below(reciprocal ? 6 : 4);
     if (reciprocal) {
         switch (k) {
         case 0:
@@ -1185,6 +1324,18 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
             f.forms = FormFill | FormChoice;  // a filled-in missing number reads as a plain sum
             f.answer = frac(x.d, x.n);
             f.wrong = {fa(x), frac(x.n, x.d + 1), frac(x.d + 1, x.n)};
+            break;
+        case 3:
+            f.stem = L(u"如果") + fi(x) + L(u"×") + fi(Fr{x.d, x.n}) + L(u"＝1，那么这两个数互为{}。");
+            f.answer = L(u"倒数");
+            f.wrong = {L(u"因数"), L(u"倍数")};
+            f.fraction = false;
+            f.forms = FormFill | FormChoice;
+            break;
+        case 4:
+            f.stem = L(u"一个数的倒数是") + fi(x) + L(u"，这个数是{}。");
+            f.answer = frac(x.d, x.n);
+            f.wrong = {fa(x), frac(x.n, x.d + x.n), frac(x.d + 1, x.n)};
             break;
         default:
             f.stem = L(u"乘积是{}的两个数互为倒数。");
@@ -1440,6 +1591,70 @@ Fact moreFractionMeaning(Random &r, const TopicContext &c)
 {
     Fact f;
     f.level = 2;
+    // The meaning of a fraction: the unit "1" shared equally, a fraction as a quotient, one
+    // number as a fraction of another.
+    if (c.sectionAbout({u"分数的意义"}) && !c.sectionAbout({u"性质"})) {
+        const int d = r.rnd(3, 10), len = r.rnd(2, 10);
+        f.fraction = true;
+        switch (r.below(3)) {
+        case 0:
+            if (gcd(len, d) != 1)
+                return moreFractionMeaning(r, c);
+            f.stem = L(u"把一根") + num(len) + L(u"米长的绳子平均分成") + num(d) + L(u"段，每段长{}米。");
+            f.answer = frac(len, d);
+            f.wrong = {frac(1, d), frac(d, len), frac(len, d + 1)};
+            f.hint = L(u"每段的长度＝绳子的长度÷段数，商可以用分数表示。分数用“/”输入。");
+            f.level = 3;
+            break;
+        case 1:
+            f.stem = L(u"把") + num(len) + L(u"个苹果平均分给") + num(d) + L(u"个小朋友，每人分到这些苹果的{}。");
+            f.answer = frac(1, d);
+            f.wrong = {frac(len, d), frac(1, len), frac(d, len)};
+            f.wrong.removeAll(f.answer);
+            f.hint = L(u"把这些苹果看作单位“1”，平均分成") + num(d) + L(u"份，每人分到其中的1份。分数用“/”输入。");
+            break;
+        default: {
+            const int boys = r.rnd(10, 30), girls = r.rnd(10, 30);
+            if (gcd(boys, boys + girls) != 1)
+                return moreFractionMeaning(r, c);
+            f.stem = L(u"一个班有男生") + num(boys) + L(u"人，女生") + num(girls) + L(u"人，男生人数占全班人数的{}。");
+            f.answer = frac(boys, boys + girls);
+            f.wrong = {frac(boys, girls), frac(girls, boys + girls)};
+            f.hint = L(u"男生人数÷全班人数。分数用“/”输入。");
+            f.level = 4;
+        }
+        }
+        dropRepeatedWrongs(f);
+        return f;
+    }
+    // Fractions and decimals turned into each other, and compared once turned.
+    if (c.sectionAbout({u"小数的互化", u"分数和小数"})) {
+        static const int dens[] = {2, 4, 5, 8, 10, 20, 25};
+        const int d = dens[r.below(int(std::size(dens)))], n = r.rnd(1, d);
+        if (gcd(n, d) != 1)
+            return moreFractionMeaning(r, c);
+        // The decimal has as many places as it takes 10, 100 or 1000 to be a multiple of d.
+        int places = 0;
+        long long p = 1;
+        for (; (n * p) % d != 0; p *= 10)
+            ++places;
+        const QString decimal = dec(n * p / d, places);
+        f.fraction = false;
+        if (r.below(3) == 0) {
+            const long long other = n * p / d + (r.below(2) ? 1 : -1) * r.rnd(1, 3);
+            // A whole number on the other side would compare with 1, not with a decimal.
+            if (other <= 0 || other % p == 0)
+                return moreFractionMeaning(r, c);
+            return relationFact(num(n) + L(u"/") + num(d), dec(other, places), n * p / d, other, 3, L(u"先把分数化成小数，再比较。"));
+        }
+        f.stem = num(n) + L(u"/") + num(d) + L(u"化成小数是{}。");
+        f.answer = decimal;
+        f.wrong = {dec(n * p / d + 1, places), QString::number(n) + L(u".") + QString::number(d), dec(n * 10, 1) == decimal ? dec(d, 1) : dec(n * 10, 1)};
+        f.hint = L(u"用分子除以分母，或者把分母化成10、100、1000。");
+        f.level = 3;
+        dropRepeatedWrongs(f);
+        return f;
+    }
     int kind = r.below(9);
     // Sections of the meaning, of fractions as quotients and of the conversions keep to the topic's own forms.
     if (c.sectionAbout({u"分数单位", u"分数与除法", u"分数和小数的互化"}))
@@ -1588,9 +1803,14 @@ Fact moreFractionIntro(Random &r, const TopicContext &c)
     // A set taken as a whole and the comparison of fractions are the topic's own forms there.
     if (c.sectionAbout({u"一个整体", u"分数的大小比较"}))
         return f;
+    // A section on using fractions takes the fraction of a number from the topic's own questions.
+    if (c.sectionAbout({u"简单应用", u"简单的应用", u"几分之几是多少", u"几分之一是多少"}))
+        return f;
+    // Calculating with fractions counts their fraction units.
+    const bool calculates = c.sectionAbout({u"简单计算", u"简单的计算"});
     const int d = r.rnd(2, 10), a = r.rnd(1, d);
     f.level = 2;
-    switch (r.below(4)) {
+    switch (calculates ? 1 + r.below(2) : r.below(4)) {
     case 0:
         f.stem = L(u"把一张纸平均分成") + num(d) + L(u"份，每份是这张纸的{}。");
         f.answer = frac(1, d);
@@ -1600,7 +1820,7 @@ Fact moreFractionIntro(Random &r, const TopicContext &c)
         break;
     case 1:
         if (gcd(a, d) != 1 || a == 1)
-            return moreFractionIntro(r, {});
+            return moreFractionIntro(r, c);
         f.stem = fracInline(a, d) + L(u"里面有{}个1/") + num(d) + L(u"。");
         f.answer = num(a);
         f.wrong = {num(d), num(a + 1), num(d - a)};
@@ -1615,7 +1835,7 @@ Fact moreFractionIntro(Random &r, const TopicContext &c)
     default: {
         const int b = r.rnd(1, d);
         if (a == b)
-            return moreFractionIntro(r, {});
+            return moreFractionIntro(r, c);
         return relationFact(num(a) + L(u"/") + num(d), num(b) + L(u"/") + num(d), a, b, 2, L(u"分母相同，分子大的分数大。"));
     }
     }
@@ -1698,11 +1918,13 @@ Fact moreSets(Random &r, const TopicContext &)
     return f;
 }
 
-Fact moreOptimise(Random &r, const TopicContext &)
+Fact moreOptimise(Random &r, const TopicContext &c)
 {
     Fact f;
     f.level = 4;
-    switch (r.below(3)) {
+    // Frying fish goes with 烙饼; queueing at a tap and making tea go with 沏茶.
+    const bool cakes = c.sectionAbout({u"烙饼"}), tea = c.sectionAbout({u"沏茶"});
+    switch (cakes && !tea ? 0 : tea && !cakes ? 1 + r.below(2) : r.below(3)) {
     case 0: {
         const int side = r.rnd(2, 6);
         f.stem = L(u"平底锅每次最多能煎2条鱼，每条鱼两面各要煎") + num(side) + L(u"分钟，煎3条鱼至少要{}分钟。");
@@ -1931,7 +2153,9 @@ void addMoreForms(TopicTable &t)
             // Sections whose idea only these forms practise take them every time.
             const bool owned = (sameLevel && c.sectionAbout({u"同级"})) || (id == QStringLiteral("multiply") && c.sectionAbout({u"有趣的算式"}))
                                || (id == QStringLiteral("laws") && c.sectionAbout({u"小数"}))
-                               || (storyIds.contains(id) && c.sectionAbout({u"解决问题"}));
+                               || (storyIds.contains(id) && c.sectionAbout({u"解决问题"}))
+                               || (storyIds.contains(id) && c.sectionAbout({u"各部分间的关系", u"积的变化规律", u"商的变化规律", u"积的近似数", u"商的近似数"}))
+                               || (id == QStringLiteral("fracarith") && c.sectionAbout({u"倒数"}));
             if (r.below(100) < share || owned) {
                 const Fact f = make(r, c);
                 if (f.valid())

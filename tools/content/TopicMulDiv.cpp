@@ -46,27 +46,59 @@ Fact timesTable(Random &r, const TopicContext &c)
 {
     const auto [lo, hi] = tableRange(c);
     int a = r.rnd(lo, hi + 1);
-    int b = r.rnd(1, 10);
+    // The rhymes of a number run up to that number times itself (五五二十五 ends the 5s).
+    int b = r.rnd(1, hi + 1);
     if (r.below(2))
         std::swap(a, b);
     Fact f;
     // Before the rhymes, products are found by adding equal numbers.
     const bool firstLook = c.sectionAbout({u"乘法的初步认识"}) && !c.sectionAbout({u"口诀"});
-    if (firstLook && r.below(4) == 0) {
-        QStringList terms;
-        for (int i = 0; i < a; ++i)
-            terms << num(b);
-        f.stem = terms.join(QStringLiteral("＋")) + QStringLiteral("＝") + num(b) + QStringLiteral("×{}");
-        f.answer = num(a);
-        f.wrong = nearWrongs(r, a, 2, 1);
-        f.wrong << num(a * b);
+    // A first look at multiplication writes equal addends as a product; the rhymes come later.
+    if (firstLook && r.below(2)) {
+        const int n = r.rnd(2, 6), v = r.rnd(2, 6);
+        QStringList addends;
+        for (int k = 0; k < n; ++k)
+            addends << num(v);
+        if (r.below(2)) {
+            f.stem = addends.join(QStringLiteral("＋")) + QStringLiteral("，写成乘法算式是") + num(v) + QStringLiteral("×{}。");
+            f.answer = num(n);
+            f.wrong = {num(v), num(n + 1), num(n * v)};
+            f.hint = QStringLiteral("有几个") + num(v) + QStringLiteral("相加，就乘几。");
+        } else {
+            f.stem = addends.join(QStringLiteral("＋")) + QStringLiteral("是{}个") + num(v) + QStringLiteral("相加。");
+            f.answer = num(n);
+            f.wrong = {num(v), num(n + 1), num(n - 1)};
+            f.hint = QStringLiteral("数一数加号连着几个") + num(v) + QStringLiteral("。");
+        }
         f.wrong.removeDuplicates();
         f.wrong.removeAll(f.answer);
-        f.hint = QStringLiteral("有几个") + num(b) + QStringLiteral("相加，就乘几。");
-        f.level = 2;
+        f.level = 1;
         return f;
     }
-    switch (firstLook ? pick(r, QList<int>{0, 2, 5}) : r.below(6)) {
+    // 乘加、乘减: a product and one more addition or subtraction, multiplying first.
+    if (c.sectionAbout({u"乘加", u"乘减"})) {
+        const int p = a * b;
+        const int d = r.rnd(1, 10);
+        const bool minus = c.sectionAbout({u"乘减"}) && (!c.sectionAbout({u"乘加"}) || r.below(2)) && d < p;
+        const int v = minus ? p - d : p + d;
+        if (r.below(2)) {
+            f.stem = times(a, b) + (minus ? QStringLiteral("－") : QStringLiteral("＋")) + num(d) + QStringLiteral("＝{}");
+            f.hint = QStringLiteral("先算乘法") + times(a, b) + QStringLiteral("，再算") + (minus ? QStringLiteral("减法。") : QStringLiteral("加法。"));
+        } else {
+            f.stem = QStringLiteral("有") + num(a) + QStringLiteral("盘苹果，每盘") + num(b) + QStringLiteral("个，")
+                     + (minus ? QStringLiteral("吃了") : QStringLiteral("又拿来")) + num(d) + QStringLiteral("个，现在有{}个苹果。");
+            f.hint = QStringLiteral("先求") + num(a) + QStringLiteral("个") + num(b) + QStringLiteral("是多少，再") + (minus ? QStringLiteral("减去") : QStringLiteral("加上"))
+                     + num(d) + QStringLiteral("。");
+        }
+        f.answer = num(v);
+        f.wrong = {num(minus ? p + d : p - d), num(p), num(v + 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.wrong.removeIf([](const QString &w) { return w.toInt() <= 0; });
+        f.level = 3;
+        return f;
+    }
+    switch (firstLook ? 2 * r.below(2) : r.below(6)) {
     case 0:
         f.stem = num(a) + QStringLiteral("个") + num(b) + QStringLiteral("相加，和是{}。");
         f.answer = num(a * b);
@@ -134,7 +166,7 @@ Fact divideTable(Random &r, const TopicContext &c)
     const int a = b * q;
     Fact f;
     // Sharing equally comes before the division sign.
-    const bool sharingOnly = c.sectionAbout({u"平均分"}) && !c.sectionAbout({u"除"});
+    const bool sharingOnly = c.sectionAbout({u"除法的初步认识"}) || (c.sectionAbout({u"平均分"}) && !c.sectionAbout({u"除"}));
     switch (sharingOnly ? r.below(3) : r.below(5)) {
     case 0:
         f.stem = QStringLiteral("把") + num(a) + QStringLiteral("个桃平均分给") + num(b) + QStringLiteral("只小猴，每只小猴分到{}个。");
@@ -794,15 +826,18 @@ Fact factors(Random &r, const TopicContext &c)
         return primes(r);
     // The first sections of the unit keep to their own idea.
     const bool threeSign = c.sectionAbout({u"3的倍数的特征"}) && !c.sectionAbout({u"2、5"});
-    const bool twoFiveSign = c.sectionAbout({u"2、5的倍数的特征"});
-    if (c.sectionAbout({u"倍数和因数的意义"}))
+    const bool twoFiveSign = c.sectionAbout({u"2、5的倍数的特征", u"2、5、3的倍数的特征"});
+    // The first section of the unit: what factors and multiples are, before the signs of
+    // divisibility, primes and common factors.
+    const bool firstSection = c.sectionAbout({u"因数和倍数", u"因数与倍数", u"倍数与因数"}) && !c.sectionAbout({u"特征", u"质数", u"公", u"奇数", u"偶数"});
+    if (c.sectionAbout({u"倍数和因数的意义"}) || (firstSection && r.below(3) != 0))
         return factorMeaning(r, 0, 2);
     if (c.sectionAbout({u"找因数"}) && r.below(3))
         return factorMeaning(r, 1, 2);
     if ((threeSign || twoFiveSign) && r.below(2) == 0)
         return factorMeaning(r, 2, threeSign ? 3 : pick(r, QList<int>{2, 5}));
     Fact f;
-    switch (threeSign ? 4 : twoFiveSign ? (r.below(2) ? 4 : 5) : c.sectionAbout({u"找因数"}) ? 0
+    switch (firstSection ? 0 : threeSign ? 4 : twoFiveSign ? (r.below(2) ? 4 : 5) : c.sectionAbout({u"找因数"}) ? 0
             : c.sectionAbout({u"公因数"}) ? 1 : c.sectionAbout({u"公倍数"}) ? 2 : r.below(6)) {
     case 0: {
         const int n = pick(r, QList<int>{12, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 45, 48, 50, 54, 60, 64, 72});

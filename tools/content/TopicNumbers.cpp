@@ -67,16 +67,50 @@ Fact compareFact(const QString &left, const QString &right, long long a, long lo
     return f;
 }
 
+QList<int> namedNumbers(const TopicContext &c);
+
 Fact counting(Random &r, const TopicContext &c)
 {
     const int limit = qMin(numberLimit(c), 20);
-    const int n = r.rnd(limit <= 5 ? 1 : (limit <= 10 ? 3 : 8), limit + 1);
+    // Learning the numbers up to 10 also means saying them in order, forwards and backwards.
+    if (limit <= 10 && c.sectionAbout({u"数的顺序"}) && r.below(2)) {
+        Fact f;
+        const int kind = r.below(3);
+        if (kind == 2) {
+            const int n = r.rnd(2, limit);
+            f.stem = QStringLiteral("和") + num(n) + QStringLiteral("相邻的两个数是{}和{}。");
+            f.answer = num(n - 1) + QStringLiteral("，") + num(n + 1);
+            f.forms = FormFill;
+            f.hint = QStringLiteral("按1、2、3……的顺序想一想，") + num(n) + QStringLiteral("的前面和后面各是几。两个空的答案用逗号隔开。");
+            f.level = 2;
+            return f;
+        }
+        QList<int> seq;
+        for (int k = 1; k <= limit; ++k)
+            seq << (kind == 0 ? k : limit + 1 - k);
+        const int at = r.rnd(1, limit - 1);
+        QStringList parts;
+        for (int k = 0; k < seq.size(); ++k)
+            parts << (k == at ? QStringLiteral("{}") : num(seq[k]));
+        f.stem = QStringLiteral("按顺序填数：") + parts.join(QStringLiteral("，")) + QStringLiteral("。");
+        f.answer = num(seq[at]);
+        f.wrong = {num(seq[at - 1]), num(seq[at + 1])};
+        f.hint = kind == 0 ? QStringLiteral("从小到大，后一个数比前一个数多1。") : QStringLiteral("从大到小，后一个数比前一个数少1。");
+        f.level = 1;
+        return f;
+    }
+    // A section about its own numbers ("6和7") counts mostly those.
+    const QList<int> named = namedNumbers(c);
+    const int top = named.isEmpty() ? limit : qMin(limit, *std::max_element(named.begin(), named.end()));
+    const int n = !named.isEmpty() && r.below(3) ? pick(r, named) : r.rnd(qMin(top, limit <= 5 ? 1 : (limit <= 10 ? 3 : 8)), top + 1);
     const Thing t = randomThing(r);
     Fact f;
     f.stem = QStringLiteral("数一数，图中一共有{}") + picture::thingMeasure(t) + picture::thingName(t) + QStringLiteral("。");
     f.judgeStem = QStringLiteral("图中一共有{}") + picture::thingMeasure(t) + picture::thingName(t) + QStringLiteral("。");
     f.answer = num(n);
     f.wrong = nearWrongs(r, n, 3, 1);
+    // Wrong counts stay among the numbers the section teaches.
+    f.wrong.removeIf([limit](const QString &w) { return w.toInt() > limit; });
     f.picture = picture::counting(t, n);
     f.hint = n > 10 ? QStringLiteral("先数满10个，再接着往下数。") : QStringLiteral("用手指着一个一个地数，不重复、不遗漏。");
     f.level = n <= 5 ? 1 : (n <= 10 ? 2 : 3);
@@ -252,6 +286,11 @@ Fact splitNumber(Random &r, const TopicContext &c)
                         : num(a) + QStringLiteral("和{}合成") + num(n) + QStringLiteral("。");
     f.answer = num(n - a);
     f.wrong = nearWrongs(r, n - a, 3, 0);
+    // Wrong answers stay among the numbers the section has met (no 6 when splitting 5).
+    f.wrong.removeIf([n](const QString &w) { return w.toInt() > n; });
+    for (int w = n - a + 1; f.wrong.size() < 2 && w <= n; ++w)
+        if (!f.wrong.contains(num(w)))
+            f.wrong << num(w);
     f.hint = QStringLiteral("想一想：") + num(a) + QStringLiteral("再添上几就是") + num(n) + QStringLiteral("？");
     f.level = n <= 5 ? 1 : 2;
     return f;
@@ -564,7 +603,9 @@ Fact chain(Random &r, const TopicContext &c)
     const int top = limit <= 20 ? limit : qMin(limit, c.sectionAbout({u"三位数"}) ? 1000 : 100);
     Fact f;
     for (int tries = 0; tries < 100; ++tries) {
-        const int pattern = c.sectionAbout({u"连加"}) ? 0 : (c.sectionAbout({u"连减"}) ? 1 : c.sectionAbout({u"加减混合"}) ? 2 + r.below(2) : r.below(4));
+        // "连加　连减" asks both; "加减混合" alone mixes the signs; a section naming all three asks all.
+        const bool plus = c.sectionAbout({u"连加"}), minus = c.sectionAbout({u"连减"}), both = c.sectionAbout({u"加减混合"});
+        const int pattern = both ? (plus || minus ? r.below(4) : 2 + r.below(2)) : plus && minus ? r.below(2) : plus ? 0 : (minus ? 1 : r.below(4));
         const int a = r.rnd(1, top), b = r.rnd(1, top), d = r.rnd(1, top);
         long long v;
         QString text;
@@ -657,13 +698,17 @@ Fact zero(Random &r, const TopicContext &c)
 {
     if (c.sectionAbout({u"0的认识", u"认识0"}) && !c.sectionAbout({u"加减", u"加法", u"减法"}))
         return firstZero(r);
-    const int a = r.rnd(1, 10);
+    // Within 5 where 0 is met in the unit of 1～5.
+    const int top = qMin(numberLimit(c), 9);
+    const int a = r.rnd(1, top + 1);
+    // A wrong answer one more than the section's largest number would be a number not yet met.
+    const int other = a < top ? a + 1 : a - 1;
     Fact f;
     switch (r.below(4)) {
     case 0: f.stem = num(a) + QStringLiteral("－") + num(a) + QStringLiteral("＝{}"); f.answer = QStringLiteral("0"); f.wrong = {num(a), QStringLiteral("1")}; break;
-    case 1: f.stem = num(a) + QStringLiteral("＋0＝{}"); f.answer = num(a); f.wrong = {QStringLiteral("0"), num(a + 1)}; break;
+    case 1: f.stem = num(a) + QStringLiteral("＋0＝{}"); f.answer = num(a); f.wrong = {QStringLiteral("0"), num(other)}; break;
     case 2: f.stem = num(a) + QStringLiteral("－0＝{}"); f.answer = num(a); f.wrong = {QStringLiteral("0"), num(a - 1)}; break;
-    default: f.stem = QStringLiteral("0＋{}＝") + num(a); f.answer = num(a); f.wrong = {QStringLiteral("0"), num(a + 1)}; break;
+    default: f.stem = QStringLiteral("0＋{}＝") + num(a); f.answer = num(a); f.wrong = {QStringLiteral("0"), num(other)}; break;
     }
     f.hint = QStringLiteral("一个数加0或减0，还得这个数；一个数减它本身，得0。");
     f.level = 1;
@@ -680,9 +725,26 @@ Fact tensOnes(Random &r, const TopicContext &c)
     // A section on the order and size of numbers asks neighbours, comparisons, sequences and the
     // number line, not how a number is made up.
     const bool order = c.sectionAbout({u"数的顺序", u"比较大小", u"大小比较"});
-    // Sections that count, read and make up numbers leave comparing to the section that teaches it.
-    const bool noCompare = !order && c.sectionAbout({u"数数", u"数的组成", u"读数"});
-    switch (order ? 2 + r.below(4) : noCompare ? pick(r, QList<int>{0, 1, 2, 4, 5}) : r.below(6)) {
+    // Sections on making up, reading and writing numbers leave comparing to the section on order.
+    const bool makeUp = !order && c.sectionAbout({u"数数", u"数的组成", u"读数", u"写数"});
+    switch (order ? 2 + r.below(4) : makeUp ? QList<int>{0, 1, 2, 4, 5, 6}.at(r.below(6)) : r.below(6)) {
+    case 6:
+        // Reading and writing the number in words.
+        if (r.below(2)) {
+            f.stem = num(n) + QStringLiteral("读作{}。");
+            f.answer = readNumber(n);
+            f.wrong = {readNumber(ones * 10 + tens), readNumber(n + 10 <= limit ? n + 10 : n - 10)};
+        } else {
+            f.stem = readNumber(n) + QStringLiteral("写作{}。");
+            f.answer = num(n);
+            f.wrong = {num(ones * 10 + tens), num(tens * 100 + ones), num(n + 1)};
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.wrong.removeAll(readNumber(n));
+        f.hint = QStringLiteral("十位上是几就读几十，个位上是几就读几；个位是0不读。");
+        f.level = 1;
+        break;
     case 0:
         f.stem = num(tens) + QStringLiteral("个十和") + num(ones) + QStringLiteral("个一组成的数是{}。");
         f.answer = num(n);
@@ -744,6 +806,58 @@ Fact bigNumber(Random &r, const TopicContext &c)
 {
     const bool large = c.volume >= 7 || c.about({u"亿", u"万以上", u"多位数", u"整万"});
     Fact f;
+    // Numbers within 1000 come before the four-digit numbers: three digits at most.
+    if (!large && c.sectionAbout({u"1000以内", u"千以内"}) && !c.sectionAbout({u"万"})) {
+        const int h = r.rnd(1, 10), t = r.below(3) ? r.rnd(0, 10) : 0, o = r.below(3) ? r.rnd(0, 10) : 0;
+        const int n = h * 100 + t * 10 + o;
+        switch (r.below(5)) {
+        case 0: {
+            QString parts = num(h) + QStringLiteral("个百");
+            if (t)
+                parts += QStringLiteral("、") + num(t) + QStringLiteral("个十");
+            if (o)
+                parts += QStringLiteral("和") + num(o) + QStringLiteral("个一");
+            f.stem = parts + QStringLiteral("组成的数是{}。");
+            f.answer = num(n);
+            f.wrong = {num(h * 100 + o * 10 + t), num(h * 10 + t + o), num(n < 900 ? n + 100 : n - 100)};
+            f.hint = QStringLiteral("几个百就在百位上写几，哪一位上一个也没有，就写0。");
+            f.level = 1;
+            break;
+        }
+        case 1:
+            f.stem = num(n) + QStringLiteral("读作{}。");
+            f.answer = readNumber(n);
+            f.wrong = {readNumber(n + (o ? 10 : 1)), readNumber(((h % 9) + 1) * 100 + t * 10 + o)};
+            f.hint = QStringLiteral("从百位读起，中间有0要读“零”，末尾的0不读。");
+            f.level = 2;
+            break;
+        case 2: {
+            int m = r.rnd(100, 1000);
+            if (m == n)
+                m = n == 999 ? 998 : n + 1;
+            return relationFact(num(n), num(m), n, m, 2, QStringLiteral("位数相同，从百位比起。开口朝大数，尖角朝小数。"));
+        }
+        case 3: {
+            const bool most = r.below(2);
+            f.stem = most ? QStringLiteral("最大的三位数是{}。") : QStringLiteral("最小的三位数是{}。");
+            f.answer = most ? QStringLiteral("999") : QStringLiteral("100");
+            f.wrong = most ? QStringList{QStringLiteral("99"), QStringLiteral("900"), QStringLiteral("990")}
+                           : QStringList{QStringLiteral("101"), QStringLiteral("99"), QStringLiteral("111")};
+            f.hint = QStringLiteral("三位数的最高位是百位。");
+            f.level = 2;
+            break;
+        }
+        default:
+            f.stem = num(n) + QStringLiteral("里面有{}个百、") + num(t) + QStringLiteral("个十和") + num(o) + QStringLiteral("个一。");
+            f.answer = num(h);
+            f.wrong = {num(t), num(o), num(h * 10 + t)};
+            f.hint = QStringLiteral("百位上是几，就有几个百。");
+            f.level = 1;
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        return f;
+    }
     if (!large) {
         const int n = r.rnd(1, 10) * 1000 + r.below(2) * r.rnd(1, 10) * 100 + r.below(3) * r.rnd(1, 10) * 10 + r.below(2) * r.rnd(1, 10);
         const int th = n / 1000, h = n / 100 % 10, t = n / 10 % 10, o = n % 10;
@@ -853,6 +967,36 @@ Fact bigNumber(Random &r, const TopicContext &c)
             f.level = 3;
         }
         }
+        return f;
+    }
+    // Numbers beyond 亿 have their own section: 亿 as the unit of rewriting and rounding.
+    if (c.sectionAbout({u"亿以上"})) {
+        const long long yi = r.rnd(2, 1000), hundredMillion = 100000000LL;
+        const long long n = yi * hundredMillion + r.rnd(1, 10000) * 10000LL;
+        switch (r.below(3)) {
+        case 0:
+            f.stem = num(yi * hundredMillion) + QStringLiteral("改写成用“亿”作单位的数是{}亿。");
+            f.answer = num(yi);
+            f.wrong = {num(yi * 10), num(yi * 10000), num(yi * 100)};
+            f.hint = QStringLiteral("把亿位后面的8个0去掉，再写上“亿”字。");
+            f.level = 2;
+            break;
+        case 1: {
+            const long long rounded = (n + hundredMillion / 2) / hundredMillion;
+            f.stem = num(n) + QStringLiteral("省略亿位后面的尾数约是{}亿。");
+            f.answer = num(rounded);
+            f.wrong = {num(rounded + 1), num(rounded * 10), num(n / 10000)};
+            f.hint = QStringLiteral("看千万位上的数，用“四舍五入”法。");
+            f.level = 3;
+            break;
+        }
+        default: {
+            const long long m = n + (r.below(2) ? 1 : -1) * r.rnd(1, 100) * 1000000LL;
+            return compareFact(num(n), num(m), n, m, 2);
+        }
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
         return f;
     }
     const long long wan = r.rnd(11, 9999);

@@ -5,8 +5,51 @@
 namespace bank {
 namespace {
 
+// Simple reasoning: who holds what from two clues, and who is tallest from two comparisons.
+Fact reasoning(Random &r)
+{
+    Fact f;
+    QStringList kids{QStringLiteral("小红"), QStringLiteral("小明"), QStringLiteral("小丽"), QStringLiteral("小军"), QStringLiteral("小兰")};
+    for (int i = int(kids.size()) - 1; i > 0; --i)
+        kids.swapItemsAt(i, r.below(i + 1));
+    const QString a = kids[0], b = kids[1], c = kids[2];
+    if (r.below(2)) {
+        static const QList<QStringList> sets{{QStringLiteral("语文书"), QStringLiteral("数学书"), QStringLiteral("英语书")},
+                                             {QStringLiteral("苹果"), QStringLiteral("梨"), QStringLiteral("桃")},
+                                             {QStringLiteral("足球"), QStringLiteral("篮球"), QStringLiteral("排球")}};
+        QStringList items = pick(r, sets);
+        for (int i = int(items.size()) - 1; i > 0; --i)
+            items.swapItemsAt(i, r.below(i + 1));
+        // a holds items[0] (told), b does not hold items[1], so b holds items[2] and c items[1].
+        const bool askB = r.below(2);
+        f.stem = a + QStringLiteral("、") + b + QStringLiteral("、") + c + QStringLiteral("每人拿一样：") + items.join(QStringLiteral("、"))
+                 + QStringLiteral("。") + a + QStringLiteral("拿的是") + items[0] + QStringLiteral("，") + b + QStringLiteral("拿的不是") + items[1]
+                 + QStringLiteral("，") + (askB ? b : c) + QStringLiteral("拿的是{}。");
+        f.answer = askB ? items[2] : items[1];
+        f.wrong = {askB ? items[1] : items[2], items[0]};
+        f.hint = QStringLiteral("先排除") + a + QStringLiteral("拿的") + items[0] + QStringLiteral("，再看") + b + QStringLiteral("不拿什么。");
+        f.level = 3;
+        return f;
+    }
+    const bool taller = r.below(2);
+    const QString word = taller ? QStringLiteral("高") : QStringLiteral("矮");
+    f.stem = a + QStringLiteral("比") + b + word + QStringLiteral("，") + c + QStringLiteral("比") + a + word + QStringLiteral("，三人中最")
+             + word + QStringLiteral("的是{}。");
+    f.answer = c;
+    f.wrong = {a, b};
+    f.hint = QStringLiteral("把三个人按高矮排一排：") + c + QStringLiteral("比") + a + word + QStringLiteral("，") + a
+             + QStringLiteral("又比") + b + word + QStringLiteral("。");
+    if (!taller)
+        f.hint = QStringLiteral("把三个人排一排：") + c + QStringLiteral("比") + a + QStringLiteral("矮，") + a + QStringLiteral("又比") + b + QStringLiteral("矮。");
+    f.level = 2;
+    return f;
+}
+
 Fact pattern(Random &r, const TopicContext &c)
 {
+    // A reasoning section reasons from clues; it does not continue number patterns.
+    if (c.sectionAbout({u"推理"}))
+        return reasoning(r);
     Fact f;
     const int kind = r.below(c.volume >= 5 ? 4 : 2);
     QList<long long> seq;
@@ -49,12 +92,34 @@ Fact pattern(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact combos(Random &r, const TopicContext &)
+Fact combos(Random &r, const TopicContext &c)
 {
+    const auto L16 = [](const char16_t *t) { return QString::fromUtf16(t); };
     Fact f;
-    switch (r.below(6)) {
+    // Arranging (order counts) and choosing (order does not) each keep their own section.
+    const bool arrange = c.sectionAbout({u"排列"}) && !c.sectionAbout({u"组合"});
+    const bool choose = c.sectionAbout({u"组合"}) && !c.sectionAbout({u"排列"});
+    switch (arrange ? QList<int>{2, 4, 5, 6, 7}.at(r.below(5)) : choose ? QList<int>{0, 1, 3}.at(r.below(3)) : r.below(6)) {
+    case 6: {
+        const int n = r.rnd(3, 6);
+        f.stem = L16(u"从") + num(n) + L16(u"名同学中选出2名，分别当班长和副班长，一共有{}种不同的选法。");
+        f.answer = num(n * (n - 1));
+        f.wrong = {num(n * (n - 1) / 2), num(2 * n), num(n * (n - 1) + 1)};
+        f.hint = L16(u"先选班长，有") + num(n) + L16(u"种选法；再选副班长，还剩") + num(n - 1) + L16(u"种。");
+        f.level = 4;
+        break;
+    }
+    case 7: {
+        const int n = r.rnd(3, 6);
+        f.stem = num(n) + L16(u"个好朋友过新年，每人都给其他人各寄一张贺卡，一共要寄{}张贺卡。");
+        f.answer = num(n * (n - 1));
+        f.wrong = {num(n * (n - 1) / 2), num(n), num(n * (n - 1) + 2)};
+        f.hint = L16(u"每个人都要给另外") + num(n - 1) + L16(u"个人各寄一张。");
+        f.level = 4;
+        break;
+    }
     case 4: {
-        const int n = r.rnd(2, 3);
+        const int n = r.rnd(2, 4);
         const int ways = n == 2 ? 2 : 6;
         f.stem = num(n) + QStringLiteral("个小朋友排成一排照相，一共有{}种不同的排法。");
         f.answer = num(ways);
@@ -144,10 +209,23 @@ Fact sets(Random &r, const TopicContext &)
     return f;
 }
 
-Fact optimise(Random &r, const TopicContext &)
+Fact optimise(Random &r, const TopicContext &c)
 {
     Fact f;
-    if (r.below(2)) {
+    // 烙饼 and 沏茶 are sections of their own.
+    const bool cakes = c.sectionAbout({u"烙饼"}), tea = c.sectionAbout({u"沏茶"});
+    if (cakes && !tea && r.below(3) == 0) {
+        const int n = r.rnd(3, 10);
+        f.stem = QStringLiteral("一个锅每次最多能烙2张饼，两面都要烙，烙") + num(n) + QStringLiteral("张饼至少要烙{}次。");
+        f.answer = num(n);
+        f.wrong = {num(2 * n), num((n + 1) / 2), num(n + 1)};
+        f.hint = QStringLiteral("一共有") + num(2 * n) + QStringLiteral("个面要烙，每次烙2个面。");
+        f.level = 3;
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        return f;
+    }
+    if (cakes != tea ? cakes : r.below(2)) {
         const int n = r.rnd(2, 10), side = r.rnd(2, 6);
         // Two cakes at a time, both sides: n cakes take n turns of `side` minutes (n >= 2).
         f.stem = QStringLiteral("一个锅每次最多能烙2张饼，烙熟一张饼的两面各需要") + num(side) + QStringLiteral("分钟，烙") + num(n)

@@ -1,4 +1,6 @@
 // Sorting and counting, tables and charts, averages and chance.
+#include <algorithm>
+
 #include <QSet>
 
 #include <algorithm>
@@ -220,6 +222,29 @@ Fact average(Random &r, const TopicContext &c)
     QStringList parts;
     for (int v : values)
         parts << num(v);
+    // From the mean back to the total, and where the mean lies among the values.
+    if (r.below(3) == 0) {
+        if (r.below(2)) {
+            f.stem = QStringLiteral("小明") + chineseNumber(n) + QStringLiteral("次数学测验的平均分是") + num(mean) + QStringLiteral("分，") + chineseNumber(n)
+                     + QStringLiteral("次一共得了{}分。");
+            f.answer = num(mean * n);
+            f.wrong = {num(mean + n), num(mean * (n - 1)), num(mean * n + 10)};
+            f.hint = QStringLiteral("总数＝平均数×份数。");
+        } else {
+            const int lo = *std::min_element(values.begin(), values.end()), hi = *std::max_element(values.begin(), values.end());
+            if (lo == hi)
+                return average(r, c);
+            f.stem = parts.join(QStringLiteral("、")) + QStringLiteral("的平均数一定比") + num(lo) + QStringLiteral("{}，比") + num(hi) + QStringLiteral("小。");
+            f.answer = QStringLiteral("大");
+            f.wrong = {QStringLiteral("小")};
+            f.forms = FormFill | FormChoice;
+            f.hint = QStringLiteral("平均数在最小的数和最大的数之间。");
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.level = 2;
+        return f;
+    }
     if (r.below(2)) {
         f.stem = parts.join(QStringLiteral("、")) + QStringLiteral("这") + chineseNumber(n) + QStringLiteral("个数的平均数是{}。");
     } else {
@@ -408,10 +433,11 @@ Fact pieChartFact(Random &r, const TopicContext &c)
     case 1: {
         if ((total * shares[i]) % 100)
             return pieChartFact(r, c);
+        // The sentence reads the part off the chart, so a true/false form says what to judge.
         f.stem = (money ? QStringLiteral("小明家每月支出") : (books ? QStringLiteral("图书室一共有") : QStringLiteral("全班有"))) + num(total) + unit
-                 + QStringLiteral("，") + labels[i] + QStringLiteral("有{}") + unit + QStringLiteral("。");
+                 + QStringLiteral("，从统计图看，") + labels[i] + QStringLiteral("有{}") + unit + QStringLiteral("。");
         if (money)
-            f.stem = QStringLiteral("小明家每月支出") + num(total) + QStringLiteral("元，") + labels[i] + QStringLiteral("支出{}元。");
+            f.stem = QStringLiteral("小明家每月支出") + num(total) + QStringLiteral("元，从统计图看，") + labels[i] + QStringLiteral("支出{}元。");
         f.answer = num(total * shares[i] / 100);
         f.wrong = {num(total * shares[i] / 10), num(total - total * shares[i] / 100), num(shares[i])};
         f.hint = QStringLiteral("部分数量＝总数×这部分的百分数。");
