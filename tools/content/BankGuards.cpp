@@ -545,6 +545,72 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     static const RE bareFractionSum(QStringLiteral("^(?:判断：)?\\d+/\\d+[＋－]\\d+/\\d+＝"));
     if (has(sectionName, u"混合运算") && has(sectionName, u"分数") && !has(sectionName, u"加减") && row.text.contains(bareFractionSum))
         faults << QStringLiteral("a bare sum of two fractions in ") + sectionName;
+    // "认识1～5", "认识6～9": the numbers the section meets, and no 0 before its own section.
+    static const RE numberRange(QStringLiteral("认识(\\d+)～(\\d+)(?![\\d～])"));
+    if (const auto m = numberRange.match(sectionName); m.hasMatch() && !has(sectionName, u"分与合")) {
+        static const RE zero(QStringLiteral("(?<![\\d.])0(?![\\d.])"));
+        const long long from = m.captured(1).toLongLong(), to = m.captured(2).toLongLong();
+        const QString all = fullText(row) + QLatin1Char(' ') + row.answer;
+        if (const long long most = largestNumber(all); most > to)
+            faults << QStringLiteral("number ") + QString::number(most) + QStringLiteral(" in ") + sectionName;
+        if (from >= 1 && from < 10 && all.contains(zero))
+            faults << QStringLiteral("0 in ") + sectionName;
+    }
+    // Two two-digit numbers are added or subtracted where the section's name says so.
+    if (has(sectionName, u"两位数加两位数") || has(sectionName, u"两位数减两位数")) {
+        for (long long n : sumOperands(text))
+            if (n < 10)
+                faults << QStringLiteral("a one-digit number in ") + sectionName;
+    }
+    // A first unit of measure is met before the smaller one of its unit: no 米 in 认识厘米, no 毫米
+    // in 认识分米, no 克 in 认识千克, no 毫升 in 认识升.
+    static const std::pair<const char16_t *, RE> firstUnits[] = {
+        {u"认识厘米", RE(QStringLiteral("[\\d）:]\\s*米"))},
+        {u"认识分米", RE(QStringLiteral("[\\d）:]\\s*毫米"))},
+        {u"认识千克", RE(QStringLiteral("[\\d）:]\\s*克"))},
+        {u"认识升", RE(QStringLiteral("[\\d）:]\\s*毫升"))},
+    };
+    for (const auto &[name, later] : firstUnits)
+        if (has(sectionName, name) && (fullText(row) + QLatin1Char(' ') + row.answer).contains(later))
+            faults << QStringLiteral("a later unit in ") + sectionName;
+    // A section meeting a unit asks in that unit ("认识毫米" measures in 毫米).
+    for (const char16_t *unit : {u"毫米", u"分米", u"千米", u"毫升"})
+        if (has(sectionName, u"认识") && sectionName.contains(QStringLiteral("认识") + QString::fromUtf16(unit))
+            && !(fullText(row) + QLatin1Char(' ') + row.answer).contains(QString::fromUtf16(unit)))
+            faults << QStringLiteral("no ") + QString::fromUtf16(unit) + QStringLiteral(" in ") + sectionName;
+    // 比长短 compares lengths and 比高矮 heights, neither weighs.
+    static const RE notLength(QStringLiteral("高|矮|轻|重")), notHeight(QStringLiteral("短|长(?!颈)|轻|重"));
+    if ((has(sectionName, u"比长短") && !has(sectionName, u"高矮") && text.contains(notLength))
+        || (has(sectionName, u"比高矮") && !has(sectionName, u"长短") && text.contains(notHeight)))
+        faults << QStringLiteral("another comparison than ") + sectionName;
+    // Factors and multiples come before primes and odd and even numbers.
+    static const RE primeWords(QStringLiteral("质数|合数|奇数|偶数"));
+    if ((has(sectionName, u"因数和倍数") || has(sectionName, u"因数与倍数")) && !has(sectionName, u"质数") && !has(sectionName, u"特征")
+        && fullText(row).contains(primeWords))
+        faults << QStringLiteral("primes or odd numbers in ") + sectionName;
+    // Meeting rectangles and squares comes before measuring round them.
+    if (has(sectionName, u"长方形") && has(sectionName, u"认识") && !sectionName.contains(measureCircle) && text.contains(measureCircle))
+        faults << QStringLiteral("measuring a rectangle in ") + sectionName;
+    // Sharing equally comes before the sign ÷.
+    if (has(sectionName, u"平均分") && !has(sectionName, u"除法") && !has(sectionName, u"求商") && (text.contains(QStringLiteral("÷")) || has(text, u"除法")))
+        faults << QStringLiteral("division in ") + sectionName;
+    // A three-digit number is multiplied in "三位数乘一位数".
+    if (has(sectionName, u"三位数乘") && (text.contains(QStringLiteral("×")) || !operands.isEmpty()) && largestNumber(text) < 100)
+        faults << QStringLiteral("no three-digit number in ") + sectionName;
+    // Dividing by a decimal divides by a decimal; dividing by a whole number neither rounds nor repeats.
+    if ((has(sectionName, u"除以小数") || has(sectionName, u"除数是小数")) && text.contains(QStringLiteral("÷")) && !text.contains(decimalDivisor))
+        faults << QStringLiteral("a whole divisor in ") + sectionName;
+    static const RE roundOrRepeat(QStringLiteral("保留|精确到|循环小数|有限小数|至少需要|最多"));
+    if ((has(sectionName, u"除以整数") || has(sectionName, u"除数是整数")) && has(sectionName, u"小数") && text.contains(roundOrRepeat))
+        faults << QStringLiteral("rounding or repeating decimals in ") + sectionName;
+    // A fraction times a whole number comes before a fraction times a fraction.
+    static const RE fractionTimesFraction(QStringLiteral("\\d+/\\d+\\s*×\\s*\\d+/\\d"));
+    if ((has(sectionName, u"分数乘整数") || has(sectionName, u"分数与整数相乘")) && text.contains(fractionTimesFraction))
+        faults << QStringLiteral("a fraction times a fraction in ") + sectionName;
+    // Numbers within a thousand stay below it.
+    if (has(sectionName, u"千以内") && !has(sectionName, u"万"))
+        if (const long long most = largestNumber(text + QLatin1Char(' ') + row.answer); most > 1000)
+            faults << QStringLiteral("number ") + QString::number(most) + QStringLiteral(" in ") + sectionName;
     // Direct and inverse proportion, each in its own section.
     if (has(sectionName, u"反比例") && !has(sectionName, u"正比例") && (has(hint, u"成正比例") || has(text, u"成正比例")) && !has(text, u"反比例"))
         faults << QStringLiteral("direct proportion in ") + sectionName;

@@ -1,5 +1,7 @@
 // Decimals, fractions, percentages, ratio and proportion, negative numbers, letters and simple
 // equations. Decimals are kept as scaled integers so that every answer is exact.
+#include <algorithm>
+
 #include "TopicSupport.h"
 
 #include "Picture.h"
@@ -98,14 +100,32 @@ Fact decimalMeaning(Random &r, const TopicContext &c)
     else if (c.sectionAbout({u"近似数"}))
         kind = 1;
     else if (c.sectionAbout({u"大小比较", u"比较"}))
-        kind = r.below(3) ? 2 : 6;
+        kind = r.below(3) ? 2 : 7;
     else if (c.sectionAbout({u"单位", u"名数", u"改写"}))
         kind = 4;
     else if (c.sectionAbout({u"性质", u"化简"}))
         kind = 5;
     else if (c.sectionAbout({u"意义", u"读", u"写", u"计数单位"}))
-        kind = pick(r, QList<int>{2, 3, 6});
+        kind = pick(r, QList<int>{3, 6});
     switch (kind) {
+    case 7: {
+        // The largest or smallest of three decimals with the same digits in other places.
+        const long long a = r.rnd(11, 99);
+        QList<long long> thousandths{a * 10, a * 10 + r.rnd(1, 10), (a % 10) * 100 + (a / 10) * 10};
+        if (thousandths[2] == thousandths[0] || thousandths[2] == thousandths[1] || thousandths[2] <= 0)
+            return decimalMeaning(r, c);
+        const bool largest = r.below(2);
+        const long long answer = largest ? *std::max_element(thousandths.begin(), thousandths.end()) : *std::min_element(thousandths.begin(), thousandths.end());
+        f.stem = QStringLiteral("在") + dec(thousandths[0], 3) + QStringLiteral("、") + dec(thousandths[1], 3) + QStringLiteral("、") + dec(thousandths[2], 3)
+                 + QStringLiteral("中，最") + (largest ? QStringLiteral("大") : QStringLiteral("小")) + QStringLiteral("的数是{}。");
+        f.answer = dec(answer, 3);
+        for (long long t : thousandths)
+            if (t != answer)
+                f.wrong << dec(t, 3);
+        f.hint = QStringLiteral("先比整数部分，再依次比十分位、百分位、千分位。");
+        f.level = 3;
+        return f;
+    }
     case 6: {
         // How many of the smallest counting unit a decimal holds.
         const long long w = r.rnd(11, 1000);
@@ -303,7 +323,7 @@ Fact decimalMultiply(Random &r, const TopicContext &)
     return f;
 }
 
-Fact decimalDivide(Random &r, const TopicContext &)
+Fact decimalDivide(Random &r, const TopicContext &c)
 {
     Fact f;
     // quotient q (tenths or hundredths) times divisor d gives the dividend.
@@ -311,10 +331,14 @@ Fact decimalDivide(Random &r, const TopicContext &)
     const int sq = r.below(2) ? 1 : 2;
     long long d;
     int sd;
-    if (r.below(2)) {
+    // A section dividing by a whole number keeps to whole divisors, one dividing by a decimal to decimal ones.
+    const bool wholeDivisor = c.sectionAbout({u"除以整数", u"除数是整数"}) || (r.below(2) && !c.sectionAbout({u"除以小数", u"除数是小数"}));
+    if (wholeDivisor) {
         d = r.rnd(2, 13); sd = 0;
     } else {
         d = r.rnd(2, 40); sd = 1;
+        if (d % 10 == 0)
+            ++d;
     }
     const long long product = q * d;  // scale sq + sd
     f.stem = dec(product, sq + sd) + QStringLiteral("÷") + dec(d, sd) + QStringLiteral("＝{}");
@@ -333,13 +357,70 @@ Fact decimalDivide(Random &r, const TopicContext &)
 }
 
 // A fraction option or value is written a÷b in answers; pictures show parts of a whole.
+// A fraction of a set of things ("把12个桃平均分成4份，每份是这些桃的（　　）"), and in the
+// section that finds a fraction of a number, "12个桃的3/4是（　　）个".
+Fact fractionOfSet(Random &r, const TopicContext &c)
+{
+    const int parts = r.rnd(2, 7), each = r.rnd(2, 6), total = parts * each;
+    const bool unitOnly = c.sectionAbout({u"几分之一"});
+    int taken = unitOnly ? 1 : r.rnd(1, parts);
+    while (gcd(taken, parts) != 1)
+        --taken;
+    const QString thing = pickText(r, {QStringLiteral("个桃"), QStringLiteral("个苹果"), QStringLiteral("支铅笔"), QStringLiteral("个气球"), QStringLiteral("本书")});
+    const QString name = thing.mid(1), measure = thing.left(1);
+    Fact f;
+    if (c.sectionAbout({u"几分之几是多少"})) {
+        switch (r.below(3)) {
+        case 0:
+            f.stem = num(total) + thing + QStringLiteral("的") + fracInline(taken, parts) + QStringLiteral("是{}") + measure + QStringLiteral("。");
+            break;
+        case 1:
+            f.stem = QStringLiteral("一盒彩笔有") + num(total) + QStringLiteral("支，用去了这盒彩笔的") + fracInline(taken, parts) + QStringLiteral("，用去了{}支。");
+            break;
+        default:
+            f.stem = QStringLiteral("一个小组有") + num(total) + QStringLiteral("名同学，其中") + fracInline(taken, parts) + QStringLiteral("是女生，女生有{}人。");
+        }
+        f.answer = num(taken * each);
+        f.wrong = {num(each), num(total - taken * each), num(total / taken + taken)};
+        f.hint = QStringLiteral("先求1份是多少：") + num(total) + QStringLiteral("÷") + num(parts) + QStringLiteral("＝") + num(each)
+                 + QStringLiteral("，再求") + num(taken) + QStringLiteral("份是多少。");
+        f.level = 3;
+    } else {
+        switch (r.below(3)) {
+        case 0:
+            f.stem = QStringLiteral("把") + num(total) + thing + QStringLiteral("平均分成") + num(parts) + QStringLiteral("份，")
+                     + (taken == 1 ? QStringLiteral("每份") : QStringLiteral("其中") + num(taken) + QStringLiteral("份")) + QStringLiteral("是这些") + name + QStringLiteral("的{}。");
+            break;
+        case 1:
+            f.stem = num(total) + thing + QStringLiteral("，每") + num(each) + measure + QStringLiteral("一份，") + num(taken) + QStringLiteral("份是这些") + name + QStringLiteral("的{}。");
+            break;
+        default:
+            f.stem = QStringLiteral("把一盒") + num(total) + QStringLiteral("块糖平均分给") + num(parts) + QStringLiteral("个小朋友，")
+                     + (taken == 1 ? QStringLiteral("每人分得") : num(taken) + QStringLiteral("个小朋友一共分得")) + QStringLiteral("这盒糖的{}。");
+        }
+        f.answer = frac(taken, parts);
+        f.wrong = {frac(taken, total), frac(each, total) == f.answer ? frac(taken + 1, parts + 1) : frac(each, total), frac(taken, parts + 1)};
+        f.fraction = true;
+        f.hint = QStringLiteral("把这些") + name + QStringLiteral("看作一个整体，平均分成几份，分母就是几；取几份，分子就是几。分数用“/”输入。");
+        f.level = 2;
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact fractionIntro(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"一个整体", u"几分之几是多少"}))
+        return fractionOfSet(r, c);
     Fact f;
-    const int parts = r.rnd(2, 10), shaded = r.rnd(1, parts);
+    // 认识几分之一 shades and eats one part; the sums of fractions wait for their own section.
+    const bool unitOnly = c.sectionAbout({u"几分之一"}) && !c.sectionAbout({u"几分之几"});
+    const int parts = r.rnd(2, 10), shaded = unitOnly ? 1 : r.rnd(1, parts);
     // Comparing unit fractions is the idea of the sections that compare or first meet 几分之一.
     const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.sectionName == QStringLiteral("几分之一");
-    switch (compares ? r.below(5) : pick(r, QList<int>{0, 1, 2, 4})) {
+    const bool sums = !c.sectionAbout({u"认识几分之"}) || c.sectionAbout({u"加", u"减"});
+    switch (compares ? pick(r, sums ? QList<int>{0, 1, 2, 3, 4} : QList<int>{0, 1, 3, 4}) : pick(r, sums ? QList<int>{0, 1, 2, 4} : QList<int>{0, 1, 4})) {
     case 0:
     case 1: {
         f.picture = picture::fractionShape(parts, shaded, r.below(2));
@@ -377,7 +458,7 @@ Fact fractionIntro(Random &r, const TopicContext &c)
                            QStringLiteral("分子都是1的分数，分母越大，分数反而越小。"));
     }
     default: {
-        const int d = r.rnd(3, 10), eaten = r.rnd(1, d);
+        const int d = r.rnd(3, 10), eaten = unitOnly ? 1 : r.rnd(1, d);
         if (gcd(eaten, d) != 1)
             return fractionIntro(r, c);
         f.stem = QStringLiteral("把一个蛋糕平均分成") + num(d) + QStringLiteral("块，") + childName(r) + QStringLiteral("吃了") + num(eaten)
@@ -623,7 +704,68 @@ Fact percent(Random &r, const TopicContext &c)
         kind = r.below(10) < 7 ? own : 2;
     else if (c.sectionAbout({u"互化"}))
         kind = r.below(2);
+    else if (c.sectionAbout({u"意义和读写", u"读写"}))
+        kind = pick(r, QList<int>{8, 9, 10});
+    else if (c.sectionAbout({u"是另一个数的百分之几"}))
+        kind = pick(r, QList<int>{3, 11});
     switch (kind) {
+    case 8: {
+        const int p = r.rnd(1, 100) + (r.below(4) ? 0 : 100);
+        if (r.below(2)) {
+            f.stem = QStringLiteral("百分之") + readNumber(p) + QStringLiteral("写作{}。");
+            f.answer = num(p) + QStringLiteral("%");
+            f.wrong = {dec(p, 2), num(p) + QStringLiteral("/100"), num(p * 10) + QStringLiteral("%")};
+            f.hint = QStringLiteral("先写百分号前面的数，再写百分号。百分号可以用“%”输入。");
+        } else {
+            f.stem = num(p) + QStringLiteral("%读作{}。");
+            f.answer = QStringLiteral("百分之") + readNumber(p);
+            f.wrong = {readNumber(p) + QStringLiteral("百分"), QStringLiteral("一百分之") + readNumber(p), readNumber(p)};
+            f.hint = QStringLiteral("百分数先读“百分之”，再读百分号前面的数。");
+        }
+        f.level = 1;
+        break;
+    }
+    case 9: {
+        static const char16_t *const things[] = {u"一本书，已经看了全书的", u"一块地，已经种了这块地的", u"一项工程，已经完成了全部工程的", u"全班同学中，近视的占"};
+        const int p = r.rnd(11, 100);
+        f.stem = QString::fromUtf16(things[r.below(4)]) + num(p) + QStringLiteral("%，这里是把总数看作100份，占了其中的{}份。");
+        f.answer = num(p);
+        f.wrong = {num(100 - p), num(p * 10), QStringLiteral("100")};
+        f.hint = num(p) + QStringLiteral("%表示一个数是另一个数的百分之") + readNumber(p) + QStringLiteral("。");
+        f.level = 2;
+        break;
+    }
+    case 10: {
+        // Which sentence a percentage cannot describe: a count of things is never a percentage.
+        const int p = r.rnd(2, 10) * 10 + r.below(10);
+        const QString right = QStringLiteral("一条绳子长") + num(p) + QStringLiteral("/100米");
+        f.stem = QStringLiteral("下面的分数中，不能写成百分数的是{}。");
+        f.answer = right;
+        f.wrong = {QStringLiteral("男生人数占全班的") + num(p) + QStringLiteral("/100"), QStringLiteral("用去了这桶油的") + num(p) + QStringLiteral("/100"),
+                   QStringLiteral("种子的发芽数占总数的") + num(p) + QStringLiteral("/100")};
+        f.forms = FormChoice;
+        f.hint = QStringLiteral("百分数只表示两个数之间的倍比关系，后面不能带单位。");
+        f.level = 3;
+        break;
+    }
+    case 11: {
+        // One number as a percentage of another, told plainly or as a story.
+        const int whole = pick(r, QList<int>{20, 25, 40, 50, 80, 200}), p = r.rnd(1, 20) * 5;
+        if ((whole * p) % 100 != 0)
+            return percent(r, c);
+        const int part = whole * p / 100;
+        if (r.below(2))
+            f.stem = num(part) + QStringLiteral("是") + num(whole) + QStringLiteral("的{}。");
+        else
+            f.stem = QStringLiteral("六年级有学生") + num(whole) + QStringLiteral("人，其中参加合唱队的有") + num(part) + QStringLiteral("人，参加合唱队的人数占全年级的{}。");
+        f.answer = num(p) + QStringLiteral("%");
+        f.wrong = {num(100 - p) + QStringLiteral("%"), num(part) + QStringLiteral("%"), num(whole * 100 / qMax(1, part)) + QStringLiteral("%")};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("求一个数是另一个数的百分之几，用这个数除以另一个数，再化成百分数。");
+        f.level = 3;
+        break;
+    }
     case 0: {
         const int p = r.rnd(1, 200);
         f.stem = dec(p, 2) + QStringLiteral("＝{}%");
@@ -726,14 +868,67 @@ Fact percent(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact ratio(Random &r, const TopicContext &)
+Fact ratio(Random &r, const TopicContext &c)
 {
     Fact f;
     int a = r.rnd(1, 10), b = r.rnd(1, 10);
     while (gcd(a, b) != 1 || a == b)
         b = r.rnd(1, 10);
     const int k = r.rnd(2, 13);
-    switch (r.below(4)) {
+    // The meaning of a ratio, its property and its use each keep to their own section.
+    int kind = r.below(4);
+    if (c.sectionAbout({u"比的意义"}))
+        kind = pick(r, QList<int>{1, 4, 5});
+    else if (c.sectionAbout({u"比的基本性质"}))
+        kind = pick(r, QList<int>{0, 3});
+    else if (c.sectionAbout({u"比的应用"}))
+        kind = pick(r, QList<int>{2, 6});
+    switch (kind) {
+    case 4: {
+        // A ratio of two quantities of a story, and its value.
+        const int hours = r.rnd(2, 6), speed = r.rnd(3, 16);
+        f.stem = childName(r) + QStringLiteral("骑车") + num(hours) + QStringLiteral("小时行了") + num(hours * speed) + QStringLiteral("千米，路程和时间的比是")
+                 + num(hours * speed) + QStringLiteral("∶") + num(hours) + QStringLiteral("，比值是{}。");
+        f.answer = num(speed);
+        f.wrong = {frac(hours, hours * speed), num(hours * speed - hours), num(speed + hours)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("比值＝前项÷后项，这里的比值就是每小时行的千米数。");
+        f.level = 3;
+        break;
+    }
+    case 5: {
+        static const char16_t *const parts[][3] = {{u"比的前项相当于除法中的{}。", u"被除数", u"除数"}, {u"比的后项相当于除法中的{}。", u"除数", u"被除数"},
+                                                   {u"比的前项相当于分数中的{}。", u"分子", u"分母"}, {u"比的后项相当于分数中的{}。", u"分母", u"分子"}};
+        const int i = r.below(4);
+        f.stem = QString::fromUtf16(parts[i][0]);
+        f.answer = QString::fromUtf16(parts[i][1]);
+        f.wrong = {QString::fromUtf16(parts[i][2]), i < 2 ? QStringLiteral("商") : QStringLiteral("分数线")};
+        f.hint = QStringLiteral("a∶b＝a÷b＝a/b（b不等于0）。");
+        f.level = 2;
+        break;
+    }
+    case 6: {
+        // Shared by a ratio: the two numbers of a ratio, or the sides of a rectangle.
+        if (r.below(2)) {
+            const int perimeter = 2 * (a + b) * k;
+            const int longSide = qMax(a, b), shortSide = qMin(a, b);
+            f.stem = QStringLiteral("一个长方形的周长是") + num(perimeter) + QStringLiteral("厘米，长和宽的比是") + num(longSide) + QStringLiteral("∶") + num(shortSide)
+                     + QStringLiteral("，长是{}厘米。");
+            f.answer = num(longSide * k);
+            f.wrong = {num(shortSide * k), num(perimeter * longSide / (a + b)), num(longSide * k * 2)};
+            f.hint = QStringLiteral("先求长和宽的和：") + num(perimeter) + QStringLiteral("÷2，再按") + num(longSide) + QStringLiteral("∶") + num(shortSide) + QStringLiteral("分。");
+        } else {
+            f.stem = QStringLiteral("甲、乙两数的比是") + num(a) + QStringLiteral("∶") + num(b) + QStringLiteral("，甲数是") + num(a * k) + QStringLiteral("，乙数是{}。");
+            f.answer = num(b * k);
+            f.wrong = {num(a * k * b), num(b + k), num(a * k + b)};
+            f.hint = QStringLiteral("甲数是") + num(a) + QStringLiteral("份，先求1份是多少。");
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.level = 4;
+        break;
+    }
     case 0:
         f.stem = num(a * k) + QStringLiteral("∶") + num(b * k) + QStringLiteral("化成最简整数比是{}。");
         f.answer = num(a) + QStringLiteral("∶") + num(b);

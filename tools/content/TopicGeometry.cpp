@@ -216,8 +216,50 @@ Fact quadFacts(Random &r, const TopicContext &c)
     return f;
 }
 
+// The second year's polygons: named by their sides, with as many angles as sides.
+Fact polygonFacts(Random &r)
+{
+    const int n = r.rnd(4, 9);
+    const QString name = chineseNumber(n) + QStringLiteral("边形");
+    Fact f;
+    f.level = 2;
+    switch (r.below(4)) {
+    case 0:
+        f.stem = QStringLiteral("由") + num(n) + QStringLiteral("条线段围成的图形叫做{}。");
+        f.answer = name;
+        f.wrong = {chineseNumber(n - 1) + QStringLiteral("边形"), chineseNumber(n + 1) + QStringLiteral("边形")};
+        f.hint = QStringLiteral("几条线段围成，就叫几边形。");
+        f.level = 1;
+        break;
+    case 1:
+        f.stem = name + QStringLiteral("有{}条边。");
+        f.answer = num(n);
+        f.wrong = {num(n - 1), num(n + 1), num(n * 2)};
+        f.hint = QStringLiteral("几边形就有几条边。");
+        f.level = 1;
+        break;
+    case 2:
+        f.stem = name + QStringLiteral("有{}个角。");
+        f.answer = num(n);
+        f.wrong = {num(n - 1), num(n + 1), num(n * 2)};
+        f.hint = QStringLiteral("多边形有几条边，就有几个角。");
+        break;
+    default:
+        f.stem = QStringLiteral("一张") + (n == 4 ? QStringLiteral("长方形") : name) + QStringLiteral("纸，沿着两条相邻的边上的两点剪去一个角，剩下的图形是{}。");
+        f.answer = chineseNumber(n + 1) + QStringLiteral("边形");
+        f.wrong = {name == QStringLiteral("四边形") ? QStringLiteral("三角形") : chineseNumber(n - 1) + QStringLiteral("边形"), n == 4 ? QStringLiteral("四边形") : name};
+        f.hint = QStringLiteral("剪去一个角，原来的1个角变成了2个角。");
+        f.level = 3;
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact plane(Random &r, const TopicContext &c)
 {
+    if (c.volume <= 4 && c.sectionAbout({u"多边形"}) && r.below(3))
+        return polygonFacts(r);
     if (c.volume <= 4 && (c.about({u"动手做", u"拼", u"七巧板", u"有趣的图形"}) || r.below(3) == 0))
         return planeMaking(r, c);
     // Fourth-year sections about lines or quadrilaterals ask about them, not the name of a drawing
@@ -1658,11 +1700,19 @@ Fact directions(Random &r, const TopicContext &c)
     QStringList pool = places;
     const QString centre = pool.takeAt(r.below(int(pool.size())));
     QList<picture::CompassItem> items;
-    QList<int> dirs{0, 1, 2, 3, 4, 5, 6, 7};
+    // The four main directions come before the four between them; a section about those asks them.
+    const bool mainOnly = c.sectionAbout({u"东、南、西、北", u"东南西北"}) && !c.sectionAbout({u"东北"});
+    const bool between = !mainOnly && c.sectionAbout({u"东北", u"西北", u"东南", u"西南"});
+    QList<int> dirs = mainOnly ? QList<int>{0, 2, 4, 6} : QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
     const int n = r.rnd(3, 5);
-    for (int i = 0; i < n; ++i)
-        items << picture::CompassItem{pool.takeAt(r.below(int(pool.size()))), dirs.takeAt(r.below(int(dirs.size())))};
-    const auto &ask = items.at(r.below(int(items.size())));
+    for (int i = 0; i < n; ++i) {
+        int at = r.below(int(dirs.size()));
+        if (between && i == 0)
+            while (dirs[at] % 2 == 0)
+                at = r.below(int(dirs.size()));
+        items << picture::CompassItem{pool.takeAt(r.below(int(pool.size()))), dirs.takeAt(at)};
+    }
+    const auto &ask = items.at(between && r.below(4) ? 0 : r.below(int(items.size())));
     Fact f;
     f.picture = picture::compass(centre, items);
     const bool reverse = r.below(3) == 0;
@@ -1678,7 +1728,7 @@ Fact directions(Random &r, const TopicContext &c)
         f.level = 2;
     }
     const int d = names.indexOf(f.answer);
-    f.wrong = {names[(d + 4) % 8], names[(d + 2) % 8], names[(d + 1) % 8]};
+    f.wrong = {names[(d + 4) % 8], names[(d + 2) % 8], names[(d + (mainOnly ? 6 : 1)) % 8]};
     return f;
 }
 

@@ -313,7 +313,7 @@ Fact moreMultiply(Random &r, const TopicContext &c)
     Fact f;
     f.level = 3;
     int kind = r.below(7);
-    if (c.sectionAbout({u"积的变化规律"}) && r.below(3))
+    if (c.sectionAbout({u"积的变化规律"}))
         kind = 7 + r.below(2);
     else if (c.sectionAbout({u"各部分间的关系", u"乘、除法的意义"}) && r.below(3))
         kind = 9 + r.below(2);
@@ -457,7 +457,7 @@ Fact moreDivide(Random &r, const TopicContext &c)
     Fact f;
     f.level = 3;
     int kind = r.below(6);
-    if (c.sectionAbout({u"商的变化规律", u"商不变"}) && r.below(3))
+    if (c.sectionAbout({u"商的变化规律", u"商不变"}))
         kind = 6 + r.below(2);
     else if (c.about({u"试商"}) && r.below(2))
         kind = 8;
@@ -1563,12 +1563,16 @@ Fact moreFractionMeaning(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact moreFractionIntro(Random &r, const TopicContext &)
+Fact moreFractionIntro(Random &r, const TopicContext &c)
 {
     Fact f;
+    // Fractions of a set of things are the own questions of their sections; 认识几分之一 asks no 几分之几.
+    if (c.sectionAbout({u"一个整体", u"几分之几是多少"}))
+        return f;
+    const bool unitOnly = c.sectionAbout({u"几分之一"}) && !c.sectionAbout({u"几分之几"});
     const int d = r.rnd(2, 10), a = r.rnd(1, d);
     f.level = 2;
-    switch (r.below(4)) {
+    switch (unitOnly ? 2 * r.below(2) : r.below(4)) {
     case 0:
         f.stem = L(u"把一张纸平均分成") + num(d) + L(u"份，每份是这张纸的{}。");
         f.answer = frac(1, d);
@@ -1909,7 +1913,9 @@ void addMoreForms(TopicTable &t)
             // Sections whose idea only these forms practise take them every time.
             const bool owned = (sameLevel && c.sectionAbout({u"同级"})) || (id == QStringLiteral("multiply") && c.sectionAbout({u"有趣的算式"}))
                                || (id == QStringLiteral("laws") && c.sectionAbout({u"小数"}))
-                               || (storyIds.contains(id) && c.sectionAbout({u"解决问题"}));
+                               || (storyIds.contains(id) && c.sectionAbout({u"解决问题"}))
+                               || (id == QStringLiteral("multiply") && c.sectionAbout({u"积的变化规律"}))
+                               || (id == QStringLiteral("divide") && c.sectionAbout({u"商的变化规律"}));
             if (r.below(100) < share || owned) {
                 const Fact f = make(r, c);
                 if (f.valid())

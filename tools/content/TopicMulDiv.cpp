@@ -42,15 +42,43 @@ QString rhyme(int a, int b)
     return p < 10 ? head + QStringLiteral("得") + chineseNumber(p) : head + chineseNumber(p);
 }
 
+// "乘加　乘减": a product with a number added or taken away, as a sum or a story.
+Fact timesPlus(Random &r, int a, int b)
+{
+    Fact f;
+    const bool plus = r.below(2);
+    const int d = r.rnd(1, qMin(9, a * b - 1) + 1);
+    const int v = plus ? a * b + d : a * b - d;
+    if (r.below(2)) {
+        f.stem = times(a, b) + (plus ? QStringLiteral("＋") : QStringLiteral("－")) + num(d) + QStringLiteral("＝{}");
+        f.hint = QStringLiteral("先算乘法，再算") + (plus ? QStringLiteral("加法。") : QStringLiteral("减法。"));
+        f.level = 2;
+    } else {
+        f.stem = QStringLiteral("有") + num(a) + QStringLiteral("盘苹果，每盘") + num(b) + QStringLiteral("个，")
+                 + (plus ? QStringLiteral("又拿来") : QStringLiteral("吃了")) + num(d) + QStringLiteral("个，现在有{}个苹果。");
+        f.hint = QStringLiteral("先算") + num(a) + QStringLiteral("个") + num(b) + QStringLiteral("是多少，再") + (plus ? QStringLiteral("加上") : QStringLiteral("减去")) + num(d) + QStringLiteral("。");
+        f.level = 3;
+    }
+    f.answer = num(v);
+    f.wrong = {num(a * b), num(plus ? v - 2 * d : v + 2 * d), num(v + 1)};
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact timesTable(Random &r, const TopicContext &c)
 {
     const auto [lo, hi] = tableRange(c);
     int a = r.rnd(lo, hi + 1);
-    int b = r.rnd(1, 10);
+    // A section of one row of the table ("5的乘法口诀") uses the rhymes learnt so far, up to 五五.
+    int b = c.sectionAbout({u"的乘法口诀"}) ? r.rnd(1, hi + 1) : r.rnd(1, 10);
     if (r.below(2))
         std::swap(a, b);
+    if (c.sectionAbout({u"乘加", u"乘减"}) && r.below(4))
+        return timesPlus(r, a, b);
     Fact f;
-    switch (r.below(6)) {
+    // A 解决问题 section tells a story every time.
+    switch (c.sectionAbout({u"解决问题"}) ? 2 : r.below(6)) {
     case 0:
         f.stem = num(a) + QStringLiteral("个") + num(b) + QStringLiteral("相加，和是{}。");
         f.answer = num(a * b);
@@ -114,15 +142,19 @@ Fact divideTable(Random &r, const TopicContext &c)
     const int b = r.rnd(lo, hi + 1), q = r.rnd(1, 10);
     const int a = b * q;
     Fact f;
-    switch (r.below(5)) {
+    // Sharing equally comes before the sign ÷: such a section shares, and a 解决问题 section tells stories.
+    const bool beforeSign = c.about({u"平均分"}) && !c.sectionAbout({u"除法", u"求商"});
+    switch (beforeSign || c.sectionAbout({u"解决问题"}) ? r.below(beforeSign ? 3 : 2) : r.below(5)) {
     case 0:
         f.stem = QStringLiteral("把") + num(a) + QStringLiteral("个桃平均分给") + num(b) + QStringLiteral("只小猴，每只小猴分到{}个。");
-        f.hint = QStringLiteral("平均分，用除法：") + over(a, b) + QStringLiteral("。");
+        f.hint = beforeSign ? QStringLiteral("想：几个") + num(b) + QStringLiteral("是") + num(a) + QStringLiteral("？也可以一个一个地分。")
+                            : QStringLiteral("平均分，用除法：") + over(a, b) + QStringLiteral("。");
         f.level = 3;
         break;
     case 1:
         f.stem = num(a) + QStringLiteral("个苹果，每") + num(b) + QStringLiteral("个装一袋，可以装{}袋。");
-        f.hint = QStringLiteral("求") + num(a) + QStringLiteral("里面有几个") + num(b) + QStringLiteral("，用除法。");
+        f.hint = beforeSign ? QStringLiteral("每") + num(b) + QStringLiteral("个一袋，圈一圈，数一数有几袋。")
+                            : QStringLiteral("求") + num(a) + QStringLiteral("里面有几个") + num(b) + QStringLiteral("，用除法。");
         f.level = 3;
         break;
     case 2:
@@ -611,7 +643,45 @@ Fact factors(Random &r, const TopicContext &c)
     if (c.sectionAbout({u"质数", u"合数"}) && !c.sectionAbout({u"分解"}) && r.below(6) != 0)
         return primes(r);
     Fact f;
-    switch (r.below(6)) {
+    int kind = r.below(6);
+    // Factors and multiples come before their signs, primes and common factors: each section asks its own.
+    if (c.sectionAbout({u"公因数", u"公倍数"}) && !c.sectionAbout({u"质数"}))
+        kind = 1 + r.below(2);
+    else if (c.sectionAbout({u"倍数的特征"}))
+        kind = r.below(3) ? 4 : 5;
+    else if (c.sectionAbout({u"因数和倍数", u"因数与倍数"}) && !c.sectionAbout({u"质数", u"特征", u"公"}))
+        kind = pick(r, QList<int>{0, 6, 7, 8});
+    switch (kind) {
+    case 6: {
+        const int a = r.rnd(2, 10), b = r.rnd(2, 10);
+        const bool multiple = r.below(2);
+        f.stem = num(a) + QStringLiteral("×") + num(b) + QStringLiteral("＝") + num(a * b) + QStringLiteral("，") + (multiple ? num(a * b) + QStringLiteral("是") + num(a) : num(a) + QStringLiteral("是") + num(a * b))
+                 + QStringLiteral("的{}。");
+        f.answer = multiple ? QStringLiteral("倍数") : QStringLiteral("因数");
+        f.wrong = {multiple ? QStringLiteral("因数") : QStringLiteral("倍数")};
+        f.hint = QStringLiteral("a×b＝c（a、b、c都是不为0的自然数），c是a和b的倍数，a和b是c的因数。");
+        f.level = 1;
+        break;
+    }
+    case 7: {
+        const int n = r.rnd(6, 61);
+        const bool largest = r.below(2);
+        f.stem = num(n) + QStringLiteral("的") + (largest ? QStringLiteral("最大因数") : QStringLiteral("最小倍数")) + QStringLiteral("是{}。");
+        f.answer = num(n);
+        f.wrong = {QStringLiteral("1"), num(n * 2), num(n / 2)};
+        f.hint = QStringLiteral("一个数的最大因数和最小倍数都是它本身。");
+        f.level = 2;
+        break;
+    }
+    case 8: {
+        const int k = r.rnd(3, 10), bound = pick(r, QList<int>{30, 40, 50, 60});
+        f.stem = num(bound) + QStringLiteral("以内（包括") + num(bound) + QStringLiteral("）") + num(k) + QStringLiteral("的倍数有{}个。");
+        f.answer = num(bound / k);
+        f.wrong = nearWrongs(r, bound / k, 3, 1);
+        f.hint = QStringLiteral("从") + num(k) + QStringLiteral("×1开始，一个一个地找，不要超过") + num(bound) + QStringLiteral("。");
+        f.level = 3;
+        break;
+    }
     case 0: {
         const int n = pick(r, QList<int>{12, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 45, 48, 50, 54, 60, 64, 72});
         const int count = divisorCount(n);

@@ -125,7 +125,59 @@ Fact readChart(Random &r, const TopicContext &c, int style /* 0 table, 1 bar, 2 
     return f;
 }
 
-Fact tally(Random &r, const TopicContext &c) { return readChart(r, c, 0); }
+// Sorting things in the first year, before tables and charts: which thing is not of a kind, and
+// how many kinds a set of things makes.
+Fact sortThings(Random &r)
+{
+    static const char16_t *const kinds[][5] = {
+        {u"文具", u"铅笔", u"橡皮", u"尺子", u"卷笔刀"},
+        {u"水果", u"苹果", u"香蕉", u"梨", u"桃"},
+        {u"蔬菜", u"白菜", u"萝卜", u"黄瓜", u"茄子"},
+        {u"玩具", u"皮球", u"积木", u"小汽车", u"布娃娃"},
+        {u"动物", u"小猫", u"小狗", u"小兔", u"小羊"},
+    };
+    Fact f;
+    f.level = 1;
+    const int k = r.below(5);
+    int other = r.below(5);
+    while (other == k)
+        other = r.below(5);
+    if (r.below(3)) {
+        QStringList items;
+        for (int i = 1; i <= 3; ++i)
+            items << QString::fromUtf16(kinds[k][i]);
+        const QString odd = QString::fromUtf16(kinds[other][1 + r.below(4)]);
+        items.insert(r.below(4), odd);
+        f.stem = items.join(QStringLiteral("、")) + QStringLiteral("中，和其他三样不是同一类的是{}。");
+        f.answer = odd;
+        for (int i = 0; i < 3; ++i)
+            f.wrong << QString::fromUtf16(kinds[k][i + 1]);
+        f.forms = FormChoice | FormFill;
+        f.hint = QStringLiteral("想一想哪三样是") + QString::fromUtf16(kinds[k][0]) + QStringLiteral("。");
+    } else {
+        // One thing of each kind with its own measure word.
+        static const char16_t *const counted[][2] = {{u"支", u"铅笔"}, {u"个", u"苹果"}, {u"根", u"萝卜"}, {u"个", u"皮球"}, {u"只", u"小猫"}};
+        const int a = r.rnd(1, 6), b = r.rnd(1, 6);
+        f.stem = QStringLiteral("桌上有") + num(a) + QString::fromUtf16(counted[k][0]) + QString::fromUtf16(counted[k][1]) + QStringLiteral("和") + num(b)
+                 + QString::fromUtf16(counted[other][0]) + QString::fromUtf16(counted[other][1]) + QStringLiteral("，按") + QString::fromUtf16(kinds[k][0])
+                 + QStringLiteral("和") + QString::fromUtf16(kinds[other][0]) + QStringLiteral("分一分，") + QString::fromUtf16(kinds[k][0]) + QStringLiteral("有{}")
+                 + QString::fromUtf16(counted[k][0]) + QStringLiteral("。");
+        f.answer = num(a);
+        f.wrong = {num(b), num(a + b), num(a + 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("先分一分，再数一数。");
+        f.level = 2;
+    }
+    return f;
+}
+
+Fact tally(Random &r, const TopicContext &c)
+{
+    if (c.volume == 1 && c.sectionAbout({u"分一分", u"分类"}))
+        return sortThings(r);
+    return readChart(r, c, 0);
+}
 // A section about bar charts always shows one; a general statistics section sometimes a table.
 Fact barChart(Random &r, const TopicContext &c) { return readChart(r, c, r.below(3) || c.sectionAbout({u"条形"}) ? 1 : 0); }
 
