@@ -100,8 +100,8 @@ bool TextbookCatalogue::parse(const QString &text, CatalogueEdition &edition, QS
             continue;
         const int lineNo = i + 1;
         const QStringList cols = line.split(QLatin1Char('\t'));
-        if (cols.size() != 6)
-            return fail(lineNo, QStringLiteral("expected 6 tab-separated columns, found %1").arg(cols.size()));
+        if (cols.size() < 6 || cols.size() > 8)
+            return fail(lineNo, QStringLiteral("expected 6 to 8 tab-separated columns, found %1").arg(cols.size()));
         const int volume = volumeOf(cols.at(0).trimmed());
         if (volume == 0)
             return fail(lineNo, QStringLiteral("unknown volume '%1'").arg(cols.at(0)));
@@ -135,7 +135,7 @@ bool TextbookCatalogue::parse(const QString &text, CatalogueEdition &edition, QS
                                     .arg(GradeTerm::shortName(volume))
                                     .arg(units.size()));
         }
-        units.last().sections.append(CatalogueSection{sectionName, papers});
+        units.last().sections.append(CatalogueSection{sectionName, papers, cols.value(6).trimmed(), cols.value(7).trimmed()});
     }
     for (int v = 1; v <= GradeTerm::count; ++v)
         if (volumes.at(v - 1).isEmpty())
@@ -152,12 +152,14 @@ QString TextbookCatalogue::format(const CatalogueEdition &edition)
     for (int v = 1; v <= edition.volumes.size(); ++v) {
         const QList<CatalogueUnit> &units = edition.volumes.at(v - 1);
         for (int u = 0; u < units.size(); ++u)
-            for (int s = 0; s < units.at(u).sections.size(); ++s)
-                out += QStringList{GradeTerm::shortName(v), QString::number(u + 1), units.at(u).name,
-                                   QString::number(s + 1), units.at(u).sections.at(s).name,
-                                   QString::number(units.at(u).sections.at(s).papers)}
-                           .join(QLatin1Char('\t'))
-                    + QLatin1Char('\n');
+            for (int s = 0; s < units.at(u).sections.size(); ++s) {
+                const CatalogueSection &section = units.at(u).sections.at(s);
+                QStringList cols{GradeTerm::shortName(v), QString::number(u + 1), units.at(u).name,
+                                 QString::number(s + 1), section.name, QString::number(section.papers)};
+                if (!section.topics.isEmpty() || !section.idea.isEmpty())
+                    cols << section.topics << section.idea;
+                out += cols.join(QLatin1Char('\t')) + QLatin1Char('\n');
+            }
     }
     return out;
 }

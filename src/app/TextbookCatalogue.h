@@ -18,11 +18,17 @@
 //
 // The volume is its short name ("一年级上") or its number 1..12; units and sections are numbered
 // from 1 without gaps, in textbook order; papers is 2 or 3.
+//
+// Two more columns may follow for the question banks' builder: the section's topics (generator ids,
+// comma-separated) and its idea (a few words naming what the section teaches and its limits, e.g.
+// "8、7、6加几 进位加法" for a section titled by a story). Either may be empty.
 
 struct CatalogueSection
 {
     QString name;
     int papers = 2;
+    QString topics;  // generator ids for the question banks, comma-separated; empty: chosen by the names
+    QString idea;    // what the section teaches, in words; empty: its name says it
 };
 
 struct CatalogueUnit

@@ -76,7 +76,7 @@ int runBank(const QStringList &args)
         const CatalogueEdition *edition = catalogue.edition(e->name);
         if (topics && edition) {
             for (const bank::SectionInfo &s : bank::sectionsOf(*edition, e->tiku).sections) {
-                const bank::TopicChoice choice = bank::topicsFor(s.volume, s.unitName, s.sectionName);
+                const bank::TopicChoice choice = bank::topicsFor(s);
                 out << e->name << '\t' << GradeTerm::shortName(s.volume) << '\t' << s.unitName << '\t' << s.sectionName << '\t'
                     << choice.matchedBy << '\t' << choice.topics.join(QLatin1Char(',')) << '\n';
             }

@@ -156,6 +156,7 @@ TEST(TextbookCatalogue, ParseRejectsFaultyFilesWithTheLine)
         QString text;   // replaces it when set
     } cases[] = {
         {"five columns", QStringLiteral("一年级上\t1\t单元\t2\t小节\n"), {}},
+        {"nine columns", QStringLiteral("一年级上\t1\t单元\t2\t小节\t2\tadd\t进位加法\t多余\n"), {}},
         {"a skipped unit", QStringLiteral("一年级上\t3\t单元三\t1\t小节\t2\n"), {}},
         {"a skipped section", QStringLiteral("一年级上\t1\t单元\t3\t小节\t2\n"), {}},
         {"a new unit not starting at section 1", QStringLiteral("一年级上\t2\t单元二\t2\t小节\t2\n"), {}},
@@ -173,6 +174,25 @@ TEST(TextbookCatalogue, ParseRejectsFaultyFilesWithTheLine)
         EXPECT_FALSE(TextbookCatalogue::parse(c.text.isEmpty() ? valid + c.extra : c.text, e, &error));
         EXPECT_FALSE(error.isEmpty());
     }
+    // The question banks' columns: topics and idea, either may be empty; a format keeps them.
+    CatalogueEdition withIdeas;
+    ASSERT_TRUE(TextbookCatalogue::parse(valid + QStringLiteral("一年级上\t1\t单元\t2\t有几棵树\t2\tadd, chain\t8、7、6加几 进位加法\n"
+                                                                "一年级上\t1\t单元\t3\t背土豆\t2\t\t退位减法\n"),
+                                         withIdeas));
+    for (const CatalogueEdition &e : {withIdeas, [&] {
+             CatalogueEdition again;
+             EXPECT_TRUE(TextbookCatalogue::parse(TextbookCatalogue::format(withIdeas), again));
+             return again;
+         }()}) {
+        const QList<CatalogueSection> &sections = e.volumes.at(0).at(0).sections;
+        ASSERT_EQ(sections.size(), 3);
+        EXPECT_TRUE(sections.at(0).topics.isEmpty() && sections.at(0).idea.isEmpty());
+        EXPECT_EQ(sections.at(1).topics, QStringLiteral("add, chain"));
+        EXPECT_EQ(sections.at(1).idea, QStringLiteral("8、7、6加几 进位加法"));
+        EXPECT_TRUE(sections.at(2).topics.isEmpty());
+        EXPECT_EQ(sections.at(2).idea, QStringLiteral("退位减法"));
+    }
+
     QString error;
     CatalogueEdition e;
     EXPECT_FALSE(TextbookCatalogue::parse(valid + QStringLiteral("一年级上\t1\t单元\t3\t小节\t2\n"), e, &error));

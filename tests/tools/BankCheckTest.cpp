@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "BankCheck.h"
 #include "BankComposer.h"
 #include "BankGuards.h"
 #include "BankModel.h"
+#include "TopicRouter.h"
 
 using namespace bank;
 
@@ -476,4 +479,34 @@ TEST(BankCheck, AWellKnownPuzzleIsAskedInOneSectionOfAVolume)
     const SectionInfo second{5, 9, 2, QStringLiteral("期末复习"), QStringLiteral("期末复习（二）"), 2};
     EXPECT_EQ(puzzles(composeSection(first, {file}, 11, {}, &volumeSeen)), 2);
     EXPECT_EQ(puzzles(composeSection(second, {file}, 12, {}, &volumeSeen)), 0);
+}
+
+// A section titled by a story takes its unit's mixed topics unless the catalogue names its own
+// topics and idea: then it draws only from those, and a topic no generator knows is a fault.
+TEST(BankCheck, TheCatalogueNamesASectionsTopicsAndIdea)
+{
+    SectionInfo story{1, 7, 1, QStringLiteral("加与减（二）"), QStringLiteral("有几棵树"), 2};
+    EXPECT_NE(topicsFor(story).matchedBy, QStringLiteral("table"));
+    story.topics = {QStringLiteral("add")};
+    story.idea = QStringLiteral("8、7、6加几 进位加法");
+    const TopicChoice choice = topicsFor(story);
+    EXPECT_EQ(choice.matchedBy, QStringLiteral("table"));
+    EXPECT_EQ(choice.topics, QStringList{QStringLiteral("add")});
+    const QList<BankRow> rows = composeSection(story, {}, 7, QStringLiteral("加与减（二） 有几棵树 8、7、6加几 进位加法"));
+    ASSERT_GE(rows.size(), 10);
+    static const QRegularExpression sum(QStringLiteral("\\d＋\\d"));
+    int sums = 0;
+    for (const BankRow &row : rows) {
+        EXPECT_TRUE(row.borrowed.isEmpty()) << row.text.toStdString();
+        EXPECT_FALSE(row.text.contains(QStringLiteral("－"))) << row.text.toStdString();
+        sums += row.text.contains(sum);
+    }
+    EXPECT_GT(sums, 0);
+
+    Fixture unknown;
+    unknown.sections.sections[0].topics = {QStringLiteral("add"), QStringLiteral("addd")};
+    bool reported = false;
+    for (const BankFault &f : checkBank(unknown.bank, unknown.sections))
+        reported = reported || f.reason.contains(QStringLiteral("unknown topic \"addd\""));
+    EXPECT_TRUE(reported);
 }

@@ -8,6 +8,7 @@
 #include "AnswerMarking.h"
 #include "BankArithmetic.h"
 #include "BankGuards.h"
+#include "TopicSupport.h"
 
 namespace bank {
 
@@ -241,7 +242,7 @@ QList<BankFault> checkBank(const Bank &bank, const EditionSections &sections)
     for (const SectionInfo &s : sections.sections) {
         const QString key = sectionKey(s.volume, QString::number(s.unit), QString::number(s.section));
         catalogue.insert(key, &s);
-        taughtSoFar += s.unitName + QLatin1Char(' ') + s.sectionName + QLatin1Char(' ');
+        taughtSoFar += s.unitName + QLatin1Char(' ') + s.nameAndIdea() + QLatin1Char(' ');
         taught.insert(key, taughtSoFar);
     }
 
@@ -268,7 +269,7 @@ QList<BankFault> checkBank(const Bank &bank, const EditionSections &sections)
                 fault(row.number, QStringLiteral("第几章 ") + row.unit + QStringLiteral(" 第几节 ") + row.section + QStringLiteral(" not in the catalogue"));
                 continue;
             }
-            for (const QString &f : scopeFaults(row, s->sectionName, taught.value(key)))
+            for (const QString &f : scopeFaults(row, s->nameAndIdea(), taught.value(key)))
                 fault(row.number, f + QStringLiteral(" (") + s->sectionName + QLatin1Char(')'));
             if (const QString puzzle = genericPuzzle(row); !puzzle.isEmpty()) {
                 const QString here = row.unit + QLatin1Char('.') + row.section;
@@ -303,6 +304,10 @@ QList<BankFault> checkBank(const Bank &bank, const EditionSections &sections)
         const QString table = QStringLiteral("book") + QString::number(s.volume);
         const QString where = QStringLiteral("section ") + QString::number(s.unit) + QLatin1Char('.') + QString::number(s.section)
                               + QStringLiteral(" ") + s.sectionName;
+        for (const QString &topic : s.topics)
+            if (!topicGenerator(topic))
+                faults << BankFault{bank.edition, table, 0, where + QStringLiteral(": the catalogue names an unknown topic \"") + topic
+                                                                + QLatin1Char('"')};
         for (int p = 1; p <= s.papers; ++p) {
             const int n = paperSizes.value(key).value(p);
             if (n == 0)

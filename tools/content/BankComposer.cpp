@@ -190,11 +190,13 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
             return true;
         if (!guardFaults(row).isEmpty())
             return true;
-        return !taught.isEmpty() && !scopeFaults(row, s.sectionName, taught).isEmpty();
+        return !taught.isEmpty() && !scopeFaults(row, s.nameAndIdea(), taught).isEmpty();
     };
     Random r(seed);
-    const TopicChoice choice = topicsFor(s.volume, s.unitName, s.sectionName);
-    const TopicContext ctx{s.volume, s.sectionName, s.unitName};
+    const TopicChoice choice = topicsFor(s);
+    const TopicContext ctx{s.volume, s.nameAndIdea(), s.unitName, s.sectionName};
+    // Topics the catalogue names for the section are its own, as those its name finds.
+    const bool ownTopics = choice.matchedBy == QStringLiteral("section") || choice.matchedBy == QStringLiteral("table");
 
     // Hand-written questions: files naming the section itself come before those naming its unit.
     QList<HandQuestion> pool;
@@ -214,7 +216,7 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
     // A section whose name only its hand-written questions understand takes all it can from them.
     int handPerPaper = 0;
     if (!pool.isEmpty()) {
-        const bool generatorsFit = choice.matchedBy == QStringLiteral("section") || (choice.matchedBy == QStringLiteral("unit") && !poolBySection);
+        const bool generatorsFit = ownTopics || (choice.matchedBy == QStringLiteral("unit") && !poolBySection);
         handPerPaper = generatorsFit ? perPaper * 2 / 5 : (choice.matchedBy == QStringLiteral("volume") ? perPaper : perPaper * 5 / 7);
         handPerPaper = qMin<int>(handPerPaper, int(pool.size()) / s.papers);
     }
@@ -248,7 +250,7 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
         // needs) rather than questions of other topics. Only below five does it turn to its unit's
         // topics (when its own were chosen by its name), and as a last resort, for a section whose
         // generators know too little yet, to the volume's; bank stats lists every such question.
-        const bool unitFits = choice.matchedBy == QStringLiteral("section");
+        const bool unitFits = ownTopics;
         while (chosen.size() < perPaper && attempts < 600) {
             ++attempts;
             if (attempts > 240 && chosen.size() >= minimumPaper)
@@ -258,7 +260,7 @@ QList<BankRow> composeSection(const SectionInfo &s, const QList<QuestionFile> &f
             const QStringList &topics = lastResort ? fallback : (ownDry ? unitTopics : choice.topics);
             const QString from = lastResort ? QStringLiteral("volume fallback")
                                  : ownDry   ? QStringLiteral("unit fallback")
-                                 : choice.matchedBy == QStringLiteral("section") ? QString()
+                                 : ownTopics ? QString()
                                                                                  : choice.matchedBy + QStringLiteral(" route");
             const TopicGenerator gen = topicGenerator(topics.at(topicAt++ % topics.size()));
             if (!gen)
@@ -326,7 +328,7 @@ Bank composeBank(const EditionSections &edition, const QList<QuestionFile> &file
     QString taught;
     QSet<QString> volumeSeen[12];
     for (const SectionInfo &s : edition.sections) {
-        taught += s.unitName + QLatin1Char(' ') + s.sectionName + QLatin1Char(' ');
+        taught += s.unitName + QLatin1Char(' ') + s.nameAndIdea() + QLatin1Char(' ');
         if (s.volume < 1 || s.volume > 12)
             continue;
         const QList<BankRow> rows = composeSection(s, files, sectionSeed(edition.tiku, s.volume, s.unit, s.section), taught,

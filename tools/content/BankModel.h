@@ -64,6 +64,10 @@ struct SectionInfo
     QString unitName;
     QString sectionName;
     int papers = 2;
+    QStringList topics = {};  // the generators the catalogue names for it; empty: chosen by the names
+    QString idea = {};        // the catalogue's words for what it teaches; empty: its name says it
+    // The name followed by the idea: what generators and guards read to know the section.
+    QString nameAndIdea() const { return idea.isEmpty() ? sectionName : sectionName + QLatin1Char(' ') + idea; }
 };
 
 // Every section of one edition, in catalogue order.

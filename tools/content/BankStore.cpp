@@ -161,7 +161,13 @@ EditionSections sectionsOf(const CatalogueEdition &edition, const QString &tiku)
         const QList<CatalogueUnit> &units = edition.volumes[v];
         for (int u = 0; u < units.size(); ++u)
             for (int s = 0; s < units[u].sections.size(); ++s)
-                out.sections << SectionInfo{v + 1, u + 1, s + 1, units[u].name, units[u].sections[s].name, units[u].sections[s].papers};
+            {
+                const CatalogueSection &c = units[u].sections[s];
+                QStringList topics;
+                for (const QString &t : c.topics.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    topics << t.trimmed();
+                out.sections << SectionInfo{v + 1, u + 1, s + 1, units[u].name, c.name, c.papers, topics, c.idea};
+            }
     }
     return out;
 }

@@ -418,7 +418,7 @@ Fact fractionIntro(Random &r, const TopicContext &c)
     const bool unitOnly = c.sectionAbout({u"几分之一"}) && !c.sectionAbout({u"几分之几"});
     const int parts = r.rnd(2, 10), shaded = unitOnly ? 1 : r.rnd(1, parts);
     // Comparing unit fractions is the idea of the sections that compare or first meet 几分之一.
-    const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.sectionName == QStringLiteral("几分之一");
+    const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.named(QStringLiteral("几分之一"));
     const bool sums = !c.sectionAbout({u"认识几分之"}) || c.sectionAbout({u"加", u"减"});
     switch (compares ? pick(r, sums ? QList<int>{0, 1, 2, 3, 4} : QList<int>{0, 1, 3, 4}) : pick(r, sums ? QList<int>{0, 1, 2, 4} : QList<int>{0, 1, 4})) {
     case 0:

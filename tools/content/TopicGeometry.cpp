@@ -1464,7 +1464,7 @@ Fact cylinders(Random &r, const TopicContext &c)
     const bool meeting = c.sectionAbout({u"认识", u"面的旋转"}) || (cones && !volume);
     if (meeting && (!cones || r.below(2)))
         return solidFeatures(r, cones);
-    if (c.sectionName == QStringLiteral("圆柱") && r.below(3) == 0)
+    if (c.named(QStringLiteral("圆柱")) && r.below(3) == 0)
         return solidFeatures(r, false);
     Fact f;
     const int rad = r.rnd(1, 7), h = r.rnd(2, 13);
@@ -1476,7 +1476,7 @@ Fact cylinders(Random &r, const TopicContext &c)
         kind = pick(r, QList<int>{0, 0, 5, 6});
     else if (cones)
         kind = r.below(2) ? 2 : 3;
-    else if (c.sectionName == QStringLiteral("圆柱"))
+    else if (c.named(QStringLiteral("圆柱")))
         kind = pick(r, QList<int>{0, 1, 4});
     else if (kind >= 2 && !c.sectionAbout({u"复习", u"整理", u"练习"}))
         kind -= 2;  // the cone waits for its own section

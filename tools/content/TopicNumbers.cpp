@@ -21,7 +21,7 @@ int numberLimit(const TopicContext &c)
 {
     if (c.about({u"1～5", u"5以内", u"1-5", u"０～５", u"0～5"}))
         return 5;
-    if (c.about({u"6～10", u"10以内", u"6和7", u"8和9", u"6～9", u"0～10"}) || c.sectionName == QStringLiteral("10"))
+    if (c.about({u"6～10", u"10以内", u"6和7", u"8和9", u"6～9", u"0～10"}) || c.named(QStringLiteral("10")))
         return 10;
     if (c.about({u"20以内", u"11～20", u"加几", u"十几减", u"减几"}))
         return 20;
@@ -278,7 +278,7 @@ QList<int> namedNumbers(const TopicContext &c)
     static const QRegularExpression pair(QStringLiteral("^(\\d+)和(\\d+)"));
     if (const auto m = pair.match(c.sectionName); m.hasMatch())
         return {m.captured(1).toInt(), m.captured(2).toInt()};
-    if (c.sectionName == QStringLiteral("10"))
+    if (c.named(QStringLiteral("10")))
         return {10};
     // "6～9的分与合" splits six to nine, "10的分与合" ten.
     static const QRegularExpression splitRange(QStringLiteral("(?:(\\d+)～)?(\\d+)的分与合"));

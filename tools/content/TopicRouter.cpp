@@ -1,5 +1,7 @@
 #include "TopicRouter.h"
 
+#include "BankModel.h"
+
 #include <initializer_list>
 
 namespace bank {
@@ -204,6 +206,13 @@ TopicChoice topicsFor(int volume, const QString &unitName, const QString &sectio
     if (!t.isEmpty())
         return {t, QStringLiteral("unit")};
     return {volumeTopics(volume), QStringLiteral("volume")};
+}
+
+TopicChoice topicsFor(const SectionInfo &section)
+{
+    if (!section.topics.isEmpty())
+        return {section.topics, QStringLiteral("table")};
+    return topicsFor(section.volume, section.unitName, section.nameAndIdea());
 }
 
 }

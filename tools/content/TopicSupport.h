@@ -44,9 +44,14 @@ struct Fact
 struct TopicContext
 {
     int volume = 1;
+    // The section's name followed by the catalogue's words for its idea, when it has any.
     QString sectionName;
     QString unitName;
+    // The section's name alone, when an idea follows it in sectionName.
+    QString ownName = {};
     int grade() const { return (volume + 1) / 2; }
+    // True when the section's own name is exactly this.
+    bool named(const QString &name) const { return (ownName.isEmpty() ? sectionName : ownName) == name; }
     // True when the section's or unit's name contains any of the words.
     bool about(std::initializer_list<const char16_t *> words) const;
     bool sectionAbout(std::initializer_list<const char16_t *> words) const;
