@@ -583,11 +583,37 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     if ((has(sectionName, u"比长短") && !has(sectionName, u"高矮") && text.contains(notLength))
         || (has(sectionName, u"比高矮") && !has(sectionName, u"长短") && text.contains(notHeight)))
         faults << QStringLiteral("another comparison than ") + sectionName;
+    // Counting the zeros at the end of a product belongs to the sections of factors ending in 0.
+    if (has(text, u"积的末尾有") && !has(sectionName, u"末尾有0") && !has(sectionName, u"0的乘法") && !has(sectionName, u"整十") && !has(sectionName, u"整百")
+        && !has(sectionName, u"复习") && !has(sectionName, u"练习"))
+        faults << QStringLiteral("zeros at the end of a product in ") + sectionName;
     // Factors and multiples come before primes and odd and even numbers.
     static const RE primeWords(QStringLiteral("质数|合数|奇数|偶数"));
     if ((has(sectionName, u"因数和倍数") || has(sectionName, u"因数与倍数")) && !has(sectionName, u"质数") && !has(sectionName, u"特征")
         && fullText(row).contains(primeWords))
         faults << QStringLiteral("primes or odd numbers in ") + sectionName;
+    // Common factors and multiples keep to them: primes, odd numbers and the signs of 2, 5 and 3 have their own sections.
+    static const RE otherFactorIdeas(QStringLiteral("质数|合数|奇数|偶数|个位上是"));
+    if ((has(sectionName, u"公因数") || has(sectionName, u"公倍数")) && !has(sectionName, u"质数") && text.contains(otherFactorIdeas))
+        faults << QStringLiteral("another idea of factors in ") + sectionName;
+    // A reciprocal section asks about reciprocals; dividing a fraction by a whole number divides by
+    // no fraction; 连乘 and 连除 neither add nor bring fractions to a common denominator.
+    if (has(sectionName, u"倒数") && !has(text, u"倒数") && !text.contains(QStringLiteral("＝1")) && !text.contains(QStringLiteral("）＝1")))
+        faults << QStringLiteral("no reciprocal in ") + sectionName;
+    static const RE byFraction(QStringLiteral("÷\\s*\\d+/\\d"));
+    if (has(sectionName, u"分数除以整数") && text.contains(byFraction))
+        faults << QStringLiteral("a fraction divisor in ") + sectionName;
+    static const RE fractionPlusMinus(QStringLiteral("\\d/\\d+\\s*[＋－]|[＋－]\\s*\\d+/\\d|通分"));
+    if ((has(sectionName, u"连乘") || has(sectionName, u"连除")) && text.contains(fractionPlusMinus))
+        faults << QStringLiteral("a sum of fractions in ") + sectionName;
+    // A scale section works with scales, not with the property of a proportion.
+    static const RE proportionEquality(QStringLiteral("(?<![\\d.])\\d+∶\\d+＝\\d+∶"));
+    if (has(sectionName, u"比例尺") && !has(text, u"比例尺") && text.contains(proportionEquality))
+        faults << QStringLiteral("the property of a proportion in ") + sectionName;
+    // A decimal times a decimal multiplies two decimals.
+    static const RE decimalTimesWhole(QStringLiteral("(?<![\\d.])\\d+(?:\\.\\d+)?\\s*×\\s*\\d+(?:\\.\\d+)?"));
+    if (has(sectionName, u"小数乘小数") && text.contains(decimalTimesWhole) && !text.contains(decimalTimesDecimal))
+        faults << QStringLiteral("no decimal times a decimal in ") + sectionName;
     // Meeting rectangles and squares comes before measuring round them.
     if (has(sectionName, u"长方形") && has(sectionName, u"认识") && !sectionName.contains(measureCircle) && text.contains(measureCircle))
         faults << QStringLiteral("measuring a rectangle in ") + sectionName;

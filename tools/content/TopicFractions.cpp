@@ -106,8 +106,35 @@ Fact decimalMeaning(Random &r, const TopicContext &c)
     else if (c.sectionAbout({u"性质", u"化简"}))
         kind = 5;
     else if (c.sectionAbout({u"意义", u"读", u"写", u"计数单位"}))
-        kind = pick(r, QList<int>{3, 6});
+        kind = pick(r, QList<int>{3, 6, 8});
     switch (kind) {
+    case 8: {
+        // Reading and writing a decimal: the whole part as a number, then each digit after the point.
+        const long long w = r.rnd(1, 100) * 1000 + r.rnd(1, 1000);
+        const long long whole = w / 1000;
+        QString digits = QString::number(w % 1000).rightJustified(3, QLatin1Char('0'));
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        QString reading = readNumber(whole) + QStringLiteral("点");
+        for (QChar d : digits)
+            reading += chineseNumber(d.digitValue());
+        const QString value = num(whole) + QStringLiteral(".") + digits;
+        if (r.below(2)) {
+            f.stem = value + QStringLiteral("读作{}。");
+            f.answer = reading;
+            f.wrong = {reading.replace(QStringLiteral("点"), QStringLiteral("")), readNumber(whole) + QStringLiteral("点") + readNumber(digits.toLongLong())};
+            f.forms = FormChoice | FormJudge;
+        } else {
+            f.stem = reading + QStringLiteral("写作{}。");
+            f.answer = value;
+            f.wrong = {num(whole) + QStringLiteral(".0") + digits, num(whole) + digits};
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("整数部分按整数的读法读，小数点读作“点”，小数部分依次读出每一个数字。");
+        f.level = 1;
+        return f;
+    }
     case 7: {
         // The largest or smallest of three decimals with the same digits in other places.
         const long long a = r.rnd(11, 99);
@@ -115,9 +142,13 @@ Fact decimalMeaning(Random &r, const TopicContext &c)
         if (thousandths[2] == thousandths[0] || thousandths[2] == thousandths[1] || thousandths[2] <= 0)
             return decimalMeaning(r, c);
         const bool largest = r.below(2);
-        const long long answer = largest ? *std::max_element(thousandths.begin(), thousandths.end()) : *std::min_element(thousandths.begin(), thousandths.end());
-        f.stem = QStringLiteral("在") + dec(thousandths[0], 3) + QStringLiteral("、") + dec(thousandths[1], 3) + QStringLiteral("、") + dec(thousandths[2], 3)
-                 + QStringLiteral("中，最") + (largest ? QStringLiteral("大") : QStringLiteral("小")) + QStringLiteral("的数是{}。");
+        QList<long long> sorted = thousandths;
+        std::sort(sorted.begin(), sorted.end());
+        const bool middle = r.below(3) == 0;
+        const long long answer = middle ? sorted[1] : largest ? sorted[2] : sorted[0];
+        const QString three = dec(thousandths[0], 3) + QStringLiteral("、") + dec(thousandths[1], 3) + QStringLiteral("、") + dec(thousandths[2], 3);
+        f.stem = middle ? QStringLiteral("把") + three + QStringLiteral("按从小到大的顺序排列，排在中间的是{}。")
+                        : QStringLiteral("在") + three + QStringLiteral("中，最") + (largest ? QStringLiteral("大") : QStringLiteral("小")) + QStringLiteral("的数是{}。");
         f.answer = dec(answer, 3);
         for (long long t : thousandths)
             if (t != answer)
@@ -363,7 +394,7 @@ Fact fractionOfSet(Random &r, const TopicContext &c)
 {
     const int parts = r.rnd(2, 7), each = r.rnd(2, 6), total = parts * each;
     const bool unitOnly = c.sectionAbout({u"几分之一"});
-    int taken = unitOnly ? 1 : r.rnd(1, parts);
+    int taken = unitOnly ? 1 : (parts > 2 ? r.rnd(2, parts) : 1);
     while (gcd(taken, parts) != 1)
         --taken;
     const QString thing = pickText(r, {QStringLiteral("个桃"), QStringLiteral("个苹果"), QStringLiteral("支铅笔"), QStringLiteral("个气球"), QStringLiteral("本书")});
@@ -401,7 +432,8 @@ Fact fractionOfSet(Random &r, const TopicContext &c)
         f.answer = frac(taken, parts);
         f.wrong = {frac(taken, total), frac(each, total) == f.answer ? frac(taken + 1, parts + 1) : frac(each, total), frac(taken, parts + 1)};
         f.fraction = true;
-        f.hint = QStringLiteral("把这些") + name + QStringLiteral("看作一个整体，平均分成几份，分母就是几；取几份，分子就是几。分数用“/”输入。");
+        f.hint = QStringLiteral("把这些") + (f.stem.contains(QStringLiteral("块糖")) ? QStringLiteral("糖") : name)
+                 + QStringLiteral("看作一个整体，平均分成几份，分母就是几；取几份，分子就是几。分数用“/”输入。");
         f.level = 2;
     }
     f.wrong.removeDuplicates();
@@ -494,7 +526,30 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
         else if (c.sectionAbout({u"分数与除法", u"分饼", u"真分数", u"假分数"}))
             kind = 4;
     }
+    // The meaning of a fraction: the unit "1", fraction units, a quotient, one number as a fraction of another.
+    if (c.sectionAbout({u"分数单位"}))
+        kind = pick(r, QList<int>{4, 5, 6});
     switch (kind) {
+    case 6: {
+        const int d = r.rnd(3, 13);
+        int n = r.rnd(1, d);
+        while (gcd(n, d) != 1)
+            --n;
+        if (r.below(2)) {
+            f.stem = QStringLiteral("把单位“1”平均分成") + num(d) + QStringLiteral("份，表示这样的") + num(n) + QStringLiteral("份的数是{}。");
+            f.hint = QStringLiteral("平均分成几份，分母就是几；表示这样的几份，分子就是几。分数用“/”输入。");
+        } else {
+            const QString unit = pickText(r, {QStringLiteral("米"), QStringLiteral("千克"), QStringLiteral("小时")});
+            f.stem = num(n) + unit + QStringLiteral("是") + num(d) + unit + QStringLiteral("的{}。");
+            f.hint = QStringLiteral("求一个数是另一个数的几分之几，用除法：") + num(n) + QStringLiteral("÷") + num(d) + QStringLiteral("。分数用“/”输入。");
+        }
+        f.answer = frac(n, d);
+        f.wrong = {frac(d - n == 0 ? 1 : d - n, d), frac(d, n + d), frac(n, d + 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.level = 2;
+        break;
+    }
     case 0: {
         const int a = r.rnd(1, 9), b = r.rnd(a + 1, 13), k = r.rnd(2, 7);
         if (gcd(a, b) != 1)
@@ -575,8 +630,53 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
 struct Fr { long long n, d; };
 Fr reduce(long long n, long long d) { const long long g = gcd(n, d); return {n / g, d / g}; }
 
+// Reciprocals: of a fraction, of a whole number, the numbers that are their own and 0 that has none.
+Fact reciprocals(Random &r)
+{
+    Fact f;
+    f.fraction = true;
+    f.level = 2;
+    const int a = r.rnd(2, 10), b = r.rnd(2, 12);
+    switch (r.below(4)) {
+    case 0:
+        if (gcd(a, b) != 1 || a == b)
+            return reciprocals(r);
+        f.stem = fracInline(a, b) + QStringLiteral("和{}互为倒数。");
+        f.answer = frac(b, a);
+        f.wrong = {frac(a, b), frac(1, b), frac(b, a * 2)};
+        f.hint = QStringLiteral("乘积是1的两个数互为倒数：把分子和分母交换位置。");
+        break;
+    case 1:
+        f.stem = num(a) + QStringLiteral("×{}＝1");
+        f.answer = frac(1, a);
+        f.wrong = {num(a), frac(a, 2 * a + 1), frac(1, a + 1)};
+        f.hint = QStringLiteral("整数a（0除外）的倒数是1/a。");
+        break;
+    case 2:
+        f.stem = QStringLiteral("{}的倒数是它本身。");
+        f.answer = QStringLiteral("1");
+        f.wrong = {QStringLiteral("0"), QStringLiteral("2")};
+        f.fraction = false;
+        f.hint = QStringLiteral("1×1＝1。");
+        f.level = 1;
+        break;
+    default:
+        f.stem = QStringLiteral("0{}倒数。");
+        f.answer = QStringLiteral("没有");
+        f.wrong = {QStringLiteral("有")};
+        f.fraction = false;
+        f.hint = QStringLiteral("0乘任何数都得0，不会得1。");
+        f.level = 1;
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact fractionArithmetic(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"倒数"}) && r.below(2))
+        return reciprocals(r);
     Fact f;
     f.fraction = true;
     const bool mul = c.about({u"分数乘法", u"分数乘", u"连乘"}) && !c.about({u"除法"});
@@ -882,7 +982,7 @@ Fact ratio(Random &r, const TopicContext &c)
     else if (c.sectionAbout({u"比的基本性质"}))
         kind = pick(r, QList<int>{0, 3});
     else if (c.sectionAbout({u"比的应用"}))
-        kind = pick(r, QList<int>{2, 6});
+        kind = pick(r, QList<int>{2, 6, 6});
     switch (kind) {
     case 4: {
         // A ratio of two quantities of a story, and its value.
@@ -909,8 +1009,15 @@ Fact ratio(Random &r, const TopicContext &c)
         break;
     }
     case 6: {
-        // Shared by a ratio: the two numbers of a ratio, or the sides of a rectangle.
-        if (r.below(2)) {
+        // Shared by a ratio: the two numbers of a ratio, the sides of a rectangle, or a drink mixed by a ratio.
+        if (r.below(3) == 0) {
+            const int total = (a + b) * k * 10;
+            f.stem = QStringLiteral("一种饮料由果汁和水按") + num(a) + QStringLiteral("∶") + num(b) + QStringLiteral("配成，要配") + num(total)
+                     + QStringLiteral("毫升这种饮料，需要果汁{}毫升。");
+            f.answer = num(a * k * 10);
+            f.wrong = {num(b * k * 10), num(total / qMax(1, a)), num(a * k)};
+            f.hint = QStringLiteral("果汁占") + num(a + b) + QStringLiteral("份中的") + num(a) + QStringLiteral("份。");
+        } else if (r.below(2)) {
             const int perimeter = 2 * (a + b) * k;
             const int longSide = qMax(a, b), shortSide = qMin(a, b);
             f.stem = QStringLiteral("一个长方形的周长是") + num(perimeter) + QStringLiteral("厘米，长和宽的比是") + num(longSide) + QStringLiteral("∶") + num(shortSide)

@@ -314,7 +314,7 @@ Fact moreMultiply(Random &r, const TopicContext &c)
     f.level = 3;
     int kind = r.below(7);
     if (c.sectionAbout({u"积的变化规律"}))
-        kind = 7 + r.below(2);
+        kind = pick(r, QList<int>{7, 8, 12});
     else if (c.sectionAbout({u"各部分间的关系", u"乘、除法的意义"}) && r.below(3))
         kind = 9 + r.below(2);
     else if (c.sectionAbout({u"末尾有0", u"整十", u"整百"}) && r.below(3))
@@ -381,6 +381,24 @@ Fact moreMultiply(Random &r, const TopicContext &c)
         f.wrong = {num(p), num(p + k), num(p * k * 10)};
         f.hint = L(u"一个因数不变，另一个因数乘几，积也乘几。");
         f.level = 4;
+        break;
+    }
+    case 12: {
+        // How a product changes when both factors change, or when one grows and the product is known.
+        const int k = r.rnd(2, 6);
+        if (r.below(2)) {
+            f.stem = L(u"两个数相乘，一个因数乘") + num(k) + L(u"，另一个因数除以") + num(k) + L(u"，积{}。");
+            f.answer = L(u"不变");
+            f.wrong = {L(u"乘") + num(k), L(u"除以") + num(k), L(u"乘") + num(k * k)};
+            f.forms = FormChoice | FormJudge;
+            f.hint = L(u"试一试：") + times(a * k, b) + L(u"和") + times(a, b) + L(u"。");
+        } else {
+            f.stem = L(u"两个数相乘，积是") + num(p) + L(u"，如果一个因数乘") + num(k) + L(u"，另一个因数不变，积是{}。");
+            f.answer = num(p * k);
+            f.wrong = {num(p), num(p + k), num(p * k * k)};
+            f.hint = L(u"一个因数不变，另一个因数乘几，积也乘几。");
+        }
+        f.level = 3;
         break;
     }
     case 8: {
@@ -458,7 +476,7 @@ Fact moreDivide(Random &r, const TopicContext &c)
     f.level = 3;
     int kind = r.below(6);
     if (c.sectionAbout({u"商的变化规律", u"商不变"}))
-        kind = 6 + r.below(2);
+        kind = pick(r, QList<int>{6, 7, 9});
     else if (c.about({u"试商"}) && r.below(2))
         kind = 8;
     else if (c.sectionAbout({u"解决问题"}))
@@ -521,6 +539,25 @@ Fact moreDivide(Random &r, const TopicContext &c)
         f.wrong = {num(q * k), num(q * k * k), num(q + k)};
         f.hint = L(u"被除数和除数同时乘相同的数（0除外），商不变。");
         f.level = 4;
+        break;
+    }
+    case 9: {
+        // The divisor changing while the dividend stays, or both divided by the same number.
+        const int k = r.rnd(2, 6);
+        if (r.below(2)) {
+            f.stem = L(u"被除数不变，除数乘") + num(k) + L(u"，商{}。");
+            f.answer = L(u"除以") + num(k);
+            f.wrong = {L(u"乘") + num(k), L(u"不变"), L(u"除以") + num(k * k)};
+            f.forms = FormChoice | FormJudge;
+            f.hint = L(u"除数变大，每份分得的就变少。");
+        } else {
+            f.stem = over(a * k, b * k) + L(u"的商和") + over(a, b) + L(u"的商相比，{}。");
+            f.answer = L(u"一样大");
+            f.wrong = {L(u"前一个大"), L(u"后一个大")};
+            f.forms = FormChoice | FormJudge | FormFill;
+            f.hint = L(u"被除数和除数同时乘相同的数（0除外），商不变。");
+        }
+        f.level = 3;
         break;
     }
     case 7: {
@@ -1423,6 +1460,9 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
 Fact moreFractionMeaning(Random &r, const TopicContext &c)
 {
     Fact f;
+    // The section meeting fraction units asks its own questions.
+    if (c.sectionAbout({u"分数单位"}))
+        return f;
     f.level = 2;
     int kind = r.below(9);
     if (c.sectionAbout({u"真分数", u"假分数", u"分饼"}) && r.below(4))

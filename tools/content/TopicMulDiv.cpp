@@ -226,8 +226,50 @@ Fact remainder(Random &r, const TopicContext &)
 }
 
 // Written multiplication: a multi-digit number times a one-digit or two-digit number.
+// Estimating a product of two two-digit numbers: each factor taken as its nearest whole ten.
+Fact estimateProduct(Random &r)
+{
+    long long a = r.rnd(11, 100), b = r.rnd(11, 100);
+    while (a % 10 == 0 || a % 10 == 5)
+        ++a;
+    while (b % 10 == 0 || b % 10 == 5)
+        ++b;
+    const long long ra = (a + 5) / 10 * 10, rb = (b + 5) / 10 * 10;
+    Fact f;
+    f.level = 3;
+    switch (r.below(3)) {
+    case 0:
+        f.stem = QStringLiteral("估算：") + times(a, b) + QStringLiteral("≈{}");
+        f.answer = num(ra * rb);
+        f.wrong = {num(a * b), num(ra * rb * 10), num((ra + 10) * rb)};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("把") + num(a) + QStringLiteral("看作") + num(ra) + QStringLiteral("，把") + num(b) + QStringLiteral("看作") + num(rb) + QStringLiteral("，再口算。");
+        break;
+    case 1: {
+        f.stem = QStringLiteral("一本故事书") + num(a) + QStringLiteral("元，学校买") + num(b) + QStringLiteral("本，大约要{}元。");
+        f.answer = num(ra * rb);
+        f.wrong = {num(a * b), num(ra + rb), num(ra * rb / 10)};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("把两个数都看作和它接近的整十数，再算。");
+        break;
+    }
+    default: {
+        const long long p = a * b;
+        f.stem = times(a, b) + QStringLiteral("的积是{}位数。");
+        f.answer = num(p >= 1000 ? 4 : 3);
+        f.wrong = {num(p >= 1000 ? 3 : 4), QStringLiteral("2"), QStringLiteral("5")};
+        f.hint = QStringLiteral("先估一估：") + num(ra) + QStringLiteral("×") + num(rb) + QStringLiteral("大约是") + num(ra * rb) + QStringLiteral("，再想一想积是几位数。");
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact multiply(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"估算"}) && c.volume >= 6 && c.volume <= 8 && !c.sectionAbout({u"除"}))
+        return estimateProduct(r);
     const bool twoDigit = (c.volume >= 6 || c.about({u"两位数乘两位数", u"两位数乘", u"乘两位数", u"三位数乘"})) && !c.about({u"一位数"});
     const bool threeDigit = twoDigit && (c.volume >= 7 || c.about({u"三位数乘两位数", u"三位数乘"}));
     long long a, b;
@@ -646,12 +688,62 @@ Fact factors(Random &r, const TopicContext &c)
     int kind = r.below(6);
     // Factors and multiples come before their signs, primes and common factors: each section asks its own.
     if (c.sectionAbout({u"公因数", u"公倍数"}) && !c.sectionAbout({u"质数"}))
-        kind = 1 + r.below(2);
+        kind = pick(r, QList<int>{1, 2, 10});
     else if (c.sectionAbout({u"倍数的特征"}))
-        kind = r.below(3) ? 4 : 5;
+        kind = pick(r, QList<int>{4, 4, 5, 9});
     else if (c.sectionAbout({u"因数和倍数", u"因数与倍数"}) && !c.sectionAbout({u"质数", u"特征", u"公"}))
         kind = pick(r, QList<int>{0, 6, 7, 8});
     switch (kind) {
+    case 10: {
+        // Common factors counted, and the least common multiple asked as "both multiples".
+        const int g = r.rnd(2, 7), x = r.rnd(2, 6);
+        int y = r.rnd(2, 7);
+        while (gcd(x, y) != 1 || x == y)
+            y = r.rnd(2, 7);
+        if (r.below(2)) {
+            const int common = divisorCount(g);
+            f.stem = num(g * x) + QStringLiteral("和") + num(g * y) + QStringLiteral("的公因数一共有{}个。");
+            f.answer = num(common);
+            f.wrong = nearWrongs(r, common, 3, 1);
+            f.hint = QStringLiteral("先找出") + num(g * x) + QStringLiteral("的因数，再看哪些也是") + num(g * y) + QStringLiteral("的因数。");
+        } else {
+            f.stem = QStringLiteral("既是") + num(g * x) + QStringLiteral("的倍数，又是") + num(g * y) + QStringLiteral("的倍数的数中，最小的是{}。");
+            f.answer = num(g * x * y);
+            f.wrong = {num(g * x * g * y), num(g), num(g * x * y * 2)};
+            f.hint = QStringLiteral("这个数就是两个数的最小公倍数。");
+        }
+        f.level = 4;
+        break;
+    }
+    case 9: {
+        // Picking the multiple of 2, 5 or 3 among numbers, or what a multiple of both 2 and 5 ends in.
+        if (r.below(3) == 0) {
+            f.stem = QStringLiteral("既是2的倍数又是5的倍数的数，个位上一定是{}。");
+            f.answer = QStringLiteral("0");
+            f.wrong = {QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("0或5")};
+            f.hint = QStringLiteral("2的倍数个位上是0、2、4、6、8，5的倍数个位上是0或5。");
+            f.level = 2;
+            break;
+        }
+        const int base = pick(r, QList<int>{2, 3, 5});
+        int yes = r.rnd(12, 100);
+        while (yes % base != 0)
+            ++yes;
+        QStringList no;
+        while (no.size() < 3) {
+            const int n = r.rnd(11, 100);
+            if (n % base != 0 && !no.contains(num(n)))
+                no << num(n);
+        }
+        f.stem = QStringLiteral("下面各数中，是") + num(base) + QStringLiteral("的倍数的是{}。");
+        f.answer = num(yes);
+        f.wrong = no;
+        f.forms = FormChoice;
+        f.hint = base == 2 ? QStringLiteral("看个位上是不是0、2、4、6、8。") : base == 5 ? QStringLiteral("看个位上是不是0或5。")
+                                                                           : QStringLiteral("把各位上的数加起来，看和是不是3的倍数。");
+        f.level = 2;
+        break;
+    }
     case 6: {
         const int a = r.rnd(2, 10), b = r.rnd(2, 10);
         const bool multiple = r.below(2);

@@ -678,15 +678,47 @@ Fact tensOnes(Random &r, const TopicContext &c)
     // number, reading and writing it, comparing, or its place in the order.
     if (limit == 100) {
         if (c.sectionAbout({u"数的组成"}))
-            kind = r.below(2);
+            kind = pick(r, QList<int>{0, 1, 9});
         else if (c.sectionAbout({u"读数", u"写数"}))
             kind = r.below(3) ? 6 : 0;
         else if (c.sectionAbout({u"大小比较", u"比较大小"}))
             kind = r.below(2) ? 3 : 7;
-        else if (c.sectionAbout({u"数的顺序", u"数数"}))
+        else if (c.sectionAbout({u"数的顺序"}))
             kind = pick(r, QList<int>{2, 4, 5});
+        else if (c.sectionAbout({u"数数"}))
+            kind = pick(r, QList<int>{4, 5, 8});
     }
     switch (kind) {
+    case 8: {
+        // Counting by ones and by tens.
+        if (r.below(2)) {
+            f.stem = num(tens) + QStringLiteral("个十是{}。");
+            f.answer = num(tens * 10);
+            f.wrong = {num(tens), num(tens * 100), num(tens + 10)};
+            f.hint = QStringLiteral("十个十个地数：10，20，30……");
+        } else {
+            const int from = qMin(tens, 9) * 10;
+            f.stem = QStringLiteral("十个十个地数，") + num(from) + QStringLiteral("后面的一个数是{}。");
+            f.answer = num(from + 10);
+            f.wrong = {num(from + 1), num(from - 10), num(from + 100)};
+            f.hint = QStringLiteral("十个十个地数，每数一个多10。");
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.level = 2;
+        break;
+    }
+    case 9:
+        // The digits of a number and what they stand for.
+        f.stem = num(n) + (r.below(2) ? QStringLiteral("的十位上是{}，表示") + num(tens) + QStringLiteral("个十。")
+                                      : QStringLiteral("里面有") + num(tens) + QStringLiteral("个十和{}个一。"));
+        f.answer = f.stem.contains(QStringLiteral("十位上")) ? num(tens) : num(ones);
+        f.wrong = {num(ones == tens ? tens + 1 : (f.stem.contains(QStringLiteral("十位上")) ? ones : tens)), num(n), num(tens + ones)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("十位上是几，就有几个十；个位上是几，就有几个一。");
+        f.level = 1;
+        break;
     case 6: {
         // Reading and writing a number: "七十三写作（　　）", "58读作（　　）".
         const int m = n;

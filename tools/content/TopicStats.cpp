@@ -513,15 +513,55 @@ Fact pieShare(Random &r, const TopicContext &)
     return f;
 }
 
-Fact possibility(Random &r, const TopicContext &)
+Fact possibility(Random &r, const TopicContext &c)
 {
     Fact f;
-    const int red = r.rnd(0, 8), white = r.rnd(0, 8);
+    // 一定、可能、不可能 come before comparing how likely two outcomes are; each section asks its own.
+    const bool sizeOnly = c.sectionAbout({u"可能性的大小"});
+    const bool certainOnly = !sizeOnly && c.sectionAbout({u"一定", u"不可能"});
+    if (certainOnly && r.below(3) == 0) {
+        static const char16_t *const events[][2] = {
+            {u"一个转盘全部涂成红色，转动转盘，指针{}停在红色区域。", u"一定"},
+            {u"口袋里只有黄球，从中任意摸出一个，{}摸到白球。", u"不可能"},
+            {u"抛一枚硬币，落下后{}正面朝上。", u"可能"},
+            {u"明天早上，太阳{}从东方升起。", u"一定"},
+            {u"掷一个写着1～6的小正方体，{}掷出7。", u"不可能"},
+            {u"从写着1～5的五张卡片中任意抽一张，{}抽到3。", u"可能"},
+        };
+        const int i = r.below(6);
+        f.stem = QString::fromUtf16(events[i][0]);
+        f.answer = QString::fromUtf16(events[i][1]);
+        f.wrong = QStringList{QStringLiteral("一定"), QStringLiteral("可能"), QStringLiteral("不可能")};
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("想一想：这件事是一定会发生、可能发生，还是不可能发生？");
+        f.level = 1;
+        return f;
+    }
+    const int red = r.rnd(sizeOnly ? 1 : 0, 8), white = r.rnd(sizeOnly ? 1 : 0, 8);
     if (red + white == 0 || red == white)
-        return possibility(r, {});
+        return possibility(r, c);
     const QString box = QStringLiteral("盒子里有") + (red ? num(red) + QStringLiteral("个红球") : QString())
                         + (red && white ? QStringLiteral("和") : QString()) + (white ? num(white) + QStringLiteral("个白球") : QString());
-    if (r.below(2) && red && white) {
+    if (sizeOnly && r.below(2)) {
+        if (r.below(2)) {
+            f.stem = box + QStringLiteral("，任意摸出一个，摸到红球的可能性比摸到白球的可能性{}。");
+            f.answer = red > white ? QStringLiteral("大") : QStringLiteral("小");
+            f.wrong = {red > white ? QStringLiteral("小") : QStringLiteral("大"), QStringLiteral("一样大")};
+        } else {
+            const int yellow = r.rnd(1, 8);
+            if (yellow == red || yellow == white)
+                return possibility(r, c);
+            f.stem = box + QStringLiteral("，还有") + num(yellow) + QStringLiteral("个黄球，任意摸出一个，摸到{}球的可能性最小。");
+            const int least = qMin(red, qMin(white, yellow));
+            f.answer = least == red ? QStringLiteral("红") : least == white ? QStringLiteral("白") : QStringLiteral("黄");
+            f.wrong = QStringList{QStringLiteral("红"), QStringLiteral("白"), QStringLiteral("黄")};
+            f.wrong.removeAll(f.answer);
+        }
+        f.hint = QStringLiteral("哪种颜色的球少，摸到它的可能性就小。");
+        f.level = 2;
+        return f;
+    }
+    if ((sizeOnly || (!certainOnly && r.below(2))) && red && white) {
         f.stem = box + QStringLiteral("，任意摸出一个，摸到{}球的可能性大。");
         f.answer = red > white ? QStringLiteral("红") : QStringLiteral("白");
         f.wrong = {red > white ? QStringLiteral("白") : QStringLiteral("红")};
