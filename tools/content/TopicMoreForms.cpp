@@ -308,6 +308,9 @@ Fact moreMultiply(Random &r, const TopicContext &c)
 {
     if (c.sectionAbout({u"有趣的算式"}))
         return productPattern(r);
+    // An estimating section of the third and fourth years asks its own estimates.
+    if (c.sectionAbout({u"估算"}) && c.volume >= 6 && c.volume <= 8 && !c.sectionAbout({u"除"}))
+        return {};
     const auto [a, b] = factorsFor(r, c);
     const long long p = a * b;
     Fact f;

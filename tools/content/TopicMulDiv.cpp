@@ -237,7 +237,20 @@ Fact estimateProduct(Random &r)
     const long long ra = (a + 5) / 10 * 10, rb = (b + 5) / 10 * 10;
     Fact f;
     f.level = 3;
-    switch (r.below(3)) {
+    switch (r.below(4)) {
+    case 3: {
+        // Is the money enough? The estimate decides, the exact product confirms.
+        const long long money = ra * rb;
+        f.stem = QStringLiteral("每本故事书") + num(a) + QStringLiteral("元，买") + num(b) + QStringLiteral("本，带") + num(money) + QStringLiteral("元{}。（填“够”或“不够”）");
+        f.choiceStem = QStringLiteral("每本故事书") + num(a) + QStringLiteral("元，买") + num(b) + QStringLiteral("本，带") + num(money) + QStringLiteral("元{}。");
+        f.judgeStem = f.choiceStem;
+        f.answer = a * b <= money ? QStringLiteral("够") : QStringLiteral("不够");
+        f.wrong = {a * b <= money ? QStringLiteral("不够") : QStringLiteral("够")};
+        f.hint = QStringLiteral("估一估：") + num(a) + QStringLiteral("×") + num(b) + QStringLiteral("比") + num(ra) + QStringLiteral("×") + num(rb)
+                 + QStringLiteral("大还是小？再和带的钱比一比。");
+        f.level = 4;
+        break;
+    }
     case 0:
         f.stem = QStringLiteral("估算：") + times(a, b) + QStringLiteral("≈{}");
         f.answer = num(ra * rb);

@@ -820,7 +820,7 @@ Fact tensOnes(Random &r, const TopicContext &c)
 // the largest and smallest three-digit numbers, and ten hundreds making a thousand.
 Fact numbersToThousand(Random &r)
 {
-    const int n = r.rnd(1, 10) * 100 + r.below(3) * r.rnd(1, 10) * 10 + r.below(2) * r.rnd(1, 10);
+    const int n = r.rnd(1, 10) * 100 + r.below(2) * r.rnd(1, 10) * 10 + r.below(2) * r.rnd(1, 10);
     const int h = n / 100, t = n / 10 % 10, o = n % 10;
     Fact f;
     switch (r.below(5)) {
