@@ -51,6 +51,10 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         {"a reciprocal", u"5的倒数是（　　）。", u"1/5", u"倒数的认识", false},
         {"numbers beyond a thousand in 认识千以内的数", u"判断：1146读作一千一百四十六。", u"√", u"认识千以内的数", true},
         {"a number within a thousand", u"305读作（　　）。", u"三百零五", u"认识千以内的数", false},
+        {"units of area in 面积的含义", u"一张邮票的面积约6（　　）。", u"平方厘米", u"面积的含义", true},
+        {"comparing areas in 面积的含义", u"黑板面和数学书封面比，（　　）的面积大。", u"黑板面", u"面积的含义", false},
+        {"a perimeter in 圆的面积", u"一个圆的直径是6厘米，它的周长是（　　）厘米。", u"18.84", u"圆的面积", true},
+        {"a parallelogram in 梯形", u"判断：平行四边形的两组对边分别平行且相等。", u"√", u"梯形", true},
     };
     for (const auto &c : cases) {
         BankRow row;
@@ -85,6 +89,7 @@ TEST(BankOwnIdeas, GeneratorsFollowTheSectionsIdea)
         {2, "tens", u"数的组成", u"个十|十位", u"＞|＜|相邻|数轴"},
         {2, "tens", u"读数和写数", u"读作|写作|组成", u"＞|＜|相邻|数轴"},
         {3, "timestable", u"1～4的乘法口诀", u"[1-4]", u"(?<!\\d)[5-9]\\s*×|×\\s*[5-9](?!\\d)|(?<!\\d)[5-9]个|个[5-9]相加|(?<!\\d)[5-9](盘|排)|每(盘|排|组)[5-9](?!\\d)"},
+        {3, "timestable", u"乘法的初步认识", u"相加|一共", u"口诀|×"},
         {3, "timestable", u"乘加　乘减 1～6的乘法口诀", u"×|盘|个|相加|口诀", u"^$"},
         {3, "dividetable", u"认识平均分", u"平均分|里面有|装", u"÷"},
         {4, "directions", u"认识东、南、西、北", u"[东南西北]", u"东北|东南|西北|西南"},
@@ -100,6 +105,7 @@ TEST(BankOwnIdeas, GeneratorsFollowTheSectionsIdea)
         {11, "ratio", u"比的意义", u"比|前项|后项", u"分给|最简|配成"},
         {11, "ratio", u"比的基本性质", u"∶", u"分给|配成|周长"},
         {11, "ratio", u"比的应用", u"分给|配成|周长|甲数", u"最简|比值"},
+        {6, "areaunits", u"面积的含义 什么是面积", u"面积", u"平方"},
         {11, "percent", u"百分数的意义和读写", u"%|百分", u"的\\d+%是|折|利息"},
         {11, "percent", u"求一个数是另一个数的百分之几", u"率|占|的（|是\\d+的", u"的\\d+%是|折|利息"},
     };

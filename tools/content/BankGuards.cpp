@@ -614,6 +614,15 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     static const RE decimalTimesWhole(QStringLiteral("(?<![\\d.])\\d+(?:\\.\\d+)?\\s*×\\s*\\d+(?:\\.\\d+)?"));
     if (has(sectionName, u"小数乘小数") && text.contains(decimalTimesWhole) && !text.contains(decimalTimesDecimal))
         faults << QStringLiteral("no decimal times a decimal in ") + sectionName;
+    // The meaning of area comes before its units; an area section measures no perimeter, a
+    // trapezoid section no parallelogram alone.
+    static const RE squareUnit(QStringLiteral("平方(厘米|分米|米)"));
+    if (has(sectionName, u"面积的含义") && fullText(row).contains(squareUnit))
+        faults << QStringLiteral("units of area before their section in ") + sectionName;
+    if (has(sectionName, u"面积") && !has(sectionName, u"周长") && has(text, u"周长") && !has(text, u"面积"))
+        faults << QStringLiteral("a perimeter in ") + sectionName;
+    if (has(sectionName, u"梯形") && !has(sectionName, u"平行四边形") && has(text, u"平行四边形") && !has(text, u"梯形"))
+        faults << QStringLiteral("a parallelogram alone in ") + sectionName;
     // Meeting rectangles and squares comes before measuring round them.
     if (has(sectionName, u"长方形") && has(sectionName, u"认识") && !sectionName.contains(measureCircle) && text.contains(measureCircle))
         faults << QStringLiteral("measuring a rectangle in ") + sectionName;

@@ -414,7 +414,7 @@ Fact fractionOfSet(Random &r, const TopicContext &c)
         f.answer = num(taken * each);
         f.wrong = {num(each), num(total - taken * each), num(total / taken + taken)};
         f.hint = QStringLiteral("先求1份是多少：") + num(total) + QStringLiteral("÷") + num(parts) + QStringLiteral("＝") + num(each)
-                 + QStringLiteral("，再求") + num(taken) + QStringLiteral("份是多少。");
+                 + (taken == 1 ? QStringLiteral("。") : QStringLiteral("，再求") + num(taken) + QStringLiteral("份是多少。"));
         f.level = 3;
     } else {
         switch (r.below(3)) {

@@ -77,8 +77,9 @@ Fact timesTable(Random &r, const TopicContext &c)
     if (c.sectionAbout({u"乘加", u"乘减"}) && r.below(4))
         return timesPlus(r, a, b);
     Fact f;
-    // A 解决问题 section tells a story every time.
-    switch (c.sectionAbout({u"解决问题"}) ? 2 : r.below(6)) {
+    // A 解决问题 section tells a story every time; the first look at multiplication adds equal
+    // numbers before any rhyme is learnt.
+    switch (c.sectionAbout({u"解决问题"}) ? 2 : c.sectionAbout({u"乘法的初步认识"}) ? 2 * r.below(2) : r.below(6)) {
     case 0:
         f.stem = num(a) + QStringLiteral("个") + num(b) + QStringLiteral("相加，和是{}。");
         f.answer = num(a * b);
