@@ -54,6 +54,8 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         {"units of area in 面积的含义", u"一张邮票的面积约6（　　）。", u"平方厘米", u"面积的含义", true},
         {"comparing areas in 面积的含义", u"黑板面和数学书封面比，（　　）的面积大。", u"黑板面", u"面积的含义", false},
         {"a perimeter in 圆的面积", u"一个圆的直径是6厘米，它的周长是（　　）厘米。", u"18.84", u"圆的面积", true},
+        {"a difference in 小数加法", u"9.7－4.96＝（　　）", u"4.74", u"小数加法", true},
+        {"亿 in 认识含有万级和个级的数", u"1亿里面有（　　）个十万。", u"1000", u"认识含有万级和个级的数", true},
         {"a parallelogram in 梯形", u"判断：平行四边形的两组对边分别平行且相等。", u"√", u"梯形", true},
     };
     for (const auto &c : cases) {
@@ -102,6 +104,7 @@ TEST(BankOwnIdeas, GeneratorsFollowTheSectionsIdea)
         {10, "factors", u"因数和倍数", u"因数|倍数", u"质数|合数|奇数|偶数|公"},
         {10, "factors", u"公因数和公倍数", u"公因数|公倍数|既是", u"质数|奇数|偶数|个位"},
         {10, "fracmeaning", u"分数的意义 分数单位 分数与除法", u"/|÷|分数单位|单位“1”", u"化成整数|最简|＞|＜"},
+        {10, "fracmeaning", u"分数和小数的互化", u"化成(分数|小数)|\\d\\.\\d+\\{\\}\\d+/\\d", u"最简|分数单位|通分|饼"},
         {11, "ratio", u"比的意义", u"比|前项|后项", u"分给|最简|配成"},
         {11, "ratio", u"比的基本性质", u"∶", u"分给|配成|周长"},
         {11, "ratio", u"比的应用", u"分给|配成|周长|甲数", u"最简|比值"},

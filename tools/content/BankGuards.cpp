@@ -623,6 +623,11 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         faults << QStringLiteral("a perimeter in ") + sectionName;
     if (has(sectionName, u"梯形") && !has(sectionName, u"平行四边形") && has(text, u"平行四边形") && !has(text, u"梯形"))
         faults << QStringLiteral("a parallelogram alone in ") + sectionName;
+    // An addition section adds; numbers with a 万级 come before those with a 亿级.
+    if (has(sectionName, u"加法") && !has(sectionName, u"减") && text.contains(QStringLiteral("－")) && !text.contains(QStringLiteral("＋")))
+        faults << QStringLiteral("a difference in ") + sectionName;
+    if (has(sectionName, u"万级") && !has(sectionName, u"亿") && has(fullText(row) + QLatin1Char(' ') + row.answer, u"亿"))
+        faults << QStringLiteral("亿 in ") + sectionName;
     // Meeting rectangles and squares comes before measuring round them.
     if (has(sectionName, u"长方形") && has(sectionName, u"认识") && !sectionName.contains(measureCircle) && text.contains(measureCircle))
         faults << QStringLiteral("measuring a rectangle in ") + sectionName;

@@ -299,9 +299,22 @@ Fact decimalAddSub(Random &r, const TopicContext &c)
     const int sa = r.below(2) ? scale : 1, sb = scale;
     // a has sa decimals, b has sb: bring both to `scale` digits.
     const long long av = sa == scale ? a : a * (scale == 2 ? 10 : 1);
-    const bool plus = r.below(2) || av < b;
+    // A section of decimal addition adds, one of subtraction takes away.
+    const bool adding = c.sectionAbout({u"小数加法"}) && !c.sectionAbout({u"减"});
+    const bool subtracting = c.sectionAbout({u"小数减法"}) && !c.sectionAbout({u"加"});
+    const bool plus = adding || (!subtracting && (r.below(2) || av < b));
     Fact f;
-    if (r.below(6) == 0) {
+    if ((adding || subtracting) && r.below(3) == 0) {
+        const long long whole = r.rnd(300, 2000), part = r.rnd(50, 290);
+        f.stem = adding ? QStringLiteral("一根绳子，第一次用去") + dec(whole, 2) + QStringLiteral("米，第二次用去") + dec(part, 2) + QStringLiteral("米，两次一共用去{}米。")
+                        : QStringLiteral("一根绳子长") + dec(whole, 2) + QStringLiteral("米，用去") + dec(part, 2) + QStringLiteral("米，还剩{}米。");
+        f.answer = dec(adding ? whole + part : whole - part, 2);
+        f.wrong = decWrongs(r, adding ? whole + part : whole - part, 2);
+        f.hint = QStringLiteral("小数点对齐，再从最低位") + (adding ? QStringLiteral("加起。") : QStringLiteral("减起。"));
+        f.level = 4;
+        return f;
+    }
+    if (!subtracting && r.below(6) == 0) {
         const long long price1 = r.rnd(150, 2000), price2 = r.rnd(150, 2000);
         f.stem = QStringLiteral("一本笔记本") + dec(price1, 2) + QStringLiteral("元，一支钢笔") + dec(price2, 2) + QStringLiteral("元，买这两样一共要{}元。");
         f.answer = dec(price1 + price2, 2);
@@ -529,7 +542,32 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
     // The meaning of a fraction: the unit "1", fraction units, a quotient, one number as a fraction of another.
     if (c.sectionAbout({u"分数单位"}))
         kind = pick(r, QList<int>{4, 5, 6});
+    // Fractions and decimals changed into each other, both ways.
+    if (c.sectionAbout({u"小数的互化", u"分数和小数", u"分数与小数"}))
+        kind = pick(r, QList<int>{2, 7});
     switch (kind) {
+    case 7: {
+        const int d = pick(r, QList<int>{2, 4, 5, 8, 10, 20, 25});
+        int n = r.rnd(1, d);
+        while (gcd(n, d) != 1)
+            --n;
+        const long long thousandths = n * 1000LL / d;
+        f.stem = QStringLiteral("把") + fracInline(n, d) + QStringLiteral("化成小数是{}。");
+        f.answer = dec(thousandths, 3);
+        f.wrong = {dec(thousandths, 2), num(n) + QStringLiteral(".") + num(d), dec(thousandths + 10, 3)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.fraction = false;
+        f.hint = QStringLiteral("用分子除以分母，或先化成分母是10、100、1000的分数。");
+        f.level = 3;
+        if (r.below(3) == 0) {
+            // A decimal and a fraction compared.
+            const long long other = thousandths + (r.below(2) ? 1 : -1) * 10 * r.rnd(0, 3);
+            return relationFact(dec(qMax(1LL, other), 3), fracInline(n, d), qMax(1LL, other), thousandths, 3,
+                                QStringLiteral("先把分数化成小数，再比较。"));
+        }
+        break;
+    }
     case 6: {
         const int d = r.rnd(3, 13);
         int n = r.rnd(1, d);

@@ -1463,8 +1463,8 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
 Fact moreFractionMeaning(Random &r, const TopicContext &c)
 {
     Fact f;
-    // The section meeting fraction units asks its own questions.
-    if (c.sectionAbout({u"分数单位"}))
+    // The sections meeting fraction units or changing fractions into decimals ask their own questions.
+    if (c.sectionAbout({u"分数单位", u"小数的互化", u"分数和小数", u"分数与小数"}))
         return f;
     f.level = 2;
     int kind = r.below(9);
