@@ -64,6 +64,30 @@ TEST(BankPictures, DrawingsAreSmallWhiteAndNotEmpty)
     EXPECT_NE(p::clock(3, 30), p::clock(3, 0));
 }
 
+// A rectangle whose sides are given in one unit is drawn to their proportion.
+TEST(BankPictures, RectanglesAreDrawnToTheirSides)
+{
+    const auto outline = [](const QByteArray &png) {
+        QImage image;
+        image.loadFromData(png, "PNG");
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QColor c = image.pixelColor(x, y); c.blue() > 150 && c.red() < 90)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    namespace p = bank::picture;
+    const QRect strip = outline(p::rectangle(QStringLiteral("14厘米"), QStringLiteral("2厘米"), false));
+    EXPECT_GT(strip.width(), 5 * strip.height()) << strip.width() << "x" << strip.height();
+    const QRect tall = outline(p::rectangle(QStringLiteral("3米"), QStringLiteral("6米"), false));
+    EXPECT_GT(tall.height(), tall.width() * 3 / 2) << tall.width() << "x" << tall.height();
+    // Sides in different units, or unknown, keep the usual shape.
+    const QRect mixed = outline(p::rectangle(QStringLiteral("14厘米"), QStringLiteral("2分米"), false));
+    EXPECT_GT(mixed.width(), mixed.height());
+    EXPECT_LT(mixed.width(), 3 * mixed.height());
+}
+
 TEST(BankQuestionFiles, ParsesQuestionsAndRefusesFaultyOnes)
 {
     const QString good = QStringLiteral(

@@ -406,7 +406,19 @@ QByteArray rectangle(const QString &width, const QString &height, bool square)
     QPainter &p = c.p;
     p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3));
     p.setBrush(fill);
-    const QRectF r = square ? QRectF(90, 30, 140, 140) : QRectF(40, 45, 220, 120);
+    QRectF r = square ? QRectF(90, 30, 140, 140) : QRectF(40, 45, 220, 120);
+    // Sides given in one unit ("14厘米", "2厘米") are drawn to their proportion: a long thin
+    // strip looks long and thin. The thinner side keeps enough room to be seen and labelled.
+    static const QRegularExpression measure(QStringLiteral("^(\\d+(?:\\.\\d+)?)(\\D+)$"));
+    const auto w = measure.match(width), h = measure.match(height);
+    if (!square && w.hasMatch() && h.hasMatch() && w.captured(2) == h.captured(2)) {
+        const double wide = w.captured(1).toDouble(), tall = h.captured(1).toDouble();
+        if (wide > 0 && tall > 0) {
+            const double scale = qMin(250.0 / wide, 150.0 / tall);
+            const double rw = qMax(30.0, wide * scale), rh = qMax(30.0, tall * scale);
+            r = QRectF(150 - rw / 2, 105 - rh / 2, rw, rh);
+        }
+    }
     p.drawRect(r);
     label(c, QPointF(r.center().x(), r.bottom() + 22), width);
     if (!height.isEmpty()) {

@@ -644,7 +644,7 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
         f.wrong = {frac(d, whole * d + a), frac(a, d), num(whole)};
         f.wrong.removeDuplicates();
         f.wrong.removeAll(f.answer);
-        f.hint = QStringLiteral("被除数÷除数＝被除数/除数，填假分数。分数用“/”输入。");
+        f.hint = QStringLiteral("每人分到的饼数＝饼的个数÷人数，商可以用分数表示：被除数作分子，除数作分母。");
         f.level = 4;
         break;
     }

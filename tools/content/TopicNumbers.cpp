@@ -1057,7 +1057,7 @@ Fact bigNumber(Random &r, const TopicContext &c)
             f.wrong = {num(times * 10), num(gap > 1 ? times / 10 : 100), num(gap)};
             f.wrong.removeAll(f.answer);
             f.wrong.removeDuplicates();
-            f.hint = QStringLiteral("相邻两个计数单位之间的进率都是十，隔一个单位就是一百。");
+            f.hint = QStringLiteral("相邻两个计数单位之间的进率都是十：隔一个单位是一百，隔两个单位是一千。");
             f.level = 2;
             break;
         }
