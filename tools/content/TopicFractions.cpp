@@ -1299,8 +1299,54 @@ Fact negative(Random &r, const TopicContext &)
     return f;
 }
 
+// What an equation is: an equality with an unknown, told apart from other expressions.
+Fact equationMeaning(Random &r)
+{
+    Fact f;
+    f.level = 2;
+    const int a = r.rnd(2, 10), b = r.rnd(2, 20), n = a * r.rnd(2, 10) + b;
+    const QString equation = num(a) + QStringLiteral("x＋") + num(b) + QStringLiteral("＝") + num(n);
+    const QStringList others{num(a) + QStringLiteral("x＋") + num(b) + QStringLiteral("＞") + num(n), num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("＝") + num(a + b),
+                             num(a) + QStringLiteral("x＋") + num(b)};
+    switch (r.below(3)) {
+    case 0:
+        f.stem = QStringLiteral("下面的式子中，是方程的是{}。");
+        f.answer = equation;
+        f.wrong = others;
+        f.forms = FormChoice;
+        f.hint = QStringLiteral("方程要有未知数，而且是等式。");
+        break;
+    case 1: {
+        const int k = r.below(4);
+        const QString shown = k == 0 ? equation : others[k - 1];
+        f.stem = shown + QStringLiteral("{}方程。（填“是”或“不是”）");
+        f.choiceStem = shown + QStringLiteral("{}方程。");
+        f.answer = k == 0 ? QStringLiteral("是") : QStringLiteral("不是");
+        f.wrong = {k == 0 ? QStringLiteral("不是") : QStringLiteral("是")};
+        f.forms = FormFill | FormChoice;
+        f.hint = QStringLiteral("看一看：有没有未知数？是不是等式？");
+        break;
+    }
+    default:
+        if (r.below(2)) {
+            f.stem = QStringLiteral("含有未知数的{}叫做方程。");
+            f.answer = QStringLiteral("等式");
+            f.wrong = {QStringLiteral("式子"), QStringLiteral("算式")};
+        } else {
+            f.stem = QStringLiteral("方程一定是等式，等式{}是方程。");
+            f.answer = QStringLiteral("不一定");
+            f.wrong = {QStringLiteral("一定"), QStringLiteral("一定不")};
+        }
+        f.hint = QStringLiteral("方程是含有未知数的等式。");
+        f.level = 1;
+    }
+    return f;
+}
+
 Fact equation(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"等式与方程"}) && r.below(3))
+        return equationMeaning(r);
     Fact f;
     const int x = r.rnd(2, c.volume >= 10 ? 60 : 30);
     const bool letters = c.about({u"字母"});
