@@ -554,6 +554,112 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     static const RE bareFractionSum(QStringLiteral("^(?:判断：)?\\d+/\\d+[＋－]\\d+/\\d+＝"));
     if (has(sectionName, u"混合运算") && has(sectionName, u"分数") && !has(sectionName, u"加减") && row.text.contains(bareFractionSum))
         faults << QStringLiteral("a bare sum of two fractions in ") + sectionName;
+    // "认识1～5", "认识6～9": the numbers the section meets, and no 0 before its own section.
+    static const RE numberRange(QStringLiteral("认识(\\d+)～(\\d+)(?![\\d～])"));
+    if (const auto m = numberRange.match(sectionName); m.hasMatch() && !has(sectionName, u"分与合")) {
+        static const RE zero(QStringLiteral("(?<![\\d.])0(?![\\d.])"));
+        const long long from = m.captured(1).toLongLong(), to = m.captured(2).toLongLong();
+        const QString all = fullText(row) + QLatin1Char(' ') + row.answer;
+        if (const long long most = largestNumber(all); most > to)
+            faults << QStringLiteral("number ") + QString::number(most) + QStringLiteral(" in ") + sectionName;
+        if (from >= 1 && from < 10 && all.contains(zero))
+            faults << QStringLiteral("0 in ") + sectionName;
+    }
+    // Two two-digit numbers are added or subtracted where the section's name says so.
+    if (has(sectionName, u"两位数加两位数") || has(sectionName, u"两位数减两位数")) {
+        for (long long n : sumOperands(text))
+            if (n < 10)
+                faults << QStringLiteral("a one-digit number in ") + sectionName;
+    }
+    // A first unit of measure is met before the smaller one of its unit: no 米 in 认识厘米, no 毫米
+    // in 认识分米, no 克 in 认识千克, no 毫升 in 认识升.
+    static const std::pair<const char16_t *, RE> firstUnits[] = {
+        {u"认识厘米", RE(QStringLiteral("[\\d）:]\\s*米"))},
+        {u"认识分米", RE(QStringLiteral("[\\d）:]\\s*毫米"))},
+        {u"认识千克", RE(QStringLiteral("[\\d）:]\\s*克"))},
+        {u"认识升", RE(QStringLiteral("[\\d）:]\\s*毫升"))},
+    };
+    for (const auto &[name, later] : firstUnits)
+        if (has(sectionName, name) && (fullText(row) + QLatin1Char(' ') + row.answer).contains(later))
+            faults << QStringLiteral("a later unit in ") + sectionName;
+    // A section meeting a unit asks in that unit ("认识毫米" measures in 毫米).
+    for (const char16_t *unit : {u"毫米", u"分米", u"千米", u"毫升"})
+        if (has(sectionName, u"认识") && sectionName.contains(QStringLiteral("认识") + QString::fromUtf16(unit))
+            && !(fullText(row) + QLatin1Char(' ') + row.answer).contains(QString::fromUtf16(unit)))
+            faults << QStringLiteral("no ") + QString::fromUtf16(unit) + QStringLiteral(" in ") + sectionName;
+    // 比长短 compares lengths and 比高矮 heights, neither weighs.
+    static const RE notLength(QStringLiteral("高|矮|轻|重")), notHeight(QStringLiteral("短|长(?!颈)|轻|重"));
+    if ((has(sectionName, u"比长短") && !has(sectionName, u"高矮") && text.contains(notLength))
+        || (has(sectionName, u"比高矮") && !has(sectionName, u"长短") && text.contains(notHeight)))
+        faults << QStringLiteral("another comparison than ") + sectionName;
+    // Counting the zeros at the end of a product belongs to the sections of factors ending in 0.
+    if (has(text, u"积的末尾有") && !has(sectionName, u"末尾有0") && !has(sectionName, u"0的乘法") && !has(sectionName, u"整十") && !has(sectionName, u"整百")
+        && !has(sectionName, u"复习") && !has(sectionName, u"练习"))
+        faults << QStringLiteral("zeros at the end of a product in ") + sectionName;
+    // Factors and multiples come before primes and odd and even numbers.
+    static const RE primeWords(QStringLiteral("质数|合数|奇数|偶数"));
+    if ((has(sectionName, u"因数和倍数") || has(sectionName, u"因数与倍数")) && !has(sectionName, u"质数") && !has(sectionName, u"特征")
+        && fullText(row).contains(primeWords))
+        faults << QStringLiteral("primes or odd numbers in ") + sectionName;
+    // Common factors and multiples keep to them: primes, odd numbers and the signs of 2, 5 and 3 have their own sections.
+    static const RE otherFactorIdeas(QStringLiteral("质数|合数|奇数|偶数|个位上是"));
+    if ((has(sectionName, u"公因数") || has(sectionName, u"公倍数")) && !has(sectionName, u"质数") && text.contains(otherFactorIdeas))
+        faults << QStringLiteral("another idea of factors in ") + sectionName;
+    // A reciprocal section asks about reciprocals; dividing a fraction by a whole number divides by
+    // no fraction; 连乘 and 连除 neither add nor bring fractions to a common denominator.
+    if (has(sectionName, u"倒数") && !has(text, u"倒数") && !text.contains(QStringLiteral("＝1")) && !text.contains(QStringLiteral("）＝1")))
+        faults << QStringLiteral("no reciprocal in ") + sectionName;
+    static const RE byFraction(QStringLiteral("÷\\s*\\d+/\\d"));
+    if (has(sectionName, u"分数除以整数") && text.contains(byFraction))
+        faults << QStringLiteral("a fraction divisor in ") + sectionName;
+    static const RE fractionPlusMinus(QStringLiteral("\\d/\\d+\\s*[＋－]|[＋－]\\s*\\d+/\\d|通分"));
+    if ((has(sectionName, u"连乘") || has(sectionName, u"连除")) && text.contains(fractionPlusMinus))
+        faults << QStringLiteral("a sum of fractions in ") + sectionName;
+    // A scale section works with scales, not with the property of a proportion.
+    static const RE proportionEquality(QStringLiteral("(?<![\\d.])\\d+∶\\d+＝\\d+∶"));
+    if (has(sectionName, u"比例尺") && !has(text, u"比例尺") && text.contains(proportionEquality))
+        faults << QStringLiteral("the property of a proportion in ") + sectionName;
+    // A decimal times a decimal multiplies two decimals.
+    static const RE decimalTimesWhole(QStringLiteral("(?<![\\d.])\\d+(?:\\.\\d+)?\\s*×\\s*\\d+(?:\\.\\d+)?"));
+    if (has(sectionName, u"小数乘小数") && text.contains(decimalTimesWhole) && !text.contains(decimalTimesDecimal))
+        faults << QStringLiteral("no decimal times a decimal in ") + sectionName;
+    // The meaning of area comes before its units; an area section measures no perimeter, a
+    // trapezoid section no parallelogram alone.
+    static const RE squareUnit(QStringLiteral("平方(厘米|分米|米)"));
+    if (has(sectionName, u"面积的含义") && fullText(row).contains(squareUnit))
+        faults << QStringLiteral("units of area before their section in ") + sectionName;
+    if (has(sectionName, u"面积") && !has(sectionName, u"周长") && has(text, u"周长") && !has(text, u"面积"))
+        faults << QStringLiteral("a perimeter in ") + sectionName;
+    if (has(sectionName, u"梯形") && !has(sectionName, u"平行四边形") && has(text, u"平行四边形") && !has(text, u"梯形"))
+        faults << QStringLiteral("a parallelogram alone in ") + sectionName;
+    // An addition section adds; numbers with a 万级 come before those with a 亿级.
+    if (has(sectionName, u"加法") && !has(sectionName, u"减") && text.contains(QStringLiteral("－")) && !text.contains(QStringLiteral("＋")))
+        faults << QStringLiteral("a difference in ") + sectionName;
+    if (has(sectionName, u"万级") && !has(sectionName, u"亿") && has(fullText(row) + QLatin1Char(' ') + row.answer, u"亿"))
+        faults << QStringLiteral("亿 in ") + sectionName;
+    // Meeting rectangles and squares comes before measuring round them.
+    if (has(sectionName, u"长方形") && has(sectionName, u"认识") && !sectionName.contains(measureCircle) && text.contains(measureCircle))
+        faults << QStringLiteral("measuring a rectangle in ") + sectionName;
+    // Sharing equally comes before the sign ÷.
+    if (has(sectionName, u"平均分") && !has(sectionName, u"除法") && !has(sectionName, u"求商") && (text.contains(QStringLiteral("÷")) || has(text, u"除法")))
+        faults << QStringLiteral("division in ") + sectionName;
+    // A three-digit number is multiplied in "三位数乘一位数".
+    if (has(sectionName, u"三位数乘") && (text.contains(QStringLiteral("×")) || !operands.isEmpty()) && largestNumber(text) < 100)
+        faults << QStringLiteral("no three-digit number in ") + sectionName;
+    // Dividing by a decimal divides by a decimal; dividing by a whole number neither rounds nor repeats.
+    if ((has(sectionName, u"除以小数") || has(sectionName, u"除数是小数")) && text.contains(QStringLiteral("÷")) && !text.contains(decimalDivisor))
+        faults << QStringLiteral("a whole divisor in ") + sectionName;
+    static const RE roundOrRepeat(QStringLiteral("保留|精确到|循环小数|有限小数|至少需要|最多"));
+    if ((has(sectionName, u"除以整数") || has(sectionName, u"除数是整数")) && has(sectionName, u"小数") && text.contains(roundOrRepeat))
+        faults << QStringLiteral("rounding or repeating decimals in ") + sectionName;
+    // A fraction times a whole number comes before a fraction times a fraction.
+    static const RE fractionTimesFraction(QStringLiteral("\\d+/\\d+\\s*×\\s*\\d+/\\d"));
+    if ((has(sectionName, u"分数乘整数") || has(sectionName, u"分数与整数相乘")) && text.contains(fractionTimesFraction))
+        faults << QStringLiteral("a fraction times a fraction in ") + sectionName;
+    // Numbers within a thousand stay below it.
+    if (has(sectionName, u"千以内") && !has(sectionName, u"万"))
+        if (const long long most = largestNumber(text + QLatin1Char(' ') + row.answer); most > 1000)
+            faults << QStringLiteral("number ") + QString::number(most) + QStringLiteral(" in ") + sectionName;
     // Direct and inverse proportion, each in its own section.
     if (has(sectionName, u"反比例") && !has(sectionName, u"正比例") && (has(hint, u"成正比例") || has(text, u"成正比例")) && !has(text, u"反比例"))
         faults << QStringLiteral("direct proportion in ") + sectionName;

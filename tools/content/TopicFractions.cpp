@@ -163,8 +163,57 @@ Fact decimalMeaning(Random &r, const TopicContext &c)
     else if (c.sectionAbout({u"性质", u"化简"}))
         kind = 5;
     else if (c.sectionAbout({u"意义", u"读", u"写", u"计数单位"}))
-        kind = pick(r, QList<int>{2, 3, 6});
+        kind = pick(r, QList<int>{3, 6, 8});
     switch (kind) {
+    case 8: {
+        // Reading and writing a decimal: the whole part as a number, then each digit after the point.
+        const long long w = r.rnd(1, 100) * 1000 + r.rnd(1, 1000);
+        const long long whole = w / 1000;
+        QString digits = QString::number(w % 1000).rightJustified(3, QLatin1Char('0'));
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        QString reading = readNumber(whole) + QStringLiteral("点");
+        for (QChar d : digits)
+            reading += chineseNumber(d.digitValue());
+        const QString value = num(whole) + QStringLiteral(".") + digits;
+        if (r.below(2)) {
+            f.stem = value + QStringLiteral("读作{}。");
+            f.answer = reading;
+            f.wrong = {reading.replace(QStringLiteral("点"), QStringLiteral("")), readNumber(whole) + QStringLiteral("点") + readNumber(digits.toLongLong())};
+            f.forms = FormChoice | FormJudge;
+        } else {
+            f.stem = reading + QStringLiteral("写作{}。");
+            f.answer = value;
+            f.wrong = {num(whole) + QStringLiteral(".0") + digits, num(whole) + digits};
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("整数部分按整数的读法读，小数点读作“点”，小数部分依次读出每一个数字。");
+        f.level = 1;
+        return f;
+    }
+    case 7: {
+        // The largest or smallest of three decimals with the same digits in other places.
+        const long long a = r.rnd(11, 99);
+        QList<long long> thousandths{a * 10, a * 10 + r.rnd(1, 10), (a % 10) * 100 + (a / 10) * 10};
+        if (thousandths[2] == thousandths[0] || thousandths[2] == thousandths[1] || thousandths[2] <= 0)
+            return decimalMeaning(r, c);
+        const bool largest = r.below(2);
+        QList<long long> sorted = thousandths;
+        std::sort(sorted.begin(), sorted.end());
+        const bool middle = r.below(3) == 0;
+        const long long answer = middle ? sorted[1] : largest ? sorted[2] : sorted[0];
+        const QString three = dec(thousandths[0], 3) + QStringLiteral("、") + dec(thousandths[1], 3) + QStringLiteral("、") + dec(thousandths[2], 3);
+        f.stem = middle ? QStringLiteral("把") + three + QStringLiteral("按从小到大的顺序排列，排在中间的是{}。")
+                        : QStringLiteral("在") + three + QStringLiteral("中，最") + (largest ? QStringLiteral("大") : QStringLiteral("小")) + QStringLiteral("的数是{}。");
+        f.answer = dec(answer, 3);
+        for (long long t : thousandths)
+            if (t != answer)
+                f.wrong << dec(t, 3);
+        f.hint = QStringLiteral("先比整数部分，再依次比十分位、百分位、千分位。");
+        f.level = 3;
+        return f;
+    }
     case 6: {
         // How many of the smallest counting unit a decimal holds.
         const long long w = r.rnd(11, 1000);
@@ -307,7 +356,10 @@ Fact decimalAddSub(Random &r, const TopicContext &c)
     const int sa = r.below(2) ? scale : 1, sb = scale;
     // a has sa decimals, b has sb: bring both to `scale` digits.
     const long long av = sa == scale ? a : a * (scale == 2 ? 10 : 1);
-    const bool plus = r.below(2) || av < b;
+    // A section of decimal addition adds, one of subtraction takes away.
+    const bool adding = c.sectionAbout({u"小数加法"}) && !c.sectionAbout({u"减"});
+    const bool subtracting = c.sectionAbout({u"小数减法"}) && !c.sectionAbout({u"加"});
+    const bool plus = adding || (!subtracting && (r.below(2) || av < b));
     Fact f;
     // A section of mixed additions and subtractions asks three numbers, left to right.
     if (c.sectionAbout({u"混合运算"}) && r.below(3) != 0) {
@@ -324,7 +376,17 @@ Fact decimalAddSub(Random &r, const TopicContext &c)
         f.level = 3;
         return f;
     }
-    if (r.below(6) == 0) {
+    if ((adding || subtracting) && r.below(3) == 0) {
+        const long long whole = r.rnd(300, 2000), part = r.rnd(50, 290);
+        f.stem = adding ? QStringLiteral("一根绳子，第一次用去") + dec(whole, 2) + QStringLiteral("米，第二次用去") + dec(part, 2) + QStringLiteral("米，两次一共用去{}米。")
+                        : QStringLiteral("一根绳子长") + dec(whole, 2) + QStringLiteral("米，用去") + dec(part, 2) + QStringLiteral("米，还剩{}米。");
+        f.answer = dec(adding ? whole + part : whole - part, 2);
+        f.wrong = decWrongs(r, adding ? whole + part : whole - part, 2);
+        f.hint = QStringLiteral("小数点对齐，再从最低位") + (adding ? QStringLiteral("加起。") : QStringLiteral("减起。"));
+        f.level = 4;
+        return f;
+    }
+    if (!subtracting && r.below(6) == 0) {
         const long long price1 = r.rnd(150, 2000), price2 = r.rnd(150, 2000);
         f.stem = QStringLiteral("一本笔记本") + dec(price1, 2) + QStringLiteral("元，一支钢笔") + dec(price2, 2) + QStringLiteral("元，买这两样一共要{}元。");
         f.answer = dec(price1 + price2, 2);
@@ -387,15 +449,13 @@ Fact decimalDivide(Random &r, const TopicContext &c)
     const int sq = r.below(2) ? 1 : 2;
     long long d;
     int sd;
-    // A section on dividing by a decimal always has a decimal divisor.
-    const bool byDecimal = c.sectionAbout({u"除以小数", u"除数是小数"});
-    const bool byWhole = c.sectionAbout({u"除数是整数", u"除以整数"});
-    if (byWhole || (!byDecimal && r.below(2))) {
+    // A section dividing by a whole number keeps to whole divisors, one dividing by a decimal to decimal ones.
+    const bool wholeDivisor = c.sectionAbout({u"除以整数", u"除数是整数"}) || (r.below(2) && !c.sectionAbout({u"除以小数", u"除数是小数"}));
+    if (wholeDivisor) {
         d = r.rnd(2, 13); sd = 0;
     } else {
         d = r.rnd(2, 40); sd = 1;
-        // 3.0 would be the whole number 3: a decimal divisor has tenths.
-        if (byDecimal && d % 10 == 0)
+        if (d % 10 == 0)
             ++d;
     }
     const long long product = q * d;  // scale sq + sd
@@ -416,57 +476,65 @@ Fact decimalDivide(Random &r, const TopicContext &c)
 }
 
 // A fraction option or value is written a÷b in answers; pictures show parts of a whole.
-// A set of things taken as one whole: 12 peaches shared into 4 equal parts.
-Fact fractionOfSet(Random &r)
+// A fraction of a set of things ("把12个桃平均分成4份，每份是这些桃的（　　）"), and in the
+// section that finds a fraction of a number, "12个桃的3/4是（　　）个".
+Fact fractionOfSet(Random &r, const TopicContext &c)
 {
-    static const char16_t *things[][2] = {{u"桃", u"个"}, {u"苹果", u"个"}, {u"铅笔", u"支"}, {u"气球", u"个"}, {u"小鸡", u"只"}};
-    const auto &t = things[r.below(5)];
-    const QString thing = QString::fromUtf16(t[0]), unit = QString::fromUtf16(t[1]);
-    const int d = r.rnd(2, 7), each = r.rnd(2, 5), n = d * each;
-    int k = r.rnd(1, d);
-    while (gcd(k, d) != 1)
-        k = r.rnd(1, d);
-    const QString given = QStringLiteral("把") + num(n) + unit + thing + QStringLiteral("平均分成") + num(d) + QStringLiteral("份，");
+    const int parts = r.rnd(2, 7), each = r.rnd(2, 6), total = parts * each;
+    const bool unitOnly = c.sectionAbout({u"几分之一"});
+    int taken = unitOnly ? 1 : (parts > 2 ? r.rnd(2, parts) : 1);
+    while (gcd(taken, parts) != 1)
+        --taken;
+    const QString thing = pickText(r, {QStringLiteral("个桃"), QStringLiteral("个苹果"), QStringLiteral("支铅笔"), QStringLiteral("个气球"), QStringLiteral("本书")});
+    const QString name = thing.mid(1), measure = thing.left(1);
     Fact f;
-    f.level = 2;
-    switch (r.below(4)) {
-    case 0:
-    case 2:
-        f.stem = given + num(k) + QStringLiteral("份是这些") + thing + QStringLiteral("的{}。");
-        f.answer = frac(k, d);
-        f.wrong = {frac(k, n), frac(d - k == 0 ? 1 : d - k, d), frac(k, d + 1)};
-        f.wrong.removeDuplicates();
-        f.wrong.removeAll(f.answer);
-        f.fraction = true;
-        f.hint = QStringLiteral("把这些") + thing + QStringLiteral("看作一个整体，平均分成几份，分母就是几。分数用“/”输入。");
-        break;
-    case 1:
-        f.stem = given + QStringLiteral("每份有{}") + unit + QStringLiteral("。");
-        f.answer = num(each);
-        f.wrong = nearWrongs(r, each, 2, 1);
-        f.wrong << num(d);
-        f.wrong.removeDuplicates();
-        f.wrong.removeAll(f.answer);
-        f.hint = QStringLiteral("平均分成") + num(d) + QStringLiteral("份，想：") + num(d) + QStringLiteral("个几是") + num(n) + QStringLiteral("？");
-        f.level = 1;
-        break;
-    default:
-        f.stem = given + num(k) + QStringLiteral("份一共有{}") + unit + QStringLiteral("。");
-        f.answer = num(each * k);
-        f.wrong = nearWrongs(r, each * k, 2, 1);
-        f.wrong << num(k);
-        f.wrong.removeDuplicates();
-        f.wrong.removeAll(f.answer);
-        f.hint = QStringLiteral("先求每份有几") + unit + QStringLiteral("，再求") + num(k) + QStringLiteral("份有几") + unit + QStringLiteral("。");
+    if (c.sectionAbout({u"几分之几是多少"})) {
+        switch (r.below(3)) {
+        case 0:
+            f.stem = num(total) + thing + QStringLiteral("的") + fracInline(taken, parts) + QStringLiteral("是{}") + measure + QStringLiteral("。");
+            break;
+        case 1:
+            f.stem = QStringLiteral("一盒彩笔有") + num(total) + QStringLiteral("支，用去了这盒彩笔的") + fracInline(taken, parts) + QStringLiteral("，用去了{}支。");
+            break;
+        default:
+            f.stem = QStringLiteral("一个小组有") + num(total) + QStringLiteral("名同学，其中") + fracInline(taken, parts) + QStringLiteral("是女生，女生有{}人。");
+        }
+        f.answer = num(taken * each);
+        f.wrong = {num(each), num(total - taken * each), num(total / taken + taken)};
+        f.hint = QStringLiteral("先求1份是多少：") + num(total) + QStringLiteral("÷") + num(parts) + QStringLiteral("＝") + num(each)
+                 + (taken == 1 ? QStringLiteral("。") : QStringLiteral("，再求") + num(taken) + QStringLiteral("份是多少。"));
         f.level = 3;
+    } else {
+        switch (r.below(3)) {
+        case 0:
+            f.stem = QStringLiteral("把") + num(total) + thing + QStringLiteral("平均分成") + num(parts) + QStringLiteral("份，")
+                     + (taken == 1 ? QStringLiteral("每份") : QStringLiteral("其中") + num(taken) + QStringLiteral("份")) + QStringLiteral("是这些") + name + QStringLiteral("的{}。");
+            break;
+        case 1:
+            f.stem = num(total) + thing + QStringLiteral("，每") + num(each) + measure + QStringLiteral("一份，") + num(taken) + QStringLiteral("份是这些") + name + QStringLiteral("的{}。");
+            break;
+        default:
+            f.stem = QStringLiteral("把一盒") + num(total) + QStringLiteral("块糖平均分给") + num(parts) + QStringLiteral("个小朋友，")
+                     + (taken == 1 ? QStringLiteral("每人分得") : num(taken) + QStringLiteral("个小朋友一共分得")) + QStringLiteral("这盒糖的{}。");
+        }
+        f.answer = frac(taken, parts);
+        f.wrong = {frac(taken, total), frac(each, total) == f.answer ? frac(taken + 1, parts + 1) : frac(each, total), frac(taken, parts + 1)};
+        f.fraction = true;
+        f.hint = QStringLiteral("把这些") + (f.stem.contains(QStringLiteral("块糖")) ? QStringLiteral("糖") : name)
+                 + QStringLiteral("看作一个整体，平均分成几份，分母就是几；取几份，分子就是几。分数用“/”输入。");
+        f.level = 2;
     }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
     return f;
 }
 
 Fact fractionIntro(Random &r, const TopicContext &c)
 {
-    if (c.sectionAbout({u"一个整体"}) && r.below(4))
-        return fractionOfSet(r);
+    if (c.sectionAbout({u"几分之几是多少"}))
+        return fractionOfSet(r, c);
+    if (c.sectionAbout({u"一个整体"}))
+        return fractionOfSet(r, c);
     // Comparing: fractions of one unit, or of one denominator, side by side.
     if (c.sectionAbout({u"分数的大小比较"}) && r.below(5) < 3) {
         const int d = r.rnd(3, 10), a = r.rnd(1, d), b = r.rnd(1, d);
@@ -479,7 +547,9 @@ Fact fractionIntro(Random &r, const TopicContext &c)
                             QStringLiteral("分子都是1的分数，分母越大，分数反而越小。"));
     }
     Fact f;
-    const int parts = r.rnd(2, 10), shaded = r.rnd(1, parts);
+    // 认识几分之一 shades and eats one part; the sums of fractions wait for their own section.
+    const bool unitOnly = c.sectionAbout({u"几分之一"}) && !c.sectionAbout({u"几分之几"});
+    const int parts = r.rnd(2, 10), shaded = unitOnly ? 1 : r.rnd(1, parts);
     // Comparing unit fractions is the idea of the sections that compare or first meet 几分之一.
     const bool compares = c.sectionAbout({u"比较", u"大小", u"认识几分之一"}) || c.named(QStringLiteral("几分之一"));
     // Using fractions: a fraction of a number of things (12个桃的1/3), told as a story or asked bare.
@@ -553,7 +623,7 @@ Fact fractionIntro(Random &r, const TopicContext &c)
         return f;
     }
     // Sums of fractions wait for their own lesson where the unit only shares and compares.
-    const bool adds = !c.sectionAbout({u"分一分", u"分数的大小比较"});
+    const bool adds = !c.sectionAbout({u"分一分", u"分数的大小比较"}) && (!c.sectionAbout({u"认识几分之"}) || c.sectionAbout({u"加", u"减"}));
     int kind = compares ? r.below(5) : pick(r, QList<int>{0, 1, 2, 4});
     if (kind == 2 && !adds)
         kind = compares ? 3 : 0;
@@ -595,7 +665,7 @@ Fact fractionIntro(Random &r, const TopicContext &c)
                            QStringLiteral("分子都是1的分数，分母越大，分数反而越小。"));
     }
     default: {
-        const int d = r.rnd(3, 10), eaten = r.rnd(1, d);
+        const int d = r.rnd(3, 10), eaten = unitOnly ? 1 : r.rnd(1, d);
         if (gcd(eaten, d) != 1)
             return fractionIntro(r, c);
         f.stem = QStringLiteral("把一个蛋糕平均分成") + num(d) + QStringLiteral("块，") + childName(r) + QStringLiteral("吃了") + num(eaten)
@@ -670,7 +740,60 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
         else if (c.sectionAbout({u"分数与除法", u"分饼", u"真分数", u"假分数"}))
             kind = 4;
     }
+    // The meaning of a fraction: the unit "1", fraction units, a quotient, one number as a fraction of another.
+    if (c.sectionAbout({u"分数单位"}))
+        kind = pick(r, QList<int>{4, 5, 6});
+    // Fractions and decimals changed into each other, both ways.
+    if (c.sectionAbout({u"小数的互化", u"分数和小数", u"分数与小数"}))
+        kind = pick(r, QList<int>{2, 7});
     switch (kind) {
+    case 7: {
+        const int d = pick(r, QList<int>{2, 4, 5, 8, 10, 20, 25});
+        int n = r.rnd(1, d);
+        while (gcd(n, d) != 1)
+            --n;
+        const long long thousandths = n * 1000LL / d;
+        // Also asked the other way round: which decimal is equal to the fraction.
+        const bool pickEqual = r.below(3) == 0;
+        f.stem = pickEqual ? QStringLiteral("下面的小数中，和") + fracInline(n, d) + QStringLiteral("相等的是{}。")
+                           : QStringLiteral("把") + fracInline(n, d) + QStringLiteral("化成小数是{}。");
+        if (pickEqual)
+            f.forms = FormChoice;
+        f.answer = dec(thousandths, 3);
+        f.wrong = {dec(thousandths, 2), num(n) + QStringLiteral(".") + num(d), dec(thousandths + 10, 3)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.fraction = false;
+        f.hint = QStringLiteral("用分子除以分母，或先化成分母是10、100、1000的分数。");
+        f.level = 3;
+        if (r.below(3) == 0) {
+            // A decimal and a fraction compared.
+            const long long other = thousandths + (r.below(2) ? 1 : -1) * 10 * r.rnd(0, 3);
+            return relationFact(dec(qMax(1LL, other), 3), fracInline(n, d), qMax(1LL, other), thousandths, 3,
+                                QStringLiteral("先把分数化成小数，再比较。"));
+        }
+        break;
+    }
+    case 6: {
+        const int d = r.rnd(3, 13);
+        int n = r.rnd(1, d);
+        while (gcd(n, d) != 1)
+            --n;
+        if (r.below(2)) {
+            f.stem = QStringLiteral("把单位“1”平均分成") + num(d) + QStringLiteral("份，表示这样的") + num(n) + QStringLiteral("份的数是{}。");
+            f.hint = QStringLiteral("平均分成几份，分母就是几；表示这样的几份，分子就是几。分数用“/”输入。");
+        } else {
+            const QString unit = pickText(r, {QStringLiteral("米"), QStringLiteral("千克"), QStringLiteral("小时")});
+            f.stem = num(n) + unit + QStringLiteral("是") + num(d) + unit + QStringLiteral("的{}。");
+            f.hint = QStringLiteral("求一个数是另一个数的几分之几，用除法：") + num(n) + QStringLiteral("÷") + num(d) + QStringLiteral("。分数用“/”输入。");
+        }
+        f.answer = frac(n, d);
+        f.wrong = {frac(d - n == 0 ? 1 : d - n, d), frac(d, n + d), frac(n, d + 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.level = 2;
+        break;
+    }
     case 0: {
         const int a = r.rnd(1, 9), b = r.rnd(a + 1, 13), k = r.rnd(2, 7);
         if (gcd(a, b) != 1)
@@ -707,7 +830,9 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
         const long long scaled = n * (100 / d);
         // Both ways between fractions and decimals.
         if (r.below(2)) {
-            f.stem = QStringLiteral("把") + fracInline(n, d) + QStringLiteral("化成小数是{}。");
+            // Also told with a measure: a rope 3/4 metre long is 0.75 metre long.
+            f.stem = r.below(3) == 0 ? QStringLiteral("一根绳子长") + fracInline(n, d) + QStringLiteral("米，写成小数是{}米。")
+                                     : QStringLiteral("把") + fracInline(n, d) + QStringLiteral("化成小数是{}。");
             f.answer = dec(scaled, 2);
             f.wrong = {dec(n * 10 + d, 1) == f.answer ? dec(scaled + 10, 2) : dec(n * 10 + d, 1), dec(scaled, 3), dec(scaled * 10, 2)};
             f.wrong.removeDuplicates();
@@ -779,8 +904,53 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
 struct Fr { long long n, d; };
 Fr reduce(long long n, long long d) { const long long g = gcd(n, d); return {n / g, d / g}; }
 
+// Reciprocals: of a fraction, of a whole number, the numbers that are their own and 0 that has none.
+Fact reciprocals(Random &r)
+{
+    Fact f;
+    f.fraction = true;
+    f.level = 2;
+    const int a = r.rnd(2, 10), b = r.rnd(2, 12);
+    switch (r.below(4)) {
+    case 0:
+        if (gcd(a, b) != 1 || a == b)
+            return reciprocals(r);
+        f.stem = fracInline(a, b) + QStringLiteral("和{}互为倒数。");
+        f.answer = frac(b, a);
+        f.wrong = {frac(a, b), frac(1, b), frac(b, a * 2)};
+        f.hint = QStringLiteral("乘积是1的两个数互为倒数：把分子和分母交换位置。");
+        break;
+    case 1:
+        f.stem = num(a) + QStringLiteral("×{}＝1");
+        f.answer = frac(1, a);
+        f.wrong = {num(a), frac(a, 2 * a + 1), frac(1, a + 1)};
+        f.hint = QStringLiteral("整数a（0除外）的倒数是1/a。");
+        break;
+    case 2:
+        f.stem = QStringLiteral("{}的倒数是它本身。");
+        f.answer = QStringLiteral("1");
+        f.wrong = {QStringLiteral("0"), QStringLiteral("2")};
+        f.fraction = false;
+        f.hint = QStringLiteral("1×1＝1。");
+        f.level = 1;
+        break;
+    default:
+        f.stem = QStringLiteral("0{}倒数。");
+        f.answer = QStringLiteral("没有");
+        f.wrong = {QStringLiteral("有")};
+        f.fraction = false;
+        f.hint = QStringLiteral("0乘任何数都得0，不会得1。");
+        f.level = 1;
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact fractionArithmetic(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"倒数"}) && r.below(2))
+        return reciprocals(r);
     Fact f;
     f.fraction = true;
     const bool mul = c.about({u"分数乘法", u"分数乘", u"连乘"}) && !c.about({u"除法"});
@@ -1017,7 +1187,68 @@ Fact percent(Random &r, const TopicContext &c)
         kind = r.below(2);
     else if (c.sectionAbout({u"一个数的百分之几是多少"}))
         kind = 2;
+    else if (c.sectionAbout({u"意义和读写", u"读写"}))
+        kind = pick(r, QList<int>{8, 9, 10});
+    else if (c.sectionAbout({u"是另一个数的百分之几"}))
+        kind = pick(r, QList<int>{3, 11});
     switch (kind) {
+    case 8: {
+        const int p = r.rnd(1, 100) + (r.below(4) ? 0 : 100);
+        if (r.below(2)) {
+            f.stem = QStringLiteral("百分之") + readNumber(p) + QStringLiteral("写作{}。");
+            f.answer = num(p) + QStringLiteral("%");
+            f.wrong = {dec(p, 2), num(p) + QStringLiteral("/100"), num(p * 10) + QStringLiteral("%")};
+            f.hint = QStringLiteral("先写百分号前面的数，再写百分号。百分号可以用“%”输入。");
+        } else {
+            f.stem = num(p) + QStringLiteral("%读作{}。");
+            f.answer = QStringLiteral("百分之") + readNumber(p);
+            f.wrong = {readNumber(p) + QStringLiteral("百分"), QStringLiteral("一百分之") + readNumber(p), readNumber(p)};
+            f.hint = QStringLiteral("百分数先读“百分之”，再读百分号前面的数。");
+        }
+        f.level = 1;
+        break;
+    }
+    case 9: {
+        static const char16_t *const things[] = {u"一本书，已经看了全书的", u"一块地，已经种了这块地的", u"一项工程，已经完成了全部工程的", u"全班同学中，近视的占"};
+        const int p = r.rnd(11, 100);
+        f.stem = QString::fromUtf16(things[r.below(4)]) + num(p) + QStringLiteral("%，这里是把总数看作100份，占了其中的{}份。");
+        f.answer = num(p);
+        f.wrong = {num(100 - p), num(p * 10), QStringLiteral("100")};
+        f.hint = num(p) + QStringLiteral("%表示一个数是另一个数的百分之") + readNumber(p) + QStringLiteral("。");
+        f.level = 2;
+        break;
+    }
+    case 10: {
+        // Which sentence a percentage cannot describe: a count of things is never a percentage.
+        const int p = r.rnd(2, 10) * 10 + r.below(10);
+        const QString right = QStringLiteral("一条绳子长") + num(p) + QStringLiteral("/100米");
+        f.stem = QStringLiteral("下面的分数中，不能写成百分数的是{}。");
+        f.answer = right;
+        f.wrong = {QStringLiteral("男生人数占全班的") + num(p) + QStringLiteral("/100"), QStringLiteral("用去了这桶油的") + num(p) + QStringLiteral("/100"),
+                   QStringLiteral("种子的发芽数占总数的") + num(p) + QStringLiteral("/100")};
+        f.forms = FormChoice;
+        f.hint = QStringLiteral("百分数只表示两个数之间的倍比关系，后面不能带单位。");
+        f.level = 3;
+        break;
+    }
+    case 11: {
+        // One number as a percentage of another, told plainly or as a story.
+        const int whole = pick(r, QList<int>{20, 25, 40, 50, 80, 200}), p = r.rnd(1, 20) * 5;
+        if ((whole * p) % 100 != 0)
+            return percent(r, c);
+        const int part = whole * p / 100;
+        if (r.below(2))
+            f.stem = num(part) + QStringLiteral("是") + num(whole) + QStringLiteral("的{}。");
+        else
+            f.stem = QStringLiteral("六年级有学生") + num(whole) + QStringLiteral("人，其中参加合唱队的有") + num(part) + QStringLiteral("人，参加合唱队的人数占全年级的{}。");
+        f.answer = num(p) + QStringLiteral("%");
+        f.wrong = {num(100 - p) + QStringLiteral("%"), num(part) + QStringLiteral("%"), num(whole * 100 / qMax(1, part)) + QStringLiteral("%")};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("求一个数是另一个数的百分之几，用这个数除以另一个数，再化成百分数。");
+        f.level = 3;
+        break;
+    }
     case 0: {
         const int p = r.rnd(1, 200);
         f.stem = dec(p, 2) + QStringLiteral("＝{}%");
@@ -1491,11 +1722,57 @@ Fact equationMeaning(Random &r, bool relations)
     return f;
 }
 
+// What an equation is: an equality with an unknown, told apart from other expressions.
+Fact equationMeaning(Random &r)
+{
+    Fact f;
+    f.level = 2;
+    const int a = r.rnd(2, 10), b = r.rnd(2, 20), n = a * r.rnd(2, 10) + b;
+    const QString equation = num(a) + QStringLiteral("x＋") + num(b) + QStringLiteral("＝") + num(n);
+    const QStringList others{num(a) + QStringLiteral("x＋") + num(b) + QStringLiteral("＞") + num(n), num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("＝") + num(a + b),
+                             num(a) + QStringLiteral("x＋") + num(b)};
+    switch (r.below(3)) {
+    case 0:
+        f.stem = QStringLiteral("下面的式子中，是方程的是{}。");
+        f.answer = equation;
+        f.wrong = others;
+        f.forms = FormChoice;
+        f.hint = QStringLiteral("方程要有未知数，而且是等式。");
+        break;
+    case 1: {
+        const int k = r.below(4);
+        const QString shown = k == 0 ? equation : others[k - 1];
+        f.stem = shown + QStringLiteral("{}方程。（填“是”或“不是”）");
+        f.choiceStem = shown + QStringLiteral("{}方程。");
+        f.answer = k == 0 ? QStringLiteral("是") : QStringLiteral("不是");
+        f.wrong = {k == 0 ? QStringLiteral("不是") : QStringLiteral("是")};
+        f.forms = FormFill | FormChoice;
+        f.hint = QStringLiteral("看一看：有没有未知数？是不是等式？");
+        break;
+    }
+    default:
+        if (r.below(2)) {
+            f.stem = QStringLiteral("含有未知数的{}叫做方程。");
+            f.answer = QStringLiteral("等式");
+            f.wrong = {QStringLiteral("式子"), QStringLiteral("算式")};
+        } else {
+            f.stem = QStringLiteral("方程一定是等式，等式{}是方程。");
+            f.answer = QStringLiteral("不一定");
+            f.wrong = {QStringLiteral("一定"), QStringLiteral("一定不")};
+        }
+        f.hint = QStringLiteral("方程是含有未知数的等式。");
+        f.level = 1;
+    }
+    return f;
+}
+
 Fact equation(Random &r, const TopicContext &c)
 {
     // Meeting equations and their equal quantities comes before solving them.
     if (c.sectionAbout({u"方程的意义", u"等量关系"}) && !c.sectionAbout({u"解方程"}))
         return equationMeaning(r, c.sectionAbout({u"等量关系"}));
+    if (c.sectionAbout({u"等式与方程"}) && r.below(3))
+        return equationMeaning(r);
     Fact f;
     const int x = r.rnd(2, c.volume >= 10 ? 60 : 30);
     const bool letters = c.about({u"字母"});

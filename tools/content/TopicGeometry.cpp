@@ -217,8 +217,126 @@ Fact quadFacts(Random &r, const TopicContext &c)
     return f;
 }
 
+// What makes a rectangle and a square: sides and right angles, and telling them apart.
+Fact rectangleFacts(Random &r)
+{
+    Fact f;
+    f.level = 2;
+    switch (r.below(8)) {
+    case 5: {
+        const int a = r.rnd(5, 20), b = r.rnd(2, a);
+        const bool longSide = r.below(2);
+        f.stem = QStringLiteral("一个长方形的长是") + num(a) + QStringLiteral("厘米，宽是") + num(b) + QStringLiteral("厘米，和") + (longSide ? QStringLiteral("长") : QStringLiteral("宽"))
+                 + QStringLiteral("相对的那条边长{}厘米。");
+        f.answer = num(longSide ? a : b);
+        f.wrong = {num(longSide ? b : a), num(a + b), num(2 * (longSide ? a : b))};
+        f.hint = QStringLiteral("长方形的对边相等。");
+        break;
+    }
+    case 6: {
+        const int a = r.rnd(2, 30);
+        f.stem = QStringLiteral("一个正方形的一条边长") + num(a) + QStringLiteral("分米，另外三条边每条长{}分米。");
+        f.answer = num(a);
+        f.wrong = {num(a * 3), num(a * 4), num(a + 1)};
+        f.hint = QStringLiteral("正方形的四条边都相等。");
+        break;
+    }
+    case 7: {
+        const int k = r.rnd(2, 9);
+        f.stem = QStringLiteral("用") + num(4 * k) + QStringLiteral("根同样长的小棒围成一个正方形，每条边用{}根。");
+        f.answer = num(k);
+        f.wrong = {num(4 * k), num(2 * k), num(k + 4)};
+        f.hint = QStringLiteral("正方形有4条同样长的边。");
+        break;
+    }
+    case 0:
+        f.stem = QStringLiteral("长方形的对边{}，四个角都是直角。");
+        f.answer = QStringLiteral("相等");
+        f.wrong = {QStringLiteral("不相等"), QStringLiteral("互相垂直")};
+        f.hint = QStringLiteral("量一量长方形的四条边，再比一比。");
+        f.level = 1;
+        break;
+    case 1:
+        f.stem = QStringLiteral("正方形的四条边都{}，四个角都是直角。");
+        f.answer = QStringLiteral("相等");
+        f.wrong = {QStringLiteral("不相等"), QStringLiteral("是直角")};
+        f.hint = QStringLiteral("把正方形纸对折再对折，看一看四条边能不能重合。");
+        f.level = 1;
+        break;
+    case 2:
+        f.stem = QStringLiteral("长方形和正方形都有4个角，每个角都是{}。");
+        f.answer = QStringLiteral("直角");
+        f.wrong = {QStringLiteral("锐角"), QStringLiteral("钝角")};
+        f.hint = QStringLiteral("用三角板上的直角比一比。");
+        break;
+    case 3: {
+        const bool square = r.below(2);
+        f.stem = square ? QStringLiteral("用4根同样长的小棒，可以围成一个{}。") : QStringLiteral("用2根长小棒和2根短小棒，可以围成一个{}。");
+        f.answer = square ? QStringLiteral("正方形") : QStringLiteral("长方形");
+        f.wrong = {square ? QStringLiteral("长方形") : QStringLiteral("正方形"), QStringLiteral("三角形")};
+        f.hint = QStringLiteral("正方形四条边都相等，长方形对边相等。");
+        break;
+    }
+    default: {
+        const QString name = r.below(2) ? QStringLiteral("长方形") : QStringLiteral("正方形");
+        f.picture = picture::planeShape(name);
+        f.stem = QStringLiteral("图中的平面图形是{}。");
+        f.answer = name;
+        f.wrong = {name == QStringLiteral("长方形") ? QStringLiteral("正方形") : QStringLiteral("长方形"), QStringLiteral("平行四边形")};
+        f.forms = FormChoice | FormJudge | FormFill;
+        f.hint = QStringLiteral("看一看四条边是不是都一样长。");
+        f.level = 1;
+    }
+    }
+    return f;
+}
+
+// The second year's polygons: named by their sides, with as many angles as sides.
+Fact polygonFacts(Random &r)
+{
+    const int n = r.rnd(4, 9);
+    const QString name = chineseNumber(n) + QStringLiteral("边形");
+    Fact f;
+    f.level = 2;
+    switch (r.below(4)) {
+    case 0:
+        f.stem = QStringLiteral("由") + num(n) + QStringLiteral("条线段围成的图形叫做{}。");
+        f.answer = name;
+        f.wrong = {chineseNumber(n - 1) + QStringLiteral("边形"), chineseNumber(n + 1) + QStringLiteral("边形")};
+        f.hint = QStringLiteral("几条线段围成，就叫几边形。");
+        f.level = 1;
+        break;
+    case 1:
+        f.stem = name + QStringLiteral("有{}条边。");
+        f.answer = num(n);
+        f.wrong = {num(n - 1), num(n + 1), num(n * 2)};
+        f.hint = QStringLiteral("几边形就有几条边。");
+        f.level = 1;
+        break;
+    case 2:
+        f.stem = name + QStringLiteral("有{}个角。");
+        f.answer = num(n);
+        f.wrong = {num(n - 1), num(n + 1), num(n * 2)};
+        f.hint = QStringLiteral("多边形有几条边，就有几个角。");
+        break;
+    default:
+        f.stem = QStringLiteral("一张") + (n == 4 ? QStringLiteral("长方形") : name) + QStringLiteral("纸，沿着两条相邻的边上的两点剪去一个角，剩下的图形是{}。");
+        f.answer = chineseNumber(n + 1) + QStringLiteral("边形");
+        f.wrong = {name == QStringLiteral("四边形") ? QStringLiteral("三角形") : chineseNumber(n - 1) + QStringLiteral("边形"), n == 4 ? QStringLiteral("四边形") : name};
+        f.hint = QStringLiteral("剪去一个角，原来的1个角变成了2个角。");
+        f.level = 3;
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact plane(Random &r, const TopicContext &c)
 {
+    if (c.volume <= 4 && c.sectionAbout({u"多边形"}) && r.below(3))
+        return polygonFacts(r);
+    if (c.volume >= 5 && c.volume <= 6 && c.sectionAbout({u"长方形和正方形的认识", u"认识长方形和正方形"}))
+        return rectangleFacts(r);
     if (c.volume <= 4 && (c.about({u"动手做", u"拼", u"七巧板", u"有趣的图形"}) || r.below(3) == 0))
         return planeMaking(r, c);
     // Fourth-year sections about lines or quadrilaterals ask about them, not the name of a drawing
@@ -1709,13 +1827,19 @@ Fact directions(Random &r, const TopicContext &c)
     QStringList pool = places;
     const QString centre = pool.takeAt(r.below(int(pool.size())));
     QList<picture::CompassItem> items;
-    // The first section knows 东、南、西、北 only; 东北 and the others come next.
-    const bool mainOnly = c.sectionAbout({u"东、南、西、北", u"东南西北"}) && !c.sectionAbout({u"东北", u"西北", u"东南", u"西南"});
+    // The four main directions come before the four between them; a section about those asks them.
+    const bool mainOnly = c.sectionAbout({u"东、南、西、北", u"东南西北"}) && !c.sectionAbout({u"东北"});
+    const bool between = !mainOnly && c.sectionAbout({u"东北", u"西北", u"东南", u"西南"});
     QList<int> dirs = mainOnly ? QList<int>{0, 2, 4, 6} : QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
-    const int n = mainOnly ? r.rnd(3, 4) : r.rnd(3, 5);
-    for (int i = 0; i < n; ++i)
-        items << picture::CompassItem{pool.takeAt(r.below(int(pool.size()))), dirs.takeAt(r.below(int(dirs.size())))};
-    const auto &ask = items.at(r.below(int(items.size())));
+    const int n = r.rnd(3, 5);
+    for (int i = 0; i < n; ++i) {
+        int at = r.below(int(dirs.size()));
+        if (between && i == 0)
+            while (dirs[at] % 2 == 0)
+                at = r.below(int(dirs.size()));
+        items << picture::CompassItem{pool.takeAt(r.below(int(pool.size()))), dirs.takeAt(at)};
+    }
+    const auto &ask = items.at(between && r.below(4) ? 0 : r.below(int(items.size())));
     Fact f;
     f.picture = picture::compass(centre, items);
     const bool reverse = r.below(3) == 0;
@@ -1731,7 +1855,7 @@ Fact directions(Random &r, const TopicContext &c)
         f.level = 2;
     }
     const int d = names.indexOf(f.answer);
-    f.wrong = {names[(d + 4) % 8], names[(d + 2) % 8], mainOnly ? names[(d + 6) % 8] : names[(d + 1) % 8]};
+    f.wrong = {names[(d + 4) % 8], names[(d + 2) % 8], names[(d + (mainOnly ? 6 : 1)) % 8]};
     return f;
 }
 

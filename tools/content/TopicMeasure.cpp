@@ -820,8 +820,58 @@ Fact firstArea(Random &r)
     }
 }
 
+// The meaning of area before its units: which surface is larger, and areas compared by counting
+// the same squares.
+Fact areaMeaning(Random &r)
+{
+    const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
+    Fact f;
+    f.level = 2;
+    if (r.below(2)) {
+        static const char16_t *const pairs[][2] = {{u"黑板面", u"数学书封面"}, {u"课桌面", u"文具盒盖"}, {u"教室地面", u"课桌面"}, {u"操场", u"教室地面"},
+                                                   {u"一张报纸", u"一张邮票"}, {u"门", u"窗上的一块玻璃"}};
+        const int k = r.below(6);
+        const bool larger = r.below(2);
+        const QString big = QString::fromUtf16(pairs[k][0]), small = QString::fromUtf16(pairs[k][1]);
+        f.stem = (r.below(2) ? big + L(u"和") + small : small + L(u"和") + big) + L(u"比，{}的面积") + (larger ? L(u"大") : L(u"小")) + L(u"。");
+        f.answer = larger ? big : small;
+        f.wrong = {larger ? small : big};
+        f.forms = FormChoice | FormFill;
+        f.hint = L(u"面积是物体表面的大小，摸一摸、比一比。");
+        f.level = 1;
+        return f;
+    }
+    const int a = r.rnd(6, 20);
+    int b = r.rnd(6, 20);
+    while (b == a)
+        b = r.rnd(6, 20);
+    if (r.below(2)) {
+        f.stem = L(u"在同样的方格纸上，图形甲占") + num(a) + L(u"格，图形乙占") + num(b) + L(u"格，图形{}的面积大。");
+        f.answer = a > b ? L(u"甲") : L(u"乙");
+        f.wrong = {a > b ? L(u"乙") : L(u"甲")};
+        f.forms = FormChoice | FormFill | FormJudge;
+        f.hint = L(u"用同样大的方格比，格数多的面积大。");
+    } else {
+        f.stem = L(u"用同样大的小正方形摆满两个图形，甲用了") + num(qMax(a, b)) + L(u"个，乙用了") + num(qMin(a, b)) + L(u"个，甲的面积比乙多{}个小正方形。");
+        f.answer = num(qAbs(a - b));
+        f.wrong = {num(a + b), num(qAbs(a - b) + 1), num(qMax(a, b))};
+        f.hint = L(u"用多的个数减去少的个数。");
+        f.level = 3;
+    }
+    return f;
+}
+
 Fact areaUnits(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"面积的含义"})) {
+        if (r.below(4))
+            return areaMeaning(r);
+        // What area is, in words, before any unit of it.
+        Fact f = firstArea(r);
+        while (f.stem.contains(QStringLiteral("平方")) || f.answer.contains(QStringLiteral("平方")))
+            f = firstArea(r);
+        return f;
+    }
     if (c.sectionAbout({u"面积单位", u"面积和面积单位", u"什么是面积", u"面积的认识"}) && !c.sectionAbout({u"进率", u"换算"}) && !c.about({u"公顷"}))
         return firstArea(r);
     if (c.about({u"公顷", u"平方千米"}))

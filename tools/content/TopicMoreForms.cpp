@@ -359,8 +359,9 @@ Fact moreMultiply(Random &r, const TopicContext &c)
 {
     if (c.sectionAbout({u"有趣的算式"}))
         return productPattern(r);
-    // An estimating section leaves half its questions to the topic's own estimates.
-    if (c.sectionAbout({u"估算"}) && r.below(2))
+    // An estimating section of the third and fourth years asks its own estimates.
+    // An estimating section of the third and fourth years asks its own estimates; later ones leave half to the topic.
+    if (c.sectionAbout({u"估算"}) && ((c.volume >= 6 && c.volume <= 8 && !c.sectionAbout({u"除"})) || r.below(2)))
         return {};
     const auto [a, b] = factorsFor(r, c);
     const long long p = a * b;
@@ -1116,8 +1117,21 @@ Fact moreDecimalDivide(Random &r, const TopicContext &c)
     // Dividing by a decimal: the quotient compared with the dividend, else the topic's own
     // divisions, whose divisors are decimals there.
     if (c.sectionAbout({u"除以小数", u"除数是小数"})) {
-        if (r.below(2))
+        if (r.below(3) == 0)
             return {};
+        if (r.below(2) == 0) {
+            // A length cut into pieces of a decimal length.
+            long long piece = r.rnd(2, 30);  // tenths of a metre
+            if (piece % 10 == 0)
+                ++piece;
+            const int n = r.rnd(3, 16);
+            f.stem = L(u"一根彩带长") + dec(piece * n, 1) + L(u"米，每") + dec(piece, 1) + L(u"米剪一段，可以剪成{}段。");
+            f.answer = num(n);
+            f.wrong = {num(n * 10), num(n + 1), num(n - 1)};
+            f.hint = L(u"求") + dec(piece * n, 1) + L(u"里面有几个") + dec(piece, 1) + L(u"，用除法；先把除数变成整数。");
+            dropRepeatedWrongs(f);
+            return f;
+        }
         kind = 2;
     } else if (c.sectionAbout({u"除数是整数", u"除以整数"})) {
         // Its word problems and remainders come later: the topic's own divisions by whole numbers,
@@ -1222,7 +1236,11 @@ Fact moreDecimalDivide(Random &r, const TopicContext &c)
         break;
     }
     case 2: {
-        const long long a = r.rnd(11, 200), m = r.below(2) ? r.rnd(2, 10) : r.rnd(11, 30);  // a whole, m tenths
+        const long long a = r.rnd(11, 200);
+        long long m = r.below(2) ? r.rnd(2, 10) : r.rnd(11, 30);  // a whole, m tenths
+        // 2.0 would be the whole number 2: the divisor keeps its tenths.
+        if (m % 10 == 0)
+            ++m;
         // a ÷ 0.m is larger than a when 0.m < 1.
         return relationFact(num(a) + L(u"÷") + dec(m, 1), num(a), a * 10 * 10 / m, a * 10, 3,
                        L(u"一个数（0除外）除以小于1的数，商比原来的数大；除以大于1的数，商比原来的数小。"));
@@ -1590,6 +1608,9 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
 Fact moreFractionMeaning(Random &r, const TopicContext &c)
 {
     Fact f;
+    // The sections meeting fraction units or changing fractions into decimals ask their own questions.
+    if (c.sectionAbout({u"分数单位", u"小数的互化", u"分数和小数", u"分数与小数"}))
+        return f;
     f.level = 2;
     // The meaning of a fraction: the unit "1" shared equally, a fraction as a quotient, one
     // number as a fraction of another.
@@ -1647,7 +1668,8 @@ Fact moreFractionMeaning(Random &r, const TopicContext &c)
                 return moreFractionMeaning(r, c);
             return relationFact(num(n) + L(u"/") + num(d), dec(other, places), n * p / d, other, 3, L(u"先把分数化成小数，再比较。"));
         }
-        f.stem = num(n) + L(u"/") + num(d) + L(u"化成小数是{}。");
+        f.stem = r.below(3) == 0 ? L(u"一根绳子长") + num(n) + L(u"/") + num(d) + L(u"米，写成小数是{}米。")
+                                 : num(n) + L(u"/") + num(d) + L(u"化成小数是{}。");
         f.answer = decimal;
         f.wrong = {dec(n * p / d + 1, places), QString::number(n) + L(u".") + QString::number(d), dec(n * 10, 1) == decimal ? dec(d, 1) : dec(n * 10, 1)};
         f.hint = L(u"用分子除以分母，或者把分母化成10、100、1000。");
@@ -1806,11 +1828,15 @@ Fact moreFractionIntro(Random &r, const TopicContext &c)
     // A section on using fractions takes the fraction of a number from the topic's own questions.
     if (c.sectionAbout({u"简单应用", u"简单的应用", u"几分之几是多少", u"几分之一是多少"}))
         return f;
-    // Calculating with fractions counts their fraction units.
+    // Fractions of a set of things are the own questions of their sections.
+    if (c.sectionAbout({u"几分之几是多少"}))
+        return f;
+    // Calculating with fractions counts their fraction units; 认识几分之一 asks no 几分之几.
     const bool calculates = c.sectionAbout({u"简单计算", u"简单的计算"});
+    const bool unitOnly = c.sectionAbout({u"几分之一"}) && !c.sectionAbout({u"几分之几"});
     const int d = r.rnd(2, 10), a = r.rnd(1, d);
     f.level = 2;
-    switch (calculates ? 1 + r.below(2) : r.below(4)) {
+    switch (calculates ? 1 + r.below(2) : unitOnly ? 2 * r.below(2) : r.below(4)) {
     case 0:
         f.stem = L(u"把一张纸平均分成") + num(d) + L(u"份，每份是这张纸的{}。");
         f.answer = frac(1, d);
@@ -2155,7 +2181,9 @@ void addMoreForms(TopicTable &t)
                                || (id == QStringLiteral("laws") && c.sectionAbout({u"小数"}))
                                || (storyIds.contains(id) && c.sectionAbout({u"解决问题"}))
                                || (storyIds.contains(id) && c.sectionAbout({u"各部分间的关系", u"积的变化规律", u"商的变化规律", u"积的近似数", u"商的近似数"}))
-                               || (id == QStringLiteral("fracarith") && c.sectionAbout({u"倒数"}));
+                               || (id == QStringLiteral("fracarith") && c.sectionAbout({u"倒数"}))
+                               || (id == QStringLiteral("multiply") && c.sectionAbout({u"积的变化规律"}))
+                               || (id == QStringLiteral("divide") && c.sectionAbout({u"商的变化规律"}));
             if (r.below(100) < share || owned) {
                 const Fact f = make(r, c);
                 if (f.valid())

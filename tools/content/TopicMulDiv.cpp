@@ -42,14 +42,40 @@ QString rhyme(int a, int b)
     return p < 10 ? head + QStringLiteral("得") + chineseNumber(p) : head + chineseNumber(p);
 }
 
+// "乘加　乘减": a product with a number added or taken away, as a sum or a story.
+Fact timesPlus(Random &r, int a, int b)
+{
+    Fact f;
+    const bool plus = r.below(2);
+    const int d = r.rnd(1, qMin(9, a * b - 1) + 1);
+    const int v = plus ? a * b + d : a * b - d;
+    if (r.below(2)) {
+        f.stem = times(a, b) + (plus ? QStringLiteral("＋") : QStringLiteral("－")) + num(d) + QStringLiteral("＝{}");
+        f.hint = QStringLiteral("先算乘法，再算") + (plus ? QStringLiteral("加法。") : QStringLiteral("减法。"));
+        f.level = 2;
+    } else {
+        f.stem = QStringLiteral("有") + num(a) + QStringLiteral("盘苹果，每盘") + num(b) + QStringLiteral("个，")
+                 + (plus ? QStringLiteral("又拿来") : QStringLiteral("吃了")) + num(d) + QStringLiteral("个，现在有{}个苹果。");
+        f.hint = QStringLiteral("先算") + num(a) + QStringLiteral("个") + num(b) + QStringLiteral("是多少，再") + (plus ? QStringLiteral("加上") : QStringLiteral("减去")) + num(d) + QStringLiteral("。");
+        f.level = 3;
+    }
+    f.answer = num(v);
+    f.wrong = {num(a * b), num(plus ? v - 2 * d : v + 2 * d), num(v + 1)};
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact timesTable(Random &r, const TopicContext &c)
 {
     const auto [lo, hi] = tableRange(c);
     int a = r.rnd(lo, hi + 1);
-    // The rhymes of a number run up to that number times itself (五五二十五 ends the 5s).
-    int b = r.rnd(1, hi + 1);
+    // A section of one row of the table ("5的乘法口诀") uses the rhymes learnt so far, up to 五五.
+    int b = c.sectionAbout({u"的乘法口诀"}) ? r.rnd(1, hi + 1) : r.rnd(1, 10);
     if (r.below(2))
         std::swap(a, b);
+    if (c.sectionAbout({u"乘加", u"乘减"}) && r.below(4))
+        return timesPlus(r, a, b);
     Fact f;
     // Before the rhymes, products are found by adding equal numbers.
     const bool firstLook = c.sectionAbout({u"乘法的初步认识"}) && !c.sectionAbout({u"口诀"});
@@ -98,7 +124,8 @@ Fact timesTable(Random &r, const TopicContext &c)
         f.level = 3;
         return f;
     }
-    switch (firstLook ? 2 * r.below(2) : r.below(6)) {
+    // A 解决问题 section tells a story every time.
+    switch (c.sectionAbout({u"解决问题"}) ? 2 : firstLook ? 2 * r.below(2) : r.below(6)) {
     case 0:
         f.stem = num(a) + QStringLiteral("个") + num(b) + QStringLiteral("相加，和是{}。");
         f.answer = num(a * b);
@@ -166,8 +193,9 @@ Fact divideTable(Random &r, const TopicContext &c)
     const int a = b * q;
     Fact f;
     // Sharing equally comes before the division sign.
-    const bool sharingOnly = c.sectionAbout({u"除法的初步认识"}) || (c.sectionAbout({u"平均分"}) && !c.sectionAbout({u"除"}));
-    switch (sharingOnly ? r.below(3) : r.below(5)) {
+    const bool sharingOnly = c.sectionAbout({u"除法的初步认识"}) || (c.about({u"平均分"}) && !c.sectionAbout({u"除", u"求商"}));
+    // A 解决问题 section tells stories.
+    switch (sharingOnly || c.sectionAbout({u"解决问题"}) ? r.below(sharingOnly ? 3 : 2) : r.below(5)) {
     case 0:
         f.stem = QStringLiteral("把") + num(a) + QStringLiteral("个桃平均分给") + num(b) + QStringLiteral("只小猴，每只小猴分到{}个。");
         f.hint = sharingOnly ? QStringLiteral("一只一只轮流分，每只分得同样多；想：") + num(b) + QStringLiteral("个几是") + num(a) + QStringLiteral("？")
@@ -249,8 +277,77 @@ Fact remainder(Random &r, const TopicContext &)
 }
 
 // Written multiplication: a multi-digit number times a one-digit or two-digit number.
+// Estimating a product of two two-digit numbers: each factor taken as its nearest whole ten.
+Fact estimateProduct(Random &r)
+{
+    long long a = r.rnd(11, 100), b = r.rnd(11, 100);
+    while (a % 10 == 0 || a % 10 == 5)
+        ++a;
+    while (b % 10 == 0 || b % 10 == 5)
+        ++b;
+    const long long ra = (a + 5) / 10 * 10, rb = (b + 5) / 10 * 10;
+    Fact f;
+    f.level = 3;
+    switch (r.below(5)) {
+    case 4: {
+        // Both factors rounded the same way tell whether the product is above or below the estimate.
+        const bool down = a % 10 < 5 && b % 10 < 5, up = a % 10 > 5 && b % 10 > 5;
+        if (!down && !up)
+            return estimateProduct(r);
+        f.stem = QStringLiteral("估一估，") + times(a, b) + QStringLiteral("的积{}") + times(ra, rb) + QStringLiteral("的积。（填“大于”或“小于”）");
+        f.choiceStem = QStringLiteral("估一估，") + times(a, b) + QStringLiteral("的积{}") + times(ra, rb) + QStringLiteral("的积。");
+        f.judgeStem = f.choiceStem;
+        f.answer = down ? QStringLiteral("大于") : QStringLiteral("小于");
+        f.wrong = {down ? QStringLiteral("小于") : QStringLiteral("大于")};
+        f.hint = QStringLiteral("两个因数都看大了，积就估大了；都看小了，积就估小了。");
+        f.level = 4;
+        break;
+    }
+    case 3: {
+        // Is the money enough? The estimate decides, the exact product confirms.
+        const long long money = ra * rb;
+        f.stem = QStringLiteral("每本故事书") + num(a) + QStringLiteral("元，买") + num(b) + QStringLiteral("本，带") + num(money) + QStringLiteral("元{}。（填“够”或“不够”）");
+        f.choiceStem = QStringLiteral("每本故事书") + num(a) + QStringLiteral("元，买") + num(b) + QStringLiteral("本，带") + num(money) + QStringLiteral("元{}。");
+        f.judgeStem = f.choiceStem;
+        f.answer = a * b <= money ? QStringLiteral("够") : QStringLiteral("不够");
+        f.wrong = {a * b <= money ? QStringLiteral("不够") : QStringLiteral("够")};
+        f.hint = QStringLiteral("估一估：") + num(a) + QStringLiteral("×") + num(b) + QStringLiteral("比") + num(ra) + QStringLiteral("×") + num(rb)
+                 + QStringLiteral("大还是小？再和带的钱比一比。");
+        f.level = 4;
+        break;
+    }
+    case 0:
+        f.stem = QStringLiteral("估算：") + times(a, b) + QStringLiteral("≈{}");
+        f.answer = num(ra * rb);
+        f.wrong = {num(a * b), num(ra * rb * 10), num((ra + 10) * rb)};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("把") + num(a) + QStringLiteral("看作") + num(ra) + QStringLiteral("，把") + num(b) + QStringLiteral("看作") + num(rb) + QStringLiteral("，再口算。");
+        break;
+    case 1: {
+        f.stem = QStringLiteral("一本故事书") + num(a) + QStringLiteral("元，学校买") + num(b) + QStringLiteral("本，大约要{}元。");
+        f.answer = num(ra * rb);
+        f.wrong = {num(a * b), num(ra + rb), num(ra * rb / 10)};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("把两个数都看作和它接近的整十数，再算。");
+        break;
+    }
+    default: {
+        const long long p = a * b;
+        f.stem = times(a, b) + QStringLiteral("的积是{}位数。");
+        f.answer = num(p >= 1000 ? 4 : 3);
+        f.wrong = {num(p >= 1000 ? 3 : 4), QStringLiteral("2"), QStringLiteral("5")};
+        f.hint = QStringLiteral("先估一估：") + num(ra) + QStringLiteral("×") + num(rb) + QStringLiteral("大约是") + num(ra * rb) + QStringLiteral("，再想一想积是几位数。");
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact multiply(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"估算"}) && c.volume >= 6 && c.volume <= 8 && !c.sectionAbout({u"除"}))
+        return estimateProduct(r);
     const bool twoDigit = (c.volume >= 6 || c.about({u"两位数乘两位数", u"两位数乘", u"乘两位数", u"三位数乘"})) && !c.about({u"一位数"});
     const bool threeDigit = twoDigit && (c.volume >= 7 || c.about({u"三位数乘两位数", u"三位数乘"}));
     long long a, b;
@@ -837,8 +934,97 @@ Fact factors(Random &r, const TopicContext &c)
     if ((threeSign || twoFiveSign) && r.below(2) == 0)
         return factorMeaning(r, 2, threeSign ? 3 : pick(r, QList<int>{2, 5}));
     Fact f;
-    switch (firstSection ? 0 : threeSign ? 4 : twoFiveSign ? (r.below(2) ? 4 : 5) : c.sectionAbout({u"找因数"}) ? 0
-            : c.sectionAbout({u"公因数"}) ? 1 : c.sectionAbout({u"公倍数"}) ? 2 : r.below(6)) {
+    int kind = r.below(6);
+    // Factors and multiples come before their signs, primes and common factors: each section asks its own.
+    if (threeSign)
+        kind = 4;
+    else if (c.sectionAbout({u"公因数", u"公倍数"}) && !c.sectionAbout({u"质数"}))
+        kind = pick(r, QList<int>{1, 2, 10});
+    else if (c.sectionAbout({u"倍数的特征"}))
+        kind = pick(r, QList<int>{4, 4, 5, 9});
+    else if (c.sectionAbout({u"因数和倍数", u"因数与倍数"}) && !c.sectionAbout({u"质数", u"特征", u"公"}))
+        kind = pick(r, QList<int>{0, 6, 7, 8});
+    switch (kind) {
+    case 10: {
+        // Common factors counted, and the least common multiple asked as "both multiples".
+        const int g = r.rnd(2, 7), x = r.rnd(2, 6);
+        int y = r.rnd(2, 7);
+        while (gcd(x, y) != 1 || x == y)
+            y = r.rnd(2, 7);
+        if (r.below(2)) {
+            const int common = divisorCount(g);
+            f.stem = num(g * x) + QStringLiteral("和") + num(g * y) + QStringLiteral("的公因数一共有{}个。");
+            f.answer = num(common);
+            f.wrong = nearWrongs(r, common, 3, 1);
+            f.hint = QStringLiteral("先找出") + num(g * x) + QStringLiteral("的因数，再看哪些也是") + num(g * y) + QStringLiteral("的因数。");
+        } else {
+            f.stem = QStringLiteral("既是") + num(g * x) + QStringLiteral("的倍数，又是") + num(g * y) + QStringLiteral("的倍数的数中，最小的是{}。");
+            f.answer = num(g * x * y);
+            f.wrong = {num(g * x * g * y), num(g), num(g * x * y * 2)};
+            f.hint = QStringLiteral("这个数就是两个数的最小公倍数。");
+        }
+        f.level = 4;
+        break;
+    }
+    case 9: {
+        // Picking the multiple of 2, 5 or 3 among numbers, or what a multiple of both 2 and 5 ends in.
+        if (r.below(3) == 0) {
+            f.stem = QStringLiteral("既是2的倍数又是5的倍数的数，个位上一定是{}。");
+            f.answer = QStringLiteral("0");
+            f.wrong = {QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("0或5")};
+            f.hint = QStringLiteral("2的倍数个位上是0、2、4、6、8，5的倍数个位上是0或5。");
+            f.level = 2;
+            break;
+        }
+        const int base = pick(r, QList<int>{2, 3, 5});
+        int yes = r.rnd(12, 100);
+        while (yes % base != 0)
+            ++yes;
+        QStringList no;
+        while (no.size() < 3) {
+            const int n = r.rnd(11, 100);
+            if (n % base != 0 && !no.contains(num(n)))
+                no << num(n);
+        }
+        f.stem = QStringLiteral("下面各数中，是") + num(base) + QStringLiteral("的倍数的是{}。");
+        f.answer = num(yes);
+        f.wrong = no;
+        f.forms = FormChoice;
+        f.hint = base == 2 ? QStringLiteral("看个位上是不是0、2、4、6、8。") : base == 5 ? QStringLiteral("看个位上是不是0或5。")
+                                                                           : QStringLiteral("把各位上的数加起来，看和是不是3的倍数。");
+        f.level = 2;
+        break;
+    }
+    case 6: {
+        const int a = r.rnd(2, 10), b = r.rnd(2, 10);
+        const bool multiple = r.below(2);
+        f.stem = num(a) + QStringLiteral("×") + num(b) + QStringLiteral("＝") + num(a * b) + QStringLiteral("，") + (multiple ? num(a * b) + QStringLiteral("是") + num(a) : num(a) + QStringLiteral("是") + num(a * b))
+                 + QStringLiteral("的{}。");
+        f.answer = multiple ? QStringLiteral("倍数") : QStringLiteral("因数");
+        f.wrong = {multiple ? QStringLiteral("因数") : QStringLiteral("倍数")};
+        f.hint = QStringLiteral("a×b＝c（a、b、c都是不为0的自然数），c是a和b的倍数，a和b是c的因数。");
+        f.level = 1;
+        break;
+    }
+    case 7: {
+        const int n = r.rnd(6, 61);
+        const bool largest = r.below(2);
+        f.stem = num(n) + QStringLiteral("的") + (largest ? QStringLiteral("最大因数") : QStringLiteral("最小倍数")) + QStringLiteral("是{}。");
+        f.answer = num(n);
+        f.wrong = {QStringLiteral("1"), num(n * 2), num(n / 2)};
+        f.hint = QStringLiteral("一个数的最大因数和最小倍数都是它本身。");
+        f.level = 2;
+        break;
+    }
+    case 8: {
+        const int k = r.rnd(3, 10), bound = pick(r, QList<int>{30, 40, 50, 60});
+        f.stem = num(bound) + QStringLiteral("以内（包括") + num(bound) + QStringLiteral("）") + num(k) + QStringLiteral("的倍数有{}个。");
+        f.answer = num(bound / k);
+        f.wrong = nearWrongs(r, bound / k, 3, 1);
+        f.hint = QStringLiteral("从") + num(k) + QStringLiteral("×1开始，一个一个地找，不要超过") + num(bound) + QStringLiteral("。");
+        f.level = 3;
+        break;
+    }
     case 0: {
         const int n = pick(r, QList<int>{12, 16, 18, 20, 24, 28, 30, 32, 36, 40, 42, 45, 48, 50, 54, 60, 64, 72});
         const int count = divisorCount(n);

@@ -68,9 +68,51 @@ Fact compareFact(const QString &left, const QString &right, long long a, long lo
 }
 
 QList<int> namedNumbers(const TopicContext &c);
+// "认识0和10" meets ten things and no thing at all.
+Fact zeroAndTen(Random &r)
+{
+    Fact f;
+    f.level = 1;
+    switch (r.below(4)) {
+    case 0: {
+        const QString thing = pickText(r, {QStringLiteral("个桃"), QStringLiteral("条小鱼"), QStringLiteral("个苹果"), QStringLiteral("只小鸟")});
+        const QString place = thing.endsWith(QStringLiteral("小鱼")) ? QStringLiteral("鱼缸里") : thing.endsWith(QStringLiteral("小鸟")) ? QStringLiteral("树上") : QStringLiteral("盘子里");
+        f.stem = place + QStringLiteral("一") + thing + QStringLiteral("也没有，用{}表示。");
+        f.answer = QStringLiteral("0");
+        f.wrong = {QStringLiteral("1"), QStringLiteral("10")};
+        f.hint = QStringLiteral("一个也没有，用0表示。");
+        break;
+    }
+    case 1:
+        f.stem = QStringLiteral("9添上1是{}。");
+        f.answer = QStringLiteral("10");
+        f.wrong = {QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("1")};
+        f.hint = QStringLiteral("从9往后数一个。");
+        break;
+    case 2:
+        f.stem = QStringLiteral("直尺上最左边的刻度是{}，它表示起点。");
+        f.answer = QStringLiteral("0");
+        f.wrong = {QStringLiteral("1"), QStringLiteral("10")};
+        f.hint = QStringLiteral("量东西从0开始，0也可以表示起点。");
+        break;
+    default: {
+        const Thing t = randomThing(r);
+        f.stem = QStringLiteral("数一数，图中一共有{}") + picture::thingMeasure(t) + picture::thingName(t) + QStringLiteral("。");
+        f.judgeStem = QStringLiteral("图中一共有{}") + picture::thingMeasure(t) + picture::thingName(t) + QStringLiteral("。");
+        f.answer = QStringLiteral("10");
+        f.wrong = {QStringLiteral("9"), QStringLiteral("8"), QStringLiteral("7")};
+        f.picture = picture::counting(t, 10);
+        f.hint = QStringLiteral("用手指着一个一个地数，不重复、不遗漏。");
+        f.level = 2;
+    }
+    }
+    return f;
+}
 
 Fact counting(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"0和10"}))
+        return zeroAndTen(r);
     const int limit = qMin(numberLimit(c), 20);
     // Learning the numbers up to 10 also means saying them in order, forwards and backwards.
     if (limit <= 10 && c.sectionAbout({u"数的顺序"}) && r.below(2)) {
@@ -102,7 +144,10 @@ Fact counting(Random &r, const TopicContext &c)
     // A section about its own numbers ("6和7") counts mostly those.
     const QList<int> named = namedNumbers(c);
     const int top = named.isEmpty() ? limit : qMin(limit, *std::max_element(named.begin(), named.end()));
-    const int n = !named.isEmpty() && r.below(3) ? pick(r, named) : r.rnd(qMin(top, limit <= 5 ? 1 : (limit <= 10 ? 3 : 8)), top + 1);
+    int n = !named.isEmpty() && r.below(3) ? pick(r, named) : r.rnd(qMin(top, limit <= 5 ? 1 : (limit <= 10 ? 3 : 8)), top + 1);
+    // "认识6～9" counts six to nine things.
+    if (c.sectionAbout({u"6～9"}) && !c.sectionAbout({u"分与合"}))
+        n = r.rnd(6, 10);
     const Thing t = randomThing(r);
     Fact f;
     f.stem = QStringLiteral("数一数，图中一共有{}") + picture::thingMeasure(t) + picture::thingName(t) + QStringLiteral("。");
@@ -194,8 +239,86 @@ Fact compareByWord(Random &r, const TopicContext &c)
     return f;
 }
 
+// A 比长短 or 比高矮 section compares things, not counts: two things side by side, three in a
+// row of comparisons, or lengths counted in equal squares.
+Fact compareSizes(Random &r, const TopicContext &c)
+{
+    const bool tall = c.sectionAbout({u"高矮"});
+    const QString more = tall ? QStringLiteral("高") : QStringLiteral("长"), less = tall ? QStringLiteral("矮") : QStringLiteral("短");
+    Fact f;
+    f.forms = FormFill | FormChoice;
+    f.level = 2;
+    QStringList names = tall ? QStringList{QStringLiteral("小明"), QStringLiteral("小红"), QStringLiteral("小刚"), QStringLiteral("小芳")}
+                             : QStringList{QStringLiteral("红绳"), QStringLiteral("黄绳"), QStringLiteral("蓝绳"), QStringLiteral("绿绳")};
+    for (int i = int(names.size()) - 1; i > 0; --i)
+        names.swapItemsAt(i, r.below(i + 1));
+    switch (r.below(4)) {
+    case 0: {
+        // Pairs a child knows at a glance, the bigger one first.
+        static const char16_t *const longPairs[][2] = {{u"火车", u"汽车"}, {u"尺子", u"橡皮"}, {u"跳绳", u"铅笔"}, {u"黑板", u"课本"}, {u"长颈鹿的脖子", u"小兔的脖子"}};
+        static const char16_t *const tallPairs[][2] = {{u"大树", u"小草"}, {u"长颈鹿", u"小鹿"}, {u"爸爸", u"小明"}, {u"楼房", u"汽车"}, {u"大象", u"小狗"}};
+        const int k = r.below(5);
+        const QString big = QString::fromUtf16(tall ? tallPairs[k][0] : longPairs[k][0]);
+        const QString small = QString::fromUtf16(tall ? tallPairs[k][1] : longPairs[k][1]);
+        const bool askMore = r.below(2);
+        f.stem = (r.below(2) ? big + QStringLiteral("和") + small : small + QStringLiteral("和") + big) + QStringLiteral("比，{}更")
+                 + (askMore ? more : less) + QStringLiteral("。");
+        f.answer = askMore ? big : small;
+        f.wrong = {askMore ? small : big};
+        f.hint = QStringLiteral("想一想它们在生活中的样子。");
+        f.level = 1;
+        break;
+    }
+    case 1: {
+        const bool askMore = r.below(2);
+        f.stem = names[0] + QStringLiteral("比") + names[1] + more + QStringLiteral("，") + names[1] + QStringLiteral("比") + names[2] + more
+                 + QStringLiteral("，{}最") + (askMore ? more : less) + QStringLiteral("。");
+        f.answer = askMore ? names[0] : names[2];
+        f.wrong = {names[1], askMore ? names[2] : names[0]};
+        f.hint = QStringLiteral("先比一比前两个，再比一比后两个，排一排顺序。");
+        f.level = 3;
+        break;
+    }
+    case 2: {
+        const bool askMore = r.below(2);
+        f.stem = names[0] + QStringLiteral("比") + names[1] + more + QStringLiteral("，") + names[1] + QStringLiteral("比") + names[0] + QStringLiteral("{}。");
+        f.answer = less;
+        f.wrong = {more};
+        if (!askMore) {
+            f.stem = names[0] + QStringLiteral("比") + names[1] + less + QStringLiteral("，") + names[1] + QStringLiteral("比") + names[0] + QStringLiteral("{}。");
+            f.answer = more;
+            f.wrong = {less};
+        }
+        f.forms = FormAll;
+        f.hint = QStringLiteral("一个比另一个") + more + QStringLiteral("，另一个就比它") + less + QStringLiteral("。");
+        break;
+    }
+    default: {
+        // Lengths counted in the squares of the same grid.
+        const int a = r.rnd(2, 10);
+        int b = r.rnd(2, 10);
+        while (b == a)
+            b = r.rnd(2, 10);
+        const QString unit = tall ? QStringLiteral("块积木") : QStringLiteral("格");
+        f.stem = tall ? names[0] + QStringLiteral("用") + num(a) + QStringLiteral("块积木搭了一座塔，") + names[1] + QStringLiteral("用") + num(b)
+                            + QStringLiteral("块同样的积木也搭了一座，{}搭的塔高。")
+                      : QStringLiteral("在同样的方格纸上，") + names[0] + QStringLiteral("长") + num(a) + QStringLiteral("格，") + names[1] + QStringLiteral("长") + num(b)
+                            + QStringLiteral("格，{}长。");
+        f.answer = a > b ? names[0] : names[1];
+        f.wrong = {a > b ? names[1] : names[0]};
+        f.hint = QStringLiteral("用同样大小的格子或积木比，个数多的就") + more + QStringLiteral("。");
+        f.level = 2;
+    }
+    }
+    return f;
+}
+
 Fact moreLess(Random &r, const TopicContext &c)
 {
+    // A section of one of them alone also counts lengths in squares and blocks.
+    if (c.sectionAbout({u"比长短", u"比高矮"}) && !(c.sectionAbout({u"比长短"}) && c.sectionAbout({u"比高矮"})) && !c.sectionAbout({u"比轻重"})
+        && r.below(2))
+        return compareSizes(r, c);
     if (c.sectionAbout({u"比高矮", u"比长短", u"比轻重"}))
         return compareByWord(r, c);
     const int limit = qMin(numberLimit(c), 10);
@@ -271,7 +394,29 @@ QList<int> namedNumbers(const TopicContext &c)
         return {m.captured(1).toInt(), m.captured(2).toInt()};
     if (c.named(QStringLiteral("10")))
         return {10};
+    // "6～9的分与合" splits six to nine, "10的分与合" ten.
+    static const QRegularExpression splitRange(QStringLiteral("(?:(\\d+)～)?(\\d+)的分与合"));
+    if (const auto m = splitRange.match(c.sectionName); m.hasMatch()) {
+        QList<int> out;
+        const int hi = m.captured(2).toInt();
+        for (int n = m.captured(1).isEmpty() ? hi : qMax(2, m.captured(1).toInt()); n <= hi; ++n)
+            out << n;
+        return out;
+    }
     return {};
+}
+
+// "6、7的加减法" adds up to 6 or 7 and takes away from them; "10的加减法" works with 10.
+QList<int> namedTotals(const TopicContext &c)
+{
+    static const QRegularExpression totals(QStringLiteral("^(\\d+)(?:、(\\d+))?的加减法"));
+    QList<int> out;
+    if (const auto m = totals.match(c.sectionName); m.hasMatch()) {
+        out << m.captured(1).toInt();
+        if (!m.captured(2).isEmpty())
+            out << m.captured(2).toInt();
+    }
+    return out;
 }
 
 Fact splitNumber(Random &r, const TopicContext &c)
@@ -482,7 +627,12 @@ Fact addition(Random &r, const TopicContext &c)
 {
     const int step = sectionStep(c);
     const int limit = step > 1 ? 1000 : numberLimit(c);
-    const auto [a, b] = step > 1 ? steppedPair(r, c, step) : sectionAddends(r, c);
+    auto [a, b] = step > 1 ? steppedPair(r, c, step) : sectionAddends(r, c);
+    if (const QList<int> totals = namedTotals(c); !totals.isEmpty()) {
+        const int t = pick(r, totals);
+        a = r.rnd(0, t + 1);
+        b = t - a;
+    }
     Fact f;
     const int kind = r.below(10);
     if (kind < 2 && limit >= 10) {
@@ -517,6 +667,10 @@ std::pair<int, int> subtractionPair(Random &r, const TopicContext &c)
 {
     if (const int step = sectionStep(c); step > 1)
         return steppedPair(r, c, step);
+    if (const QList<int> totals = namedTotals(c); !totals.isEmpty()) {
+        const int a = pick(r, totals);
+        return {a, r.rnd(0, a + 1)};
+    }
     const int limit = numberLimit(c);
     const int mode = carryMode(c, true);
     int a = 0, b = 0;
@@ -725,26 +879,96 @@ Fact tensOnes(Random &r, const TopicContext &c)
     // A section on the order and size of numbers asks neighbours, comparisons, sequences and the
     // number line, not how a number is made up.
     const bool order = c.sectionAbout({u"数的顺序", u"比较大小", u"大小比较"});
-    // Sections on making up, reading and writing numbers leave comparing to the section on order.
-    const bool makeUp = !order && c.sectionAbout({u"数数", u"数的组成", u"读数", u"写数"});
-    switch (order ? 2 + r.below(4) : makeUp ? QList<int>{0, 1, 2, 4, 5, 6}.at(r.below(6)) : r.below(6)) {
-    case 6:
-        // Reading and writing the number in words.
+    int kind = order ? 2 + r.below(4) : r.below(6);
+    // Sections of a unit on numbers to 100 each keep to their own idea: counting, making up a
+    // number, reading and writing it, comparing, or its place in the order.
+    if (limit == 100) {
+        if (c.sectionAbout({u"数的组成"}))
+            kind = pick(r, QList<int>{0, 1, 9});
+        else if (c.sectionAbout({u"读数", u"写数"}))
+            kind = r.below(3) ? 6 : 0;
+        else if (c.sectionAbout({u"大小比较", u"比较大小"}))
+            kind = r.below(2) ? 3 : 7;
+        else if (c.sectionAbout({u"数的顺序"}))
+            kind = pick(r, QList<int>{2, 4, 5});
+        else if (c.sectionAbout({u"数数"}))
+            kind = pick(r, QList<int>{4, 5, 8});
+    } else if (!order && c.sectionAbout({u"数数", u"数的组成", u"读数", u"写数"})) {
+        // Sections that count, read and make up numbers leave comparing to the section that teaches it.
+        kind = pick(r, QList<int>{0, 1, 2, 4, 5});
+    }
+    switch (kind) {
+    case 8: {
+        // Counting by ones and by tens.
         if (r.below(2)) {
-            f.stem = num(n) + QStringLiteral("读作{}。");
-            f.answer = readNumber(n);
-            f.wrong = {readNumber(ones * 10 + tens), readNumber(n + 10 <= limit ? n + 10 : n - 10)};
+            f.stem = num(tens) + QStringLiteral("个十是{}。");
+            f.answer = num(tens * 10);
+            f.wrong = {num(tens), num(tens * 100), num(tens + 10)};
+            f.hint = QStringLiteral("十个十个地数：10，20，30……");
         } else {
-            f.stem = readNumber(n) + QStringLiteral("写作{}。");
-            f.answer = num(n);
-            f.wrong = {num(ones * 10 + tens), num(tens * 100 + ones), num(n + 1)};
+            const int from = qMin(tens, 9) * 10;
+            f.stem = QStringLiteral("十个十个地数，") + num(from) + QStringLiteral("后面的一个数是{}。");
+            f.answer = num(from + 10);
+            f.wrong = {num(from + 1), num(from - 10), num(from + 100)};
+            f.hint = QStringLiteral("十个十个地数，每数一个多10。");
         }
         f.wrong.removeDuplicates();
         f.wrong.removeAll(f.answer);
-        f.wrong.removeAll(readNumber(n));
-        f.hint = QStringLiteral("十位上是几就读几十，个位上是几就读几；个位是0不读。");
+        f.level = 2;
+        break;
+    }
+    case 9:
+        // The digits of a number and what they stand for.
+        f.stem = num(n) + (r.below(2) ? QStringLiteral("的十位上是{}，表示") + num(tens) + QStringLiteral("个十。")
+                                      : QStringLiteral("里面有") + num(tens) + QStringLiteral("个十和{}个一。"));
+        f.answer = f.stem.contains(QStringLiteral("十位上")) ? num(tens) : num(ones);
+        f.wrong = {num(ones == tens ? tens + 1 : (f.stem.contains(QStringLiteral("十位上")) ? ones : tens)), num(n), num(tens + ones)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("十位上是几，就有几个十；个位上是几，就有几个一。");
         f.level = 1;
         break;
+    case 6: {
+        // Reading and writing a number: "七十三写作（　　）", "58读作（　　）".
+        const int m = n;
+        const int mt = m / 10, mo = m % 10;
+        if (r.below(2)) {
+            f.stem = readNumber(m) + QStringLiteral("写作{}。");
+            f.answer = num(m);
+            f.wrong = {num(mo * 10 + mt), num(mt * 100 + mo), num(mt * 10)};
+            f.hint = QStringLiteral("读几十就在十位上写几，读几就在个位上写几。");
+        } else {
+            f.stem = num(m) + QStringLiteral("读作{}。");
+            f.answer = readNumber(m);
+            f.wrong = {chineseNumber(mt) + chineseNumber(mo), readNumber(mo * 10 + mt), readNumber(mt * 10)};
+            f.hint = QStringLiteral("从高位读起：先读十位上的几十，再读个位上的几。");
+        }
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.level = 1;
+        break;
+    }
+    case 7: {
+        // The largest or smallest of three numbers.
+        QList<int> three{n, ones * 10 + tens, n + (r.below(2) ? 10 : -10)};
+        if (three[1] < 10 || three[1] == n)
+            three[1] = n + r.rnd(1, 9) * (r.below(2) ? 1 : -1);
+        if (three[2] < 10 || three[2] > 99)
+            three[2] = n > 50 ? n - 20 : n + 20;
+        if (three[1] == three[2] || three[1] == n || three[2] == n || three[1] < 10 || three[1] > 99)
+            return compareFact(num(n), num(n + 1), n, n + 1, 1);
+        const bool biggest = r.below(2);
+        const int answer = biggest ? *std::max_element(three.begin(), three.end()) : *std::min_element(three.begin(), three.end());
+        f.stem = QStringLiteral("在") + num(three[0]) + QStringLiteral("、") + num(three[1]) + QStringLiteral("、") + num(three[2])
+                 + QStringLiteral("中，最") + (biggest ? QStringLiteral("大") : QStringLiteral("小")) + QStringLiteral("的数是{}。");
+        f.answer = num(answer);
+        for (int v : three)
+            if (v != answer)
+                f.wrong << num(v);
+        f.hint = QStringLiteral("先比十位，十位上的数大的那个数就大；十位相同再比个位。");
+        f.level = 2;
+        break;
+    }
     case 0:
         f.stem = num(tens) + QStringLiteral("个十和") + num(ones) + QStringLiteral("个一组成的数是{}。");
         f.answer = num(n);
@@ -802,8 +1026,71 @@ Fact tensOnes(Random &r, const TopicContext &c)
 }
 
 // Numbers up to 10000 and the large numbers of grade 4.
+// Numbers within a thousand, met before four-digit ones: hundreds, tens and ones, reading them,
+// the largest and smallest three-digit numbers, and ten hundreds making a thousand.
+Fact numbersToThousand(Random &r)
+{
+    const int n = r.rnd(1, 10) * 100 + r.below(2) * r.rnd(1, 10) * 10 + r.below(2) * r.rnd(1, 10);
+    const int h = n / 100, t = n / 10 % 10, o = n % 10;
+    Fact f;
+    switch (r.below(5)) {
+    case 0: {
+        QString parts = num(h) + QStringLiteral("个百");
+        if (t) parts += QStringLiteral("、") + num(t) + QStringLiteral("个十");
+        if (o) parts += QStringLiteral("和") + num(o) + QStringLiteral("个一");
+        f.stem = parts + QStringLiteral("组成的数是{}。");
+        f.answer = num(n);
+        f.wrong = {num(h * 100 + o * 10 + t), num(h * 10 + t + o), num(n + 100)};
+        f.hint = QStringLiteral("从百位写起，哪一位上一个单位也没有，就在那一位上写0。");
+        f.level = 2;
+        break;
+    }
+    case 1:
+        f.stem = num(n) + QStringLiteral("读作{}。");
+        f.answer = readNumber(n);
+        f.wrong = {readNumber(n + (o ? 10 : 1)), readNumber((h % 9 + 1) * 100 + t * 10 + o)};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("从高位读起；中间有一个0，要读“零”；末尾的0不读。");
+        f.level = 2;
+        break;
+    case 2:
+        f.stem = num(n) + QStringLiteral("里面有{}个百、") + num(t) + QStringLiteral("个十和") + num(o) + QStringLiteral("个一。");
+        f.answer = num(h);
+        f.wrong = {num(t), num(o), num(n / 10)};
+        f.hint = QStringLiteral("百位上是几，就有几个百。");
+        f.level = 1;
+        break;
+    case 3:
+        if (r.below(2)) {
+            f.stem = QStringLiteral("最大的三位数是{}。");
+            f.answer = QStringLiteral("999");
+            f.wrong = {QStringLiteral("900"), QStringLiteral("1000"), QStringLiteral("100")};
+        } else {
+            f.stem = QStringLiteral("最小的三位数是{}。");
+            f.answer = QStringLiteral("100");
+            f.wrong = {QStringLiteral("111"), QStringLiteral("999"), QStringLiteral("10")};
+        }
+        f.hint = QStringLiteral("三位数的最高位是百位。");
+        f.level = 1;
+        break;
+    default: {
+        const bool hundreds = r.below(2);
+        f.stem = hundreds ? QStringLiteral("10个一百是{}。") : QStringLiteral("一百一百地数，") + num(h * 100) + QStringLiteral("后面的一个数是{}。");
+        f.answer = hundreds ? QStringLiteral("1000") : num(h * 100 + 100);
+        f.wrong = hundreds ? QStringList{QStringLiteral("100"), QStringLiteral("110"), QStringLiteral("10000")} : QStringList{num(h * 100 + 10), num(h * 100 + 1), num(h * 100 - 100)};
+        f.hint = QStringLiteral("10个一百是一千。");
+        f.level = 2;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact bigNumber(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"千以内"}) && !c.sectionAbout({u"万"}))
+        return numbersToThousand(r);
     const bool large = c.volume >= 7 || c.about({u"亿", u"万以上", u"多位数", u"整万"});
     Fact f;
     // Numbers within 1000 come before the four-digit numbers: three digits at most.
@@ -1149,6 +1436,11 @@ std::pair<int, int> sectionAddends(Random &r, const TopicContext &c)
 {
     if (const int step = sectionStep(c); step > 1)
         return steppedPair(r, c, step);
+    if (const QList<int> totals = namedTotals(c); !totals.isEmpty()) {
+        const int t = pick(r, totals);
+        const int a = r.rnd(0, t + 1);
+        return {a, t - a};
+    }
     std::pair<int, int> p = addends(r, numberLimit(c), carryMode(c, false), firstAddend(c, r), smallSecond(c));
     for (int tries = 0; tries < 20 && twoTwoDigit(c) && p.second < 10; ++tries)
         p = addends(r, numberLimit(c), carryMode(c, false), firstAddend(c, r), false);

@@ -129,7 +129,59 @@ Fact readChart(Random &r, const TopicContext &c, int style /* 0 table, 1 bar, 2 
     return f;
 }
 
-Fact tally(Random &r, const TopicContext &c) { return readChart(r, c, 0); }
+// Sorting things in the first year, before tables and charts: which thing is not of a kind, and
+// how many kinds a set of things makes.
+Fact sortThings(Random &r)
+{
+    static const char16_t *const kinds[][5] = {
+        {u"文具", u"铅笔", u"橡皮", u"尺子", u"卷笔刀"},
+        {u"水果", u"苹果", u"香蕉", u"梨", u"桃"},
+        {u"蔬菜", u"白菜", u"萝卜", u"黄瓜", u"茄子"},
+        {u"玩具", u"皮球", u"积木", u"小汽车", u"布娃娃"},
+        {u"动物", u"小猫", u"小狗", u"小兔", u"小羊"},
+    };
+    Fact f;
+    f.level = 1;
+    const int k = r.below(5);
+    int other = r.below(5);
+    while (other == k)
+        other = r.below(5);
+    if (r.below(3)) {
+        QStringList items;
+        for (int i = 1; i <= 3; ++i)
+            items << QString::fromUtf16(kinds[k][i]);
+        const QString odd = QString::fromUtf16(kinds[other][1 + r.below(4)]);
+        items.insert(r.below(4), odd);
+        f.stem = items.join(QStringLiteral("、")) + QStringLiteral("中，和其他三样不是同一类的是{}。");
+        f.answer = odd;
+        for (int i = 0; i < 3; ++i)
+            f.wrong << QString::fromUtf16(kinds[k][i + 1]);
+        f.forms = FormChoice | FormFill;
+        f.hint = QStringLiteral("想一想哪三样是") + QString::fromUtf16(kinds[k][0]) + QStringLiteral("。");
+    } else {
+        // One thing of each kind with its own measure word.
+        static const char16_t *const counted[][2] = {{u"支", u"铅笔"}, {u"个", u"苹果"}, {u"根", u"萝卜"}, {u"个", u"皮球"}, {u"只", u"小猫"}};
+        const int a = r.rnd(1, 6), b = r.rnd(1, 6);
+        f.stem = QStringLiteral("桌上有") + num(a) + QString::fromUtf16(counted[k][0]) + QString::fromUtf16(counted[k][1]) + QStringLiteral("和") + num(b)
+                 + QString::fromUtf16(counted[other][0]) + QString::fromUtf16(counted[other][1]) + QStringLiteral("，按") + QString::fromUtf16(kinds[k][0])
+                 + QStringLiteral("和") + QString::fromUtf16(kinds[other][0]) + QStringLiteral("分一分，") + QString::fromUtf16(kinds[k][0]) + QStringLiteral("有{}")
+                 + QString::fromUtf16(counted[k][0]) + QStringLiteral("。");
+        f.answer = num(a);
+        f.wrong = {num(b), num(a + b), num(a + 1)};
+        f.wrong.removeDuplicates();
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("先分一分，再数一数。");
+        f.level = 2;
+    }
+    return f;
+}
+
+Fact tally(Random &r, const TopicContext &c)
+{
+    if (c.volume == 1 && c.sectionAbout({u"分一分", u"分类"}))
+        return sortThings(r);
+    return readChart(r, c, 0);
+}
 // A section about bar charts always shows one; a general statistics section sometimes a table.
 Fact barChart(Random &r, const TopicContext &c) { return readChart(r, c, r.below(3) || c.sectionAbout({u"条形"}) ? 1 : 0); }
 
@@ -503,15 +555,55 @@ Fact pieShare(Random &r, const TopicContext &)
     return f;
 }
 
-Fact possibility(Random &r, const TopicContext &)
+Fact possibility(Random &r, const TopicContext &c)
 {
     Fact f;
-    const int red = r.rnd(0, 8), white = r.rnd(0, 8);
+    // 一定、可能、不可能 come before comparing how likely two outcomes are; each section asks its own.
+    const bool sizeOnly = c.sectionAbout({u"可能性的大小"});
+    const bool certainOnly = !sizeOnly && c.sectionAbout({u"一定", u"不可能"});
+    if (certainOnly && r.below(3) == 0) {
+        static const char16_t *const events[][2] = {
+            {u"一个转盘全部涂成红色，转动转盘，指针{}停在红色区域。", u"一定"},
+            {u"口袋里只有黄球，从中任意摸出一个，{}摸到白球。", u"不可能"},
+            {u"抛一枚硬币，落下后{}正面朝上。", u"可能"},
+            {u"明天早上，太阳{}从东方升起。", u"一定"},
+            {u"掷一个写着1～6的小正方体，{}掷出7。", u"不可能"},
+            {u"从写着1～5的五张卡片中任意抽一张，{}抽到3。", u"可能"},
+        };
+        const int i = r.below(6);
+        f.stem = QString::fromUtf16(events[i][0]);
+        f.answer = QString::fromUtf16(events[i][1]);
+        f.wrong = QStringList{QStringLiteral("一定"), QStringLiteral("可能"), QStringLiteral("不可能")};
+        f.wrong.removeAll(f.answer);
+        f.hint = QStringLiteral("想一想：这件事是一定会发生、可能发生，还是不可能发生？");
+        f.level = 1;
+        return f;
+    }
+    const int red = r.rnd(sizeOnly ? 1 : 0, 8), white = r.rnd(sizeOnly ? 1 : 0, 8);
     if (red + white == 0 || red == white)
-        return possibility(r, {});
+        return possibility(r, c);
     const QString box = QStringLiteral("盒子里有") + (red ? num(red) + QStringLiteral("个红球") : QString())
                         + (red && white ? QStringLiteral("和") : QString()) + (white ? num(white) + QStringLiteral("个白球") : QString());
-    if (r.below(2) && red && white) {
+    if (sizeOnly && r.below(2)) {
+        if (r.below(2)) {
+            f.stem = box + QStringLiteral("，任意摸出一个，摸到红球的可能性比摸到白球的可能性{}。");
+            f.answer = red > white ? QStringLiteral("大") : QStringLiteral("小");
+            f.wrong = {red > white ? QStringLiteral("小") : QStringLiteral("大"), QStringLiteral("一样大")};
+        } else {
+            const int yellow = r.rnd(1, 8);
+            if (yellow == red || yellow == white)
+                return possibility(r, c);
+            f.stem = box + QStringLiteral("，还有") + num(yellow) + QStringLiteral("个黄球，任意摸出一个，摸到{}球的可能性最小。");
+            const int least = qMin(red, qMin(white, yellow));
+            f.answer = least == red ? QStringLiteral("红") : least == white ? QStringLiteral("白") : QStringLiteral("黄");
+            f.wrong = QStringList{QStringLiteral("红"), QStringLiteral("白"), QStringLiteral("黄")};
+            f.wrong.removeAll(f.answer);
+        }
+        f.hint = QStringLiteral("哪种颜色的球少，摸到它的可能性就小。");
+        f.level = 2;
+        return f;
+    }
+    if ((sizeOnly || (!certainOnly && r.below(2))) && red && white) {
         f.stem = box + QStringLiteral("，任意摸出一个，摸到{}球的可能性大。");
         f.answer = red > white ? QStringLiteral("红") : QStringLiteral("白");
         f.wrong = {red > white ? QStringLiteral("白") : QStringLiteral("红")};

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "BankGuards.h"
+#include "BankModel.h"
+#include "TopicSupport.h"
+
+using namespace bank;
+
+// The guards refuse a question that drifts from its section's own idea or reaches for a number,
+// a unit or an operation the section has not met; the same question filed where it belongs passes.
+TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
+{
+    const struct
+    {
+        const char *name;
+        const char16_t *text;
+        const char16_t *answer;
+        const char16_t *section;
+        bool refused;
+    } cases[] = {
+        {"0 in 认识1～5", u"判断：0＞0", u"×", u"认识1～5", true},
+        {"3 in 认识1～5", u"4比3多（　　）个。", u"1", u"认识1～5", false},
+        {"10 counted in 认识6～9", u"数一数，图中一共有（　　）个梨。", u"10", u"认识6～9", true},
+        {"one-digit number in 两位数加两位数", u"46＋1＝（　　）", u"47", u"两位数加两位数（不进位）", true},
+        {"two two-digit numbers", u"46＋21＝（　　）", u"67", u"两位数加两位数（不进位）", false},
+        {"米 in 认识厘米", u"1米（　　）50厘米", u"＞", u"认识厘米", true},
+        {"厘米 in 认识厘米", u"一支铅笔长约18（　　）。", u"厘米", u"认识厘米", false},
+        {"克 in 认识千克", u"一个鸡蛋约重50克，10个鸡蛋约重（　　）克。", u"500", u"认识千克", true},
+        {"no 毫米 in 认识毫米", u"5分米＝（　　）厘米", u"50", u"认识毫米", true},
+        {"毫米 in 认识毫米", u"1厘米＝（　　）毫米", u"10", u"认识毫米", false},
+        {"质数 in 因数和倍数", u"下面各数中，质数是（　　）。", u"71", u"因数和倍数", true},
+        {"倍数 in 因数和倍数", u"9×8＝72，72是9的（　　）。", u"倍数", u"因数和倍数", false},
+        {"周长 in 长方形和正方形的认识", u"正方形的边长是5厘米，周长是（　　）厘米。", u"20", u"长方形和正方形的认识", true},
+        {"÷ in 认识平均分", u"12÷3＝（　　）", u"4", u"认识平均分", true},
+        {"sharing in 认识平均分", u"把12个桃平均分给3只小猴，每只小猴分到（　　）个。", u"4", u"认识平均分", false},
+        {"two-digit factor in 三位数乘一位数", u"33×7＝（　　）", u"231", u"三位数乘一位数的笔算", true},
+        {"three-digit factor", u"174×7＝（　　）", u"1218", u"三位数乘一位数的笔算", false},
+        {"whole divisor in 一个数除以小数", u"3.1÷2＝（　　）", u"1.55", u"一个数除以小数", true},
+        {"decimal divisor", u"9÷1.8＝（　　）", u"5", u"一个数除以小数", false},
+        {"fraction × fraction in 分数与整数相乘", u"1/2×5/7＝（　　）", u"5/14", u"分数与整数相乘", true},
+        {"fraction × whole number", u"7×1/6＝（　　）", u"7/6", u"分数与整数相乘", false},
+        {"weighing in 比长短", u"判断：一只大象比一只小兔重。", u"√", u"比长短", true},
+        {"length in 比长短", u"火车和汽车比，（　　）更长。", u"火车", u"比长短", false},
+        {"zeros of a product in 笔算", u"51×8的积的末尾有（　　）个0。", u"0", u"两位数乘一位数的笔算", true},
+        {"zeros of a product where they belong", u"920×4的积的末尾有（　　）个0。", u"1", u"乘数末尾有0的乘法", false},
+        {"primes in 公因数和公倍数", u"20以内的质数有（　　）个。", u"8", u"公因数和公倍数", true},
+        {"a proportion's property in 比例尺", u"判断：8∶5＝25∶15", u"×", u"比例尺", true},
+        {"no reciprocal in 倒数的认识", u"1/7×5/7＝（　　）", u"5/49", u"倒数的认识", true},
+        {"a reciprocal", u"5的倒数是（　　）。", u"1/5", u"倒数的认识", false},
+        {"numbers beyond a thousand in 认识千以内的数", u"判断：1146读作一千一百四十六。", u"√", u"认识千以内的数", true},
+        {"a number within a thousand", u"305读作（　　）。", u"三百零五", u"认识千以内的数", false},
+        {"units of area in 面积的含义", u"一张邮票的面积约6（　　）。", u"平方厘米", u"面积的含义", true},
+        {"comparing areas in 面积的含义", u"黑板面和数学书封面比，（　　）的面积大。", u"黑板面", u"面积的含义", false},
+        {"a perimeter in 圆的面积", u"一个圆的直径是6厘米，它的周长是（　　）厘米。", u"18.84", u"圆的面积", true},
+        {"a difference in 小数加法", u"9.7－4.96＝（　　）", u"4.74", u"小数加法", true},
+        {"亿 in 认识含有万级和个级的数", u"1亿里面有（　　）个十万。", u"1000", u"认识含有万级和个级的数", true},
+        {"a parallelogram in 梯形", u"判断：平行四边形的两组对边分别平行且相等。", u"√", u"梯形", true},
+    };
+    for (const auto &c : cases) {
+        BankRow row;
+        row.type = QString::fromUtf16(c.text).startsWith(QStringLiteral("判断")) ? TrueFalse : FillIn;
+        row.text = QString::fromUtf16(c.text);
+        row.answer = QString::fromUtf16(c.answer);
+        // Everything the catalogue could have taught by then, so only the section's own limits speak.
+        const QString taught = QStringLiteral("认识10以内的数 认识100以内 认识万以内的数 分数 小数 厘米和米 千克和克 分米和毫米 倒数 比例尺 百分数");
+        const QStringList faults = scopeFaults(row, QString::fromUtf16(c.section), taught);
+        EXPECT_EQ(!faults.isEmpty(), c.refused) << c.name << ": " << faults.join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+// Generators given a section's name and the catalogue's words for its idea write questions of that
+// idea only: the numbers, the operation and the kind of question the section teaches.
+TEST(BankOwnIdeas, GeneratorsFollowTheSectionsIdea)
+{
+    const struct
+    {
+        int volume;
+        const char *topic;
+        const char16_t *section;  // the name followed by the idea words, as the builder passes it
+        const char16_t *needs;    // every question holds a match
+        const char16_t *forbidden;
+    } sections[] = {
+        {1, "count", u"认识6～9", u"[6-9]", u"(?<!\\d)(10|[0-5])(?!\\d)"},
+        {1, "count", u"认识0和10", u"0", u"(?<!\\d)[2-8](?!\\d)"},
+        {1, "addsub", u"6、7的加减法", u"[67]", u"(?<!\\d)([89]|\\d\\d)(?!\\d)"},
+        {1, "moreless", u"比长短", u"长|短", u"多|少|高|矮"},
+        {1, "moreless", u"比高矮", u"高|矮|塔", u"多|少|短|轻|重"},
+        {1, "split", u"10的分与合", u"10", u"^$"},
+        {2, "tens", u"数的组成", u"个十|十位", u"＞|＜|相邻|数轴"},
+        {2, "tens", u"读数和写数", u"读作|写作|组成", u"＞|＜|相邻|数轴"},
+        {3, "timestable", u"1～4的乘法口诀", u"[1-4]", u"(?<!\\d)[5-9]\\s*×|×\\s*[5-9](?!\\d)|(?<!\\d)[5-9]个|个[5-9]相加|(?<!\\d)[5-9](盘|排)|每(盘|排|组)[5-9](?!\\d)"},
+        {3, "timestable", u"乘法的初步认识", u"相加|一共|乘法算式", u"口诀"},
+        {3, "timestable", u"乘加　乘减 1～6的乘法口诀", u"×|盘|个|相加|口诀", u"^$"},
+        {3, "dividetable", u"认识平均分", u"平均分|里面有|装", u"÷"},
+        {4, "directions", u"认识东、南、西、北", u"[东南西北]", u"东北|东南|西北|西南"},
+        {4, "bignum", u"认识千以内的数", u"\\d", u"(?<!\\d)(?!1000(?!\\d))\\d{4,}"},
+        {6, "fracintro", u"一个整体的几分之一", u"这些|这盒", u"涂色|图形|蛋糕"},
+        {6, "fracintro", u"求一个数的几分之几是多少", u"\\d+/\\d+", u"涂色|蛋糕"},
+        {6, "multiply", u"估算", u"≈|大约|位数|够|估一估", u"^$"},
+        {7, "possibility", u"可能性 一定 可能 不可能", u"一定|可能", u"可能性"},
+        {7, "possibility", u"可能性的大小", u"可能性", u"[^能]是红球"},
+        {10, "factors", u"因数和倍数", u"因数|倍数", u"质数|合数|奇数|偶数|公"},
+        {10, "factors", u"公因数和公倍数", u"公因数|公倍数|既是", u"质数|奇数|偶数|个位"},
+        {10, "fracmeaning", u"分数的意义 分数单位 分数与除法", u"/|÷|分数单位|单位“1”", u"化成整数|最简|＞|＜"},
+        {10, "equation", u"等式与方程", u"x|方程|等式", u"岁|千米|元|用含有字母"},
+        {10, "fracmeaning", u"分数和小数的互化", u"化成(分数|小数)|写成小数|相等的是|\\d\\.\\d+\\{\\}\\d+/\\d", u"最简|分数单位|通分|饼"},
+        {11, "ratio", u"比的意义", u"比|前项|后项", u"分给|最简|配成"},
+        {11, "ratio", u"比的基本性质", u"∶", u"分给|配成|周长"},
+        {11, "ratio", u"比的应用", u"分给|配成|周长|甲数", u"最简|比值"},
+        {6, "areaunits", u"面积的含义 什么是面积", u"面积", u"平方"},
+        {11, "percent", u"百分数的意义和读写", u"%|百分", u"的\\d+%是|折|利息"},
+        {11, "percent", u"求一个数是另一个数的百分之几", u"率|占|的（|是\\d+的", u"的\\d+%是|折|利息"},
+    };
+    for (const auto &s : sections) {
+        const QString name = QString::fromUtf16(s.section);
+        const TopicGenerator gen = topicGenerator(QString::fromLatin1(s.topic));
+        ASSERT_TRUE(bool(gen)) << s.topic;
+        const TopicContext ctx{s.volume, name, QString()};
+        const QRegularExpression needs(QString::fromUtf16(s.needs)), forbidden(QString::fromUtf16(s.forbidden));
+        Random r(20261214);
+        int valid = 0;
+        for (int i = 0; i < 60; ++i) {
+            const Fact f = gen(r, ctx);
+            if (!f.valid())
+                continue;
+            ++valid;
+            const QString all = f.stem + QLatin1Char(' ') + f.answer;
+            EXPECT_TRUE(all.contains(needs)) << name.toStdString() << ": " << all.toStdString();
+            EXPECT_FALSE(all.contains(forbidden)) << name.toStdString() << ": " << all.toStdString();
+        }
+        EXPECT_GE(valid, 30) << name.toStdString();
+    }
+}
