@@ -88,6 +88,20 @@ TEST(BankPictures, RectanglesAreDrawnToTheirSides)
     EXPECT_LT(mixed.width(), 3 * mixed.height());
 }
 
+// A chart of favourite colours draws each colour's bar in that colour.
+TEST(BankPictures, ColourBarsAreTheirColour)
+{
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(bank::picture::barChart(QStringLiteral("最喜欢的颜色"), {QStringLiteral("黄色"), QStringLiteral("红色"), QStringLiteral("蓝色")},
+                                                           {5, 8, 3}, QStringLiteral("单位：人")),
+                                   "PNG"));
+    int yellow = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            yellow += image.pixelColor(x, y) == QColor(0xff, 0xd1, 0x3d);
+    EXPECT_GT(yellow, 100);
+}
+
 TEST(BankQuestionFiles, ParsesQuestionsAndRefusesFaultyOnes)
 {
     const QString good = QStringLiteral(

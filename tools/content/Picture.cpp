@@ -757,6 +757,21 @@ QByteArray triangleAngles(int a, int b)
     return c.png();
 }
 
+// A bar for a colour ("红色", "黄色") is drawn in that colour; other bars take the palette in turn.
+static QColor barColour(const QString &label, int index)
+{
+    static const std::pair<const char16_t *, QColor> named[] = {
+        {u"红", QColor(0xff, 0x6b, 0x6b)}, {u"黄", QColor(0xff, 0xd1, 0x3d)}, {u"蓝", QColor(0x4d, 0x96, 0xff)},
+        {u"绿", QColor(0x6b, 0xcb, 0x77)}, {u"紫", QColor(0xa7, 0x7b, 0xe0)}, {u"橙", QColor(0xff, 0x9f, 0x43)},
+        {u"粉", QColor(0xff, 0x9f, 0xc8)}, {u"白", QColor(0xf2, 0xf2, 0xf2)}, {u"黑", QColor(0x44, 0x44, 0x44)},
+    };
+    if (label.endsWith(QStringLiteral("色")) && label.size() <= 3)
+        for (const auto &n : named)
+            if (label.startsWith(QString::fromUtf16(n.first)))
+                return n.second;
+    return palette[index % 6];
+}
+
 QByteArray barChart(const QString &title, const QStringList &labels, const QList<int> &values, const QString &unit)
 {
     const int n = labels.size();
@@ -791,7 +806,7 @@ QByteArray barChart(const QString &title, const QStringList &labels, const QList
         const double x = x0 + 18 + i * barGap;
         const double bh = values[i] * unitH;
         p.setPen(Qt::NoPen);
-        p.setBrush(palette[i % 6]);
+        p.setBrush(barColour(labels.value(i), i));
         p.drawRoundedRect(QRectF(x, y0 - bh, 36, bh), 3, 3);
         p.setPen(ink);
         c.font(14);

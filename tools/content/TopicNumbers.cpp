@@ -182,6 +182,12 @@ Fact compareByWord(Random &r, const TopicContext &c)
                       : c.sectionAbout({u"比长短"}) && !c.sectionAbout({u"比高矮"}) ? 1
                       : c.sectionAbout({u"比高矮"}) && !c.sectionAbout({u"比长短"}) ? 0 : r.below(2);
     const Measure &m = measures[which];
+    // Children are taller or heavier than each other; what is longer is a rope.
+    const bool ropes = which == 1;
+    const auto someone = [&] {
+        return ropes ? pickText(r, {QStringLiteral("红绳"), QStringLiteral("黄绳"), QStringLiteral("蓝绳"), QStringLiteral("绿绳"), QStringLiteral("白绳")})
+                     : childName(r);
+    };
     const QString big = QString::fromUtf16(m.big), small = QString::fromUtf16(m.small);
     Fact f;
     f.level = 1;
@@ -198,9 +204,9 @@ Fact compareByWord(Random &r, const TopicContext &c)
         break;
     }
     case 1: {
-        QString a = childName(r), b = childName(r);
+        QString a = someone(), b = someone();
         while (b == a)
-            b = childName(r);
+            b = someone();
         f.stem = a + QStringLiteral("比") + b + big + QStringLiteral("，") + b + QStringLiteral("比") + a + QStringLiteral("{}。");
         f.answer = small;
         f.wrong = {big};
@@ -210,16 +216,17 @@ Fact compareByWord(Random &r, const TopicContext &c)
     case 2: {
         QStringList kids;
         while (kids.size() < 3) {
-            const QString k = childName(r);
+            const QString k = someone();
             if (!kids.contains(k))
                 kids << k;
         }
         const bool askBig = r.below(2);
         f.stem = kids[0] + QStringLiteral("比") + kids[1] + big + QStringLiteral("，") + kids[1] + QStringLiteral("比") + kids[2] + big
-                 + QStringLiteral("，三人中{}最") + (askBig ? big : small) + QStringLiteral("。");
+                 + (ropes ? QStringLiteral("，三根绳子中{}最") : QStringLiteral("，三人中{}最")) + (askBig ? big : small) + QStringLiteral("。");
         f.answer = askBig ? kids[0] : kids[2];
         f.wrong = {kids[1], askBig ? kids[2] : kids[0]};
-        f.hint = QStringLiteral("一个一个地比，找出比另外两人都") + (askBig ? big : small) + QStringLiteral("的。");
+        f.hint = (ropes ? QStringLiteral("一根一根地比，找出比另外两根都") : QStringLiteral("一个一个地比，找出比另外两人都")) + (askBig ? big : small)
+                 + QStringLiteral("的。");
         f.level = 2;
         break;
     }

@@ -85,6 +85,8 @@ Fact pattern(Random &r, const TopicContext &c)
     for (int i = 0; i <= gap; ++i)
         parts << (i == gap ? QStringLiteral("{}") : num(seq[i]));
     f.stem = QStringLiteral("找规律填数：") + parts.join(QStringLiteral("，")) + QStringLiteral("。");
+    // A number written into the gap makes no sentence to judge.
+    f.forms = FormFill | FormChoice;
     f.answer = num(seq[gap]);
     f.wrong = nearWrongs(r, seq[gap], 3, 0);
     f.hint = hint;
