@@ -292,6 +292,63 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         expectGuard(c.name, scopeOfFillIn(c.text, u"", QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
 }
 
+// A times-table section keeps to the rows taught so far; a unit's name teaches nothing that only
+// a later section of the unit names.
+TEST(BankCheck, SectionsWaitForWhatTheirUnitTeachesLater)
+{
+    const QString tables = QStringLiteral("100以内数的认识 表内乘法（一） 1～4的乘法口诀 5的乘法口诀 6的乘法口诀 表内除法（一） 用1～6的乘法口诀求商 ");
+    struct RowCase
+    {
+        const char *name;
+        const char16_t *text;
+        const char16_t *answer;
+        const char16_t *reason;
+    };
+    const RowCase rows[] = {
+        {"四八三十二 in 1～6", u"32个苹果，每4个装一袋，可以装（　　）袋。", u"8", u"beyond the rows up to 6"},
+        {"a quotient of 7 in 1～6", u"21÷3＝（　　）", u"7", u"beyond the rows up to 6"},
+        {"24 shared in threes in 1～6", u"24里面有（　　）个3。", u"8", u"beyond the rows up to 6"},
+        {"四六二十四 in 1～6", u"24÷4＝（　　）", u"6", u""},
+        {"a story within 1～6", u"30个桃，每5个装一盘，可以装（　　）盘。", u"6", u""},
+    };
+    for (const RowCase &c : rows) {
+        BankRow row;
+        row.type = FillIn;
+        row.text = QString::fromUtf16(c.text);
+        row.answer = QString::fromUtf16(c.answer);
+        expectGuard(c.name, scopeFaults(row, QStringLiteral("用1～6的乘法口诀求商"), tables), c.reason);
+    }
+
+    const auto section = [](int unit, int number, const char16_t *unitName, const char16_t *name, const char16_t *idea = u"") {
+        return SectionInfo{12, unit, number, QString::fromUtf16(unitName), QString::fromUtf16(name), 2, {}, QString::fromUtf16(idea)};
+    };
+    const QList<SectionInfo> catalogue = {
+        section(1, 1, u"圆柱与圆锥", u"面的旋转", u"圆柱和圆锥的认识"), section(1, 2, u"圆柱与圆锥", u"圆柱的表面积"),
+        section(1, 3, u"圆柱与圆锥", u"圆柱的体积"),                   section(1, 4, u"圆柱与圆锥", u"圆锥的体积"),
+        section(2, 1, u"正比例与反比例", u"变化的量"),                  section(2, 2, u"正比例与反比例", u"正比例"),
+    };
+    const QStringList taught = taughtInOrder(catalogue);
+    ASSERT_EQ(taught.size(), catalogue.size());
+    struct OrderCase
+    {
+        const char *name;
+        const char16_t *text;
+        int section;  // index into the catalogue
+        const char16_t *reason;
+    };
+    const OrderCase order[] = {
+        {"the cone's third in 圆柱的体积", u"把一个圆柱削成一个最大的圆锥，削去部分的体积是圆锥体积的（　　）倍。", 2, u"圆锥的体积 before"},
+        {"the cone's third in 圆锥的体积", u"把一个圆柱削成一个最大的圆锥，削去部分的体积是圆锥体积的（　　）倍。", 3, u""},
+        {"a cylinder's volume in 圆柱的体积", u"一个圆柱的底面积是12平方厘米，高5厘米，体积是（　　）立方厘米。", 2, u""},
+        {"proportion in 变化的量", u"判断：正方形的边长和周长成正比例。", 4, u"正比例和反比例 before"},
+        {"proportion in 正比例", u"判断：正方形的边长和周长成正比例。", 5, u""},
+    };
+    for (const OrderCase &c : order) {
+        const SectionInfo &s = catalogue[c.section];
+        expectGuard(c.name, scopeOfFillIn(c.text, u"", s.nameAndIdea(), taught[c.section]), c.reason);
+    }
+}
+
 // A section whose name names one idea practises that idea: the faults a teacher found filed under
 // the wrong section, each beside a question that belongs there.
 TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
@@ -362,6 +419,17 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"a written division in 口算除法", u"2007÷51＝（　　）……18", u"", u"口算除法", u"written division"},
         {"a mental division in 口算除法", u"420÷60＝（　　）", u"", u"口算除法", u""},
         {"a line chart read by its points before 折线", u"4月卖出空调（　　）台。", u"找到这个月对应的点，看它旁边标的数。", u"统计表", u"折线统计图 before"},
+        {"radii in 圆的周长", u"判断：在同一个圆里，所有的半径都相等。", u"半径是圆心到圆上任意一点的距离。", u"圆的周长", u"no perimeter"},
+        {"a circumference in 圆的周长", u"一个圆的直径是4厘米，它的周长是（　　）厘米。", u"", u"圆的周长", u""},
+        {"a bare percentage in 折扣", u"260的20%是（　　）。", u"求一个数的百分之几是多少，用乘法。", u"折扣", u"no discount"},
+        {"a price cut in 折扣", u"一件上衣原价200元，打八折出售，现价（　　）元。", u"", u"折扣", u""},
+        {"a bare percentage in 税率和利率", u"判断：240的75%是180。", u"", u"税率和利率", u"neither tax nor interest"},
+        {"an exact quotient in 商的近似值", u"168.8÷8＝（　　）", u"商的小数点要和被除数的小数点对齐。", u"商的近似值", u"nothing approximated"},
+        {"a rounded quotient in 商的近似值", u"20÷7的商保留一位小数约是（　　）。", u"", u"商的近似值", u""},
+        {"a plain division in 循环小数", u"159÷6＝（　　）", u"", u"循环小数", u"no repeating decimal"},
+        {"a number beyond the section's 20以内", u"判断：车上有17人，又上来8人，现在车上有25人。", u"", u"捉迷藏 十几减8 20以内 退位减法", u"beyond 20"},
+        {"a four-digit dividend in 两、三位数除以两位数", u"1012÷44＝（　　）", u"", u"两、三位数除以两位数", u"dividend of another size"},
+        {"a three-digit dividend in 两、三位数除以两位数", u"912÷38＝（　　）", u"", u"两、三位数除以两位数", u""},
     };
     for (const Case &c : cases) {
         const QString section = QString::fromUtf16(c.section);

@@ -238,12 +238,12 @@ QList<BankFault> checkBank(const Bank &bank, const EditionSections &sections)
     QHash<QString, const SectionInfo *> catalogue;
     // What the catalogue has taught up to and including each section, in catalogue order.
     QHash<QString, QString> taught;
-    QString taughtSoFar;
-    for (const SectionInfo &s : sections.sections) {
+    const QStringList taughtSoFar = taughtInOrder(sections.sections);
+    for (qsizetype i = 0; i < sections.sections.size(); ++i) {
+        const SectionInfo &s = sections.sections[i];
         const QString key = sectionKey(s.volume, QString::number(s.unit), QString::number(s.section));
         catalogue.insert(key, &s);
-        taughtSoFar += s.unitName + QLatin1Char(' ') + s.nameAndIdea() + QLatin1Char(' ');
-        taught.insert(key, taughtSoFar);
+        taught.insert(key, taughtSoFar[i]);
     }
 
     QHash<QString, QMap<int, int>> paperSizes;  // section -> paper -> questions
@@ -360,9 +360,9 @@ QList<VolumeStats> bankStats(const Bank &bank, const EditionSections &sections)
             }
         }
         s.fewestForms = forms.isEmpty() ? 0 : INT_MAX;
-        for (const QSet<QString> &f : std::as_const(forms)) {
-            s.fewestForms = qMin(s.fewestForms, int(f.size()));
-            s.sectionsUnderSixForms += f.size() < 6;
+        for (auto f = forms.cbegin(); f != forms.cend(); ++f) {
+            s.fewestForms = qMin(s.fewestForms, int(f->size()));
+            s.sectionsUnderSixForms += f->size() < 6;
         }
         out << s;
     }

@@ -56,11 +56,18 @@ QString withBlanks(const QString &stem)
     return t.replace(QStringLiteral("{}"), blank());
 }
 
+// How to type an answer ("分数用“/”输入，如3/5。") helps only where the answer is typed.
+QString hintForPicking(QString hint)
+{
+    static const QRegularExpression typing(QStringLiteral("分数用“/”输入[^。]*。"));
+    return hint.remove(typing).trimmed();
+}
+
 }
 
 bool renderFact(const Fact &fact, int type, bool truth, Random &r, BankRow &row)
 {
-    row.note = fact.hint;
+    row.note = type == FillIn ? fact.hint : hintForPicking(fact.hint);
     row.picture = fact.picture;
     row.type = type;
     row.options = {};
@@ -325,13 +332,13 @@ Bank composeBank(const EditionSections &edition, const QList<QuestionFile> &file
     bank.tiku = edition.tiku;
     for (int v = 1; v <= 12; ++v)
         bank.tables << BankTable{v, {}};
-    QString taught;
+    const QStringList taught = taughtInOrder(edition.sections);
     QSet<QString> volumeSeen[12];
-    for (const SectionInfo &s : edition.sections) {
-        taught += s.unitName + QLatin1Char(' ') + s.nameAndIdea() + QLatin1Char(' ');
+    for (qsizetype i = 0; i < edition.sections.size(); ++i) {
+        const SectionInfo &s = edition.sections[i];
         if (s.volume < 1 || s.volume > 12)
             continue;
-        const QList<BankRow> rows = composeSection(s, files, sectionSeed(edition.tiku, s.volume, s.unit, s.section), taught,
+        const QList<BankRow> rows = composeSection(s, files, sectionSeed(edition.tiku, s.volume, s.unit, s.section), taught[i],
                                                    &volumeSeen[s.volume - 1]);
         bank.tables[s.volume - 1].rows += rows;
     }

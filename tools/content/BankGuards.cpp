@@ -303,6 +303,10 @@ const ScopeRule scopeRules[] = {
     {u"内项|外项|解比例|组成比例", u"比例的意义|比例的基本性质|比例的认识|解比例", u"比例的基本性质", true},
     {u"(长方体|正方体)[^。，？]*有（　　）(个面|条棱|个顶点)|棱长总和", u"长方体的认识|正方体的认识|长方体和正方体的认识", u"面、棱和顶点"},
     {u"容易变形|稳定性", u"平行四边形|三角形的特性", u"平行四边形容易变形"},
+    // A cone's volume (a third of the cylinder's) has its own section after the cylinder's.
+    {u"圆锥的?体积|体积[^。，？]*圆锥|圆锥[^。，？]*体积|削成[^。，？]*圆锥", u"圆锥的体积|圆锥体积|圆锥的认识和体积| 圆锥 ", u"圆锥的体积"},
+    // Whether two quantities are in proportion is asked once direct proportion is taught.
+    {u"成正比例|成反比例|正比例关系|反比例关系", u"正比例|反比例|成正比|成反比", u"正比例和反比例", true},
 };
 
 long long largestNumber(const QString &text)
@@ -663,6 +667,49 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     // Direct and inverse proportion, each in its own section.
     if (has(sectionName, u"反比例") && !has(sectionName, u"正比例") && (has(hint, u"成正比例") || has(text, u"成正比例")) && !has(text, u"反比例"))
         faults << QStringLiteral("direct proportion in ") + sectionName;
+    // "20以内", "100以内", "万以内": the numbers the section stays within.
+    static const RE within(QStringLiteral("(\\d+|万|亿)以内"));
+    long long limit = -1;
+    for (auto it = within.globalMatch(sectionName); it.hasNext();) {
+        const QString n = it.next().captured(1);
+        limit = qMax(limit, n == QStringLiteral("万") ? 10000LL : n == QStringLiteral("亿") ? 100000000LL : n.toLongLong());
+    }
+    if (limit > 0)
+        if (const long long most = largestNumber(row.text + QLatin1Char(' ') + givenValue(row)); most > limit)
+            faults << QStringLiteral("number ") + QString::number(most) + QStringLiteral(" beyond ") + QString::number(limit) + QStringLiteral(" in ")
+                          + sectionName;
+    // "两、三位数除以两位数" divides numbers below a thousand.
+    if (has(sectionName, u"两、三位数除以"))
+        if (const auto m = dividend.match(text); m.hasMatch() && (m.captured(1).toLongLong() < 10 || m.captured(1).toLongLong() > 999))
+            faults << QStringLiteral("a dividend of another size than ") + sectionName + QStringLiteral(" names");
+    // A section that measures or approximates asks for what it measures: a question in "圆的周长"
+    // that only says all radii are equal belongs to meeting the circle.
+    struct OwnWords
+    {
+        RE section;  // on the section's name and idea
+        RE unless;   // a section name that also covers other things
+        RE question; // on the question, its options, answer and hint
+        const char16_t *what;
+    };
+    static const OwnWords ownWords[] = {
+        {RE(QStringLiteral("周长")), RE(QStringLiteral("面积|认识|复习|整理|练习|解决问题")),
+         RE(QStringLiteral("周长|圆周率|π|3\\.14|一周|一圈|围|绕|边长|花边|栏")), u"no perimeter"},
+        {RE(QStringLiteral("(?<!表)面积")), RE(QStringLiteral("周长|表面积|认识|复习|整理|练习|解决问题|含义|单位|估|统计|国土")),
+         RE(QStringLiteral("面积|平方|公顷|占地|铺|大小|拼|剪|底|高")), u"no area"},
+        {RE(QStringLiteral("(?<!表面积和)体积")), RE(QStringLiteral("表面积|认识|复习|整理|练习|解决问题|单位")),
+         RE(QStringLiteral("体积|容积|立方|升|装|占")), u"no volume"},
+        {RE(QStringLiteral("近似")), RE(QStringLiteral("复习|整理|练习|运算律|简便")),
+         RE(QStringLiteral("近似|保留|≈|约|四舍五入|精确|省略|大约|估|最多|至少|进一|去尾|接近|改写|作单位")), u"nothing approximated"},
+        {RE(QStringLiteral("循环小数")), RE(QStringLiteral("复习|整理|练习")),
+         RE(QStringLiteral("循环|…|……|无限|有限")), u"no repeating decimal"},
+        {RE(QStringLiteral("税率|纳税|利率|利息")), RE(QStringLiteral("复习|整理|练习|折扣|成数")),
+         RE(QStringLiteral("税|利|本金|存|储蓄|取")), u"neither tax nor interest"},
+        {RE(QStringLiteral("^折扣|^打折")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("折")), u"no discount"},
+    };
+    const QString asked = fullText(row) + QLatin1Char(' ') + row.answer + QLatin1Char(' ') + hint;
+    for (const OwnWords &w : ownWords)
+        if (sectionName.contains(w.section) && !sectionName.contains(w.unless) && !asked.contains(w.question))
+            faults << QString::fromUtf16(w.what) + QStringLiteral(" in ") + sectionName;
     return faults;
 }
 
@@ -739,6 +786,54 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
             faults << QStringLiteral("number ") + QString::number(most) + QStringLiteral(" in ") + sectionName;
     }
 
+    // A times-table section keeps to the rows taught so far: no 32÷4 (四八三十二) where only the
+    // rows up to 6 are, no 7 boxes in a story about the 5 row.
+    if (has(sectionName, u"口诀") && !has(sectionName, u"乘加") && !has(sectionName, u"乘减")) {
+        static const RE rows(QStringLiteral("([\\d、～]+)的乘法口诀"));
+        int top = 0;
+        for (auto it = rows.globalMatch(taught + QLatin1Char(' ') + sectionName); it.hasNext();)
+            for (QChar c : it.next().captured(1))
+                if (c.isDigit())
+                    top = qMax(top, c.digitValue());
+        const auto inRows = [top](long long a, long long b) { return a >= 1 && b >= 1 && qMax(a, b) <= top; };
+        const auto tableNumber = [&](long long n) {
+            for (long long a = 1; a <= top; ++a)
+                if (n % a == 0 && inRows(a, n / a))
+                    return true;
+            return false;
+        };
+        if (top >= 2 && top < 9) {
+            static const RE fact(QStringLiteral("(?<![\\d.])(\\d+)\\s*([×÷])\\s*(\\d+)(?![\\d.])"));
+            bool outside = false;
+            const QString told = row.text + QLatin1Char(' ') + givenValue(row);
+            for (auto it = fact.globalMatch(told); it.hasNext();) {
+                const auto m = it.next();
+                const long long a = m.captured(1).toLongLong(), b = m.captured(3).toLongLong();
+                if (m.captured(2) == QStringLiteral("×"))
+                    outside = outside || (a <= 9 && b <= 9 && !inRows(a, b));
+                else
+                    outside = outside || (a <= 81 && b >= 1 && a % b == 0 && !inRows(b, a / b));
+            }
+            // "24里面有（　　）个3" divides too.
+            static const RE contains(QStringLiteral("(?<![\\d.])(\\d+)里面有(?:（　+）|\\d+)个(\\d+)(?![\\d.])"));
+            for (auto it = contains.globalMatch(told); it.hasNext();) {
+                const auto m = it.next();
+                const long long a = m.captured(1).toLongLong(), b = m.captured(2).toLongLong();
+                outside = outside || (a <= 81 && b >= 1 && a % b == 0 && !inRows(b, a / b));
+            }
+            // A story tells its facts by their numbers.
+            static const RE sign(QStringLiteral("[＋－×÷+\\-*/]"));
+            static const RE number(QStringLiteral("(?<![\\d.])(\\d+)(?![\\d.:∶])(?!\\s*(?:时|点|年|月|日|号|岁))"));
+            if (!told.contains(sign) && row.picture.isEmpty())
+                for (auto it = number.globalMatch(told); it.hasNext();) {
+                    const long long n = it.next().captured(1).toLongLong();
+                    outside = outside || (n > top && n <= 81 && !tableNumber(n));
+                }
+            if (outside)
+                faults << QStringLiteral("a fact beyond the rows up to ") + QString::number(top) + QStringLiteral(" in ") + sectionName;
+        }
+    }
+
     // What the catalogue has taught at or before the section.
     static const QList<RE> patterns = [] {
         QList<RE> out;
@@ -773,7 +868,7 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
     static const Range ranges[] = {
         {20, u"100以内|百以内|100以内数|数数　数的组成|生活中的数|认识100|两位数"},
         {100, u"万以内|1000以内|千以内|三位数|认识万|几百几十|整百|大数"},
-        {10000, u"大数|亿|万以上|多位数|认识更大的数|大数的认识"},
+        {10000, u"亿|万以上|多位数|认识更大的数|大数的认识"},
     };
     // A catalogue that has taught the larger numbers has taught the smaller ones before them.
     int reach = -1;
@@ -828,6 +923,41 @@ QString questionForm(const BankRow &row)
     static const RE afterNumber(QStringLiteral("#[个只本支元角分米克]"));
     t.replace(afterNumber, QStringLiteral("#"));
     return QString::number(row.type) + QLatin1Char('|') + t.left(18);
+}
+
+QStringList taughtInOrder(const QList<SectionInfo> &sections)
+{
+    QStringList out;
+    QString before;  // the names and ideas of every earlier unit and section
+    for (qsizetype first = 0; first < sections.size();) {
+        qsizetype end = first;
+        while (end < sections.size() && sections[end].volume == sections[first].volume && sections[end].unit == sections[first].unit)
+            ++end;
+        const QString unitName = sections[first].unitName;
+        QString unitSoFar;
+        for (qsizetype i = first; i < end; ++i) {
+            unitSoFar += sections[i].nameAndIdea() + QLatin1Char(' ');
+            QString later;
+            for (qsizetype j = i + 1; j < end; ++j)
+                later += sections[j].nameAndIdea() + QLatin1Char(' ');
+            // The unit's name teaches only what none of its later sections names: "圆柱与圆锥"
+            // has not taught the cone's volume in 圆柱的体积, nor "正比例与反比例" proportion in 变化的量.
+            QString name = unitName;
+            for (qsizetype p = 0; p < unitName.size(); ++p)
+                for (qsizetype len = unitName.size() - p; len >= 2; --len) {
+                    const QString word = unitName.mid(p, len);
+                    if (later.contains(word) && !unitSoFar.contains(word)) {
+                        for (qsizetype k = p; k < p + len; ++k)
+                            name[k] = QChar(u'·');
+                        break;
+                    }
+                }
+            out << before + name + QLatin1Char(' ') + unitSoFar;
+        }
+        before += unitName + QLatin1Char(' ') + unitSoFar;
+        first = end;
+    }
+    return out;
 }
 
 }

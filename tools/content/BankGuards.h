@@ -24,6 +24,12 @@ QStringList guardFaults(const BankRow &row);
 // letters, pie and line charts, and numbers beyond 20, 100 or 10000.
 QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QString &taught);
 
+// What each section of an edition has taught by the time its questions are asked, in catalogue
+// order (one text per section, for scopeFaults): every earlier unit and section, the sections of
+// its own unit up to and including it, and its unit's name less the words only a later section of
+// the unit names.
+QStringList taughtInOrder(const QList<SectionInfo> &sections);
+
 // The name of the well-known puzzle a question is ("蜗牛爬井", "锯木头", "对折", "排队" …), or an
 // empty text. Such a puzzle fits many sections, so a volume asks it in one section only.
 QString genericPuzzle(const BankRow &row);

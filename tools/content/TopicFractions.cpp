@@ -1619,7 +1619,9 @@ Fact proportion(Random &r, const TopicContext &c)
         f.wrong = {num(per * n1 + n2), num(per * n2 + per), num(per)};
         f.wrong.removeDuplicates();
         f.wrong.removeAll(f.answer);
-        f.hint = QStringLiteral("单价一定，总价和数量成正比例。");
+        // Where direct proportion is not yet taught, the same thought without its name.
+        f.hint = c.sectionAbout({u"正比例", u"反比例"}) ? QStringLiteral("单价一定，总价和数量成正比例。")
+                                                     : QStringLiteral("单价一定，总价和数量的比值一定：可以先求单价，也可以列比例解答。");
         f.level = 3;
     }
     }

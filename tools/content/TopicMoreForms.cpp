@@ -1109,6 +1109,95 @@ Fact moreDecimalMultiply(Random &r, const TopicContext &c)
     return f;
 }
 
+// A repeating decimal met for itself: its repeating part, a digit far along it, rounding it and
+// comparing it with a decimal that stops.
+Fact repeatingDecimal(Random &r)
+{
+    Fact f;
+    f.level = 3;
+    f.forms = FormFill | FormChoice;
+    // 2.4545…, 1.2777…, 0.1818…: a whole part, perhaps one digit before the repeat, then the repeat.
+    const int whole = r.rnd(0, 6);
+    const QString before = r.below(3) == 0 ? QString::number(r.rnd(1, 10)) : QString();
+    // Never a repeated 9 alone: 0.999… is 1.
+    QString repeat = QString::number(r.rnd(1, 9));
+    if (r.below(2)) {
+        QChar second = QChar(u'0' + r.rnd(0, 10));
+        if (second == repeat.at(0))
+            second = QChar(u'0' + (second.digitValue() + 3) % 10);
+        repeat += second;
+    }
+    const QString digits = before + repeat + repeat + (repeat.size() == 1 ? repeat : QString());
+    const QString shown = QString::number(whole) + L(u".") + digits + L(u"…");
+    // The n-th digit after the point.
+    const auto digitAt = [&](int n) {
+        if (n <= before.size())
+            return before.at(n - 1);
+        return repeat.at((n - before.size() - 1) % repeat.size());
+    };
+    switch (r.below(4)) {
+    case 0: {
+        f.stem = L(u"循环小数") + shown + L(u"的循环节是{}。");
+        f.answer = repeat;
+        f.wrong = {repeat + repeat, before.isEmpty() ? repeat.left(1) + L(u"0") : before + repeat, QString(repeat).append(repeat.at(0))};
+        f.hint = L(u"小数部分从某一位起，依次不断重复出现的数字，就是循环节。");
+        break;
+    }
+    case 1: {
+        // A single repeated digit from the point on would make every place the same.
+        if (before.isEmpty() && repeat.size() == 1)
+            return {};
+        const int n = r.rnd(8, 21);
+        f.stem = L(u"循环小数") + shown + L(u"的小数部分第") + num(n) + L(u"位上的数字是{}。");
+        f.answer = QString(digitAt(n));
+        QStringList wrong;
+        for (int k = n - 1; k <= n + 2 && wrong.size() < 3; ++k)
+            if (QString(digitAt(k)) != f.answer && !wrong.contains(QString(digitAt(k))))
+                wrong << QString(digitAt(k));
+        for (int d = 1; wrong.size() < 3; ++d)
+            if (const QString w = QString::number((f.answer.toInt() + d) % 10); !wrong.contains(w))
+                wrong << w;
+        f.wrong = wrong;
+        f.hint = L(u"先看循环节有几位，再用位数除以循环节的位数，看余数。");
+        f.level = 4;
+        break;
+    }
+    case 2: {
+        // Rounded to two places: look at the third digit.
+        const int tenths = digitAt(1).digitValue(), hundredths = digitAt(2).digitValue(), next = digitAt(3).digitValue();
+        int scaled = whole * 100 + tenths * 10 + hundredths + (next >= 5 ? 1 : 0);
+        const auto twoPlaces = [](int v) { return QString::number(v / 100) + L(u".") + QString::number(v % 100).rightJustified(2, QLatin1Char('0')); };
+        f.stem = shown + L(u"保留两位小数约是{}。");
+        f.answer = twoPlaces(scaled);
+        const int cut = whole * 100 + tenths * 10 + hundredths;
+        f.wrong = {twoPlaces(cut == scaled ? cut + 1 : cut), QString::number(whole) + L(u".") + QString(digitAt(1)) + QString(digitAt(2)) + QString(digitAt(3)),
+                   twoPlaces(scaled + 10)};
+        f.forms = FormAll;
+        f.hint = L(u"看小数部分的第三位，再用“四舍五入”法保留两位小数。");
+        break;
+    }
+    default: {
+        // Compared with the decimal that stops after the same digits, or with the next hundredth
+        // up (2.4545… is less than 2.46).
+        QString stopped = QString::number(whole) + L(u".") + digits.left(r.rnd(2, 4));
+        bool repeatingLarger = true;
+        if (r.below(2)) {
+            const int up = whole * 100 + digitAt(1).digitValue() * 10 + digitAt(2).digitValue() + 1;
+            stopped = dec(up, 2);
+            repeatingLarger = false;
+        }
+        f.stem = shown + L(u"和") + stopped + L(u"比，{}更大。");
+        f.answer = repeatingLarger ? shown : stopped;
+        f.wrong = {repeatingLarger ? stopped : shown, L(u"一样大")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"循环小数的小数部分没有尽头，后面还有数字。");
+        break;
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
 Fact moreDecimalDivide(Random &r, const TopicContext &c)
 {
     Fact f;
@@ -1147,7 +1236,9 @@ Fact moreDecimalDivide(Random &r, const TopicContext &c)
         f.level = 3;
         dropRepeatedWrongs(f);
         return f;
-    } else if (c.sectionAbout({u"商的近似数"})) {
+    } else if (c.sectionAbout({u"循环小数"}) && r.below(3)) {
+        return repeatingDecimal(r);
+    } else if (c.sectionAbout({u"商的近似数"}) || (c.sectionAbout({u"商的近似值"}) && r.below(2))) {
         // A quotient that goes on, rounded to whole numbers, tenths or hundredths.
         const int a = r.rnd(10, 100);
         const int b = pick(r, QList<int>{3, 6, 7, 9, 11, 12});
