@@ -430,6 +430,10 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"a number beyond the section's 20以内", u"判断：车上有17人，又上来8人，现在车上有25人。", u"", u"捉迷藏 十几减8 20以内 退位减法", u"beyond 20"},
         {"a four-digit dividend in 两、三位数除以两位数", u"1012÷44＝（　　）", u"", u"两、三位数除以两位数", u"dividend of another size"},
         {"a three-digit dividend in 两、三位数除以两位数", u"912÷38＝（　　）", u"", u"两、三位数除以两位数", u""},
+        {"a perimeter in 三角形边的关系", u"一个等腰三角形的腰长6厘米，底长8厘米，它的周长是（　　）厘米。", u"", u"三角形边的关系", u"no sides compared"},
+        {"a third side in 三角形边的关系", u"一个三角形的两条边分别长8厘米和3厘米，第三条边最长是（　　）厘米。", u"", u"三角形边的关系", u""},
+        {"routes in 数图形的学问", u"从学校到公园有5条路，从公园到少年宫有4条路，一共有（　　）种走法。", u"", u"数图形的学问", u"no figure counted"},
+        {"segments in 数图形的学问", u"一条线段上有6个点，图中一共有（　　）条线段。", u"", u"数图形的学问", u""},
     };
     for (const Case &c : cases) {
         const QString section = QString::fromUtf16(c.section);

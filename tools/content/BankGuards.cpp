@@ -705,6 +705,10 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("税率|纳税|利率|利息")), RE(QStringLiteral("复习|整理|练习|折扣|成数")),
          RE(QStringLiteral("税|利|本金|存|储蓄|取")), u"neither tax nor interest"},
         {RE(QStringLiteral("^折扣|^打折")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("折")), u"no discount"},
+        {RE(QStringLiteral("边的关系|三边关系")), RE(QStringLiteral("复习|整理|练习")),
+         RE(QStringLiteral("两边|两条边|第三边|第三条边|围成|围一个|能围|三根|三条线段|之和|之差")), u"no sides compared"},
+        {RE(QStringLiteral("数图形")), RE(QStringLiteral("复习|整理|练习")),
+         RE(QStringLiteral("线段|角|三角形|长方形|正方形|图形|射线|直线")), u"no figure counted"},
     };
     const QString asked = fullText(row) + QLatin1Char(' ') + row.answer + QLatin1Char(' ') + hint;
     for (const OwnWords &w : ownWords)

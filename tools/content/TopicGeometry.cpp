@@ -841,6 +841,58 @@ Fact triangleFeatures(Random &r)
     return knownFact(r, known, int(std::size(known)), QStringLiteral("三角形由三条线段围成，有三条边、三个角、三个顶点，不容易变形。"), 2);
 }
 
+// Two sides of a triangle bound the third: it is longer than their difference and shorter than
+// their sum.
+Fact triangleSides(Random &r)
+{
+    Fact f;
+    f.level = 4;
+    int a = r.rnd(2, 12), b = r.rnd(2, 12);
+    if (a == b)
+        ++b;
+    if (a < b)
+        std::swap(a, b);
+    switch (r.below(4)) {
+    case 0:
+        f.stem = QStringLiteral("一个三角形的两条边分别长") + num(a) + QStringLiteral("厘米和") + num(b)
+                 + QStringLiteral("厘米，第三条边的长是整厘米数，最长是{}厘米。");
+        f.answer = num(a + b - 1);
+        f.wrong = {num(a + b), num(a - b + 1), num(a + b + 1)};
+        f.hint = QStringLiteral("第三条边要比另外两条边的和短。");
+        break;
+    case 1:
+        f.stem = QStringLiteral("一个三角形的两条边分别长") + num(a) + QStringLiteral("厘米和") + num(b)
+                 + QStringLiteral("厘米，第三条边的长是整厘米数，最短是{}厘米。");
+        f.answer = num(a - b + 1);
+        f.wrong = {num(a - b), num(a + b - 1), num(b)};
+        f.hint = QStringLiteral("第三条边要比另外两条边的差长。");
+        break;
+    case 2: {
+        // Which of four lengths can be the third side: only one lies strictly between.
+        const int right = r.rnd(a - b + 1, a + b);
+        f.stem = QStringLiteral("一个三角形的两条边分别长") + num(a) + QStringLiteral("厘米和") + num(b) + QStringLiteral("厘米，第三条边可能长{}厘米。");
+        f.answer = num(right);
+        f.wrong = {num(a + b), num(a - b), num(a + b + r.rnd(1, 5))};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("三角形任意两边之和大于第三边，任意两边之差小于第三边。");
+        break;
+    }
+    default: {
+        // An isosceles triangle with sides 4 and 9: the legs must be 9, since 4＋4 is not more than 9.
+        const int small = r.rnd(2, 7), big = r.rnd(small * 2 + 1, small * 2 + 8);
+        f.stem = QStringLiteral("一个等腰三角形的两条边分别长") + num(small) + QStringLiteral("厘米和") + num(big) + QStringLiteral("厘米，它的周长是{}厘米。");
+        f.answer = num(big * 2 + small);
+        f.wrong = {num(small * 2 + big), num(small + big), num(big * 3)};
+        f.hint = QStringLiteral("先想哪条边是腰：") + num(small) + QStringLiteral("＋") + num(small) + QStringLiteral("不大于") + num(big)
+                 + QStringLiteral("，所以腰不能是") + num(small) + QStringLiteral("厘米。");
+        f.level = 5;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact triangles(Random &r, const TopicContext &c)
 {
     if (c.sectionAbout({u"分类", u"图形分类"}))
@@ -848,8 +900,8 @@ Fact triangles(Random &r, const TopicContext &c)
     const bool first = c.sectionAbout({u"特性", u"认识三角形"}) || (c.sectionAbout({u"三角形"}) && c.sectionAbout({u"认识"}));
     if (first && r.below(3))
         return triangleFeatures(r);
-    if (c.sectionAbout({u"三边关系", u"边的关系"}) && r.below(2) == 0)
-        return triangleKinds(r);
+    if (c.sectionAbout({u"三边关系", u"边的关系"}) && r.below(3))
+        return triangleSides(r);
     Fact f;
     int kind = r.below(4);
     if (first || c.sectionAbout({u"三边关系", u"边的关系"}))

@@ -652,10 +652,69 @@ Fact moreDivide(Random &r, const TopicContext &c)
 
 // Mixed operations: the same level left to right where the section says so, × and ÷ before
 // ＋ and － otherwise; never brackets in a section about their absence.
+// Two steps told as one expression with brackets: the sum first, then shared, taken away or
+// multiplied.
+Fact bracketStory(Random &r, bool upper)
+{
+    Fact f;
+    f.level = upper ? 4 : 3;
+    switch (r.below(4)) {
+    case 0: {
+        // Boys and girls crossing a river: everybody first, then the boats, one more for those left.
+        const int seats = r.rnd(5, 10), boys = r.rnd(12, 40), girls = r.rnd(12, 40);
+        const int all = boys + girls, boats = (all + seats - 1) / seats;
+        if (all % seats == 0)
+            return bracketStory(r, upper);
+        f.stem = L(u"有") + num(boys) + L(u"名男生和") + num(girls) + L(u"名女生要过河，每条船最多坐") + num(seats) + L(u"人，至少需要{}条船。");
+        f.answer = num(boats);
+        f.wrong = {num(boats - 1), num(boys / seats + girls / seats), num(boats + 1)};
+        f.hint = L(u"先算一共有多少人：（") + num(boys) + L(u"＋") + num(girls) + L(u"）÷") + num(seats) + L(u"，剩下的人也要坐一条船。");
+        f.level = 4;
+        break;
+    }
+    case 1: {
+        const int pages = r.rnd(upper ? 150 : 60, upper ? 500 : 100), first = r.rnd(10, pages / 3), second = r.rnd(10, pages / 3);
+        f.stem = L(u"一本故事书有") + num(pages) + L(u"页，小明第一天看了") + num(first) + L(u"页，第二天看了") + num(second) + L(u"页，还剩{}页没看。");
+        f.answer = num(pages - first - second);
+        f.wrong = {num(pages - first + second), num(first + second), num(pages - first - second + 10)};
+        f.hint = L(u"列成一个算式：") + num(pages) + L(u"－（") + num(first) + L(u"＋") + num(second) + L(u"），先算小括号里面的。");
+        break;
+    }
+    case 2: {
+        const int a = r.rnd(10, upper ? 200 : 60), b = r.rnd(2, 30), d = r.rnd(2, 10);
+        static const char16_t *inner[] = {u"＋", u"－"};
+        const int k = a > b ? r.below(2) : 0;
+        static const char16_t *outer[] = {u"×", u"÷"};
+        f.stem = L(u"计算（") + num(a) + L(inner[k]) + num(b) + L(u"）") + L(outer[r.below(2)]) + num(d) + L(u"时，应该先算{}法。");
+        f.answer = k == 0 ? L(u"加") : L(u"减");
+        f.wrong = {L(u"乘"), L(u"除")};
+        f.forms = FormFill | FormChoice;
+        f.hint = L(u"有小括号的，先算小括号里面的。");
+        f.level = 2;
+        break;
+    }
+    default: {
+        // Pairs bought together: one of each first, then times the pairs.
+        const int ball = r.rnd(upper ? 20 : 8, upper ? 60 : 30), rope = r.rnd(3, 15), pairs = r.rnd(2, 9);
+        f.stem = L(u"一个皮球") + num(ball) + L(u"元，一根跳绳") + num(rope) + L(u"元。学校买") + num(pairs) + L(u"个皮球和") + num(pairs)
+                 + L(u"根跳绳，一共要{}元。");
+        f.answer = num((ball + rope) * pairs);
+        f.wrong = {num(ball + rope * pairs), num(ball * pairs + rope), num((ball + rope) * pairs + pairs)};
+        f.hint = L(u"先算买一个皮球和一根跳绳要多少钱：（") + num(ball) + L(u"＋") + num(rope) + L(u"）×") + num(pairs) + L(u"。");
+        f.level = 4;
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
 Fact moreMixed(Random &r, const TopicContext &c)
 {
     const bool sameLevel = c.sectionAbout({u"同级"});
     const bool upper = c.volume >= 7;
+    // A section of brackets tells its stories with them.
+    if (c.sectionAbout({u"括号"}) && !c.sectionAbout({u"不含括号", u"没有括号", u"无括号", u"中括号"}))
+        return bracketStory(r, upper);
     Fact f;
     f.level = upper ? 3 : 2;
     for (int tries = 0; tries < 100; ++tries) {
