@@ -59,7 +59,7 @@ QString withBlanks(const QString &stem)
 // How to type an answer ("分数用“/”输入，如3/5。") helps only where the answer is typed.
 QString hintForPicking(QString hint)
 {
-    static const QRegularExpression typing(QStringLiteral("分数用“/”输入[^。]*。"));
+    static const QRegularExpression typing(QStringLiteral("分数用“/”输入[^。]*。|两个空用逗号隔开[^。]*。"));
     return hint.remove(typing).trimmed();
 }
 

@@ -302,7 +302,9 @@ const ScopeRule scopeRules[] = {
     {u"(?<![\\d.])0(?![\\d.])", u" 0 |0的认识|认识0|有关0|0的加减|小猫吃鱼|认识10以内的数|10以内数的认识", u"0"},
     {u"内项|外项|解比例|组成比例", u"比例的意义|比例的基本性质|比例的认识|解比例", u"比例的基本性质", true},
     {u"(长方体|正方体)[^。，？]*有（　　）(个面|条棱|个顶点)|棱长总和", u"长方体的认识|正方体的认识|长方体和正方体的认识", u"面、棱和顶点"},
-    {u"容易变形|稳定性", u"平行四边形|三角形的特性", u"平行四边形容易变形"},
+    // A parallelogram gives way where a triangle holds: each is met in its own section.
+    {u"(?<!不)容易变形", u"平行四边形|三角形的特性", u"平行四边形容易变形"},
+    {u"稳定性|不容易变形|不易变形", u"三角形的特性| 三角形 |三角形分类|三角形边的关系", u"三角形的稳定性", true},
     // A cone's volume (a third of the cylinder's) has its own section after the cylinder's.
     {u"圆锥的?体积|体积[^。，？]*圆锥|圆锥[^。，？]*体积|削成[^。，？]*圆锥", u"圆锥的体积|圆锥体积|圆锥的认识和体积| 圆锥 ", u"圆锥的体积"},
     // Whether two quantities are in proportion is asked once direct proportion is taught.
