@@ -111,7 +111,10 @@ int runBank(const QStringList &args)
             continue;
         }
         bank::VolumeStats total;
+        QStringList thin;
         for (const bank::VolumeStats &s : bank::bankStats(bank, sections)) {
+            for (const QString &t : s.thinSections)
+                thin << e->name + QLatin1Char('\t') + GradeTerm::shortName(s.volume) + QLatin1Char('\t') + t;
             out << e->name << '\t' << GradeTerm::shortName(s.volume) << '\t' << s.catalogueSections << '\t' << s.sections << '\t'
                 << s.questions << '\t' << s.fillIn << '\t' << s.choice << '\t' << s.trueFalse << '\t' << s.pictures << '\t'
                 << s.fewestForms << '\t' << s.sectionsUnderSixForms << '\t' << s.repeats << '\n';
@@ -129,6 +132,9 @@ int runBank(const QStringList &args)
         out << e->name << "\t合计\t" << total.catalogueSections << '\t' << total.sections << '\t' << total.questions << '\t'
             << total.fillIn << '\t' << total.choice << '\t' << total.trueFalse << '\t' << total.pictures << '\t'
             << total.fewestForms << '\t' << total.sectionsUnderSixForms << '\t' << total.repeats << '\n';
+        // The sections under six forms, with the forms they have.
+        for (const QString &t : std::as_const(thin))
+            out << "  少于六种题型：" << t << '\n';
     }
     if (!check && !topics) {
         // The builder's record of borrowed questions, for the editions asked about.

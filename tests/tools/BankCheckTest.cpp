@@ -285,6 +285,7 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
          u"分数的加法和减法 分数加减混合运算 ", u"分数乘除法 before"},
         {"a fraction of a number told bare in 解决问题", u"判断：9的2/3是6", u"解决问题", u"分数乘法 分数乘分数 解决问题 ", u"told by its terms"},
         {"a percentage of a number told bare in 解决问题", u"360的30%是（　　）。", u"解决问题", u"百分数 解决问题 ", u"told by its terms"},
+        {"equal fractions added bare in 解决问题", u"判断：8个1/2相加，和是9/2。", u"解决问题", u"分数乘法 分数乘整数 解决问题 ", u"told by its terms"},
         {"a triangle's stability with the parallelogram", u"判断：三角形具有稳定性。", u"平行四边形和梯形", u"平行四边形和梯形 平行四边形和梯形 ",
          u"三角形的稳定性 before"},
         {"the terms of a proportion before its property", u"在比例3∶4＝9∶12中，两个内项的积是（　　）。", u"变化的量",

@@ -362,7 +362,10 @@ QList<VolumeStats> bankStats(const Bank &bank, const EditionSections &sections)
         s.fewestForms = forms.isEmpty() ? 0 : INT_MAX;
         for (auto f = forms.cbegin(); f != forms.cend(); ++f) {
             s.fewestForms = qMin(s.fewestForms, int(f->size()));
-            s.sectionsUnderSixForms += f->size() < 6;
+            if (f->size() < 6) {
+                ++s.sectionsUnderSixForms;
+                s.thinSections << f.key() + QStringLiteral(": ") + QStringList(f->cbegin(), f->cend()).join(QStringLiteral(" | "));
+            }
         }
         out << s;
     }

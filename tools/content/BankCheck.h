@@ -47,6 +47,7 @@ struct VolumeStats
     int pictures = 0;
     int fewestForms = 0;            // question forms of the section with the fewest
     int sectionsUnderSixForms = 0;  // sections practising in fewer than six forms
+    QStringList thinSections;       // those sections, "第几章/第几节: forms"
     int repeats = 0;                // copies of a question already in the volume
 };
 QList<VolumeStats> bankStats(const Bank &bank, const EditionSections &sections);

@@ -780,7 +780,7 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
         // A calculation told by the names of its terms is still no story.
         // "16的3/4是（　　）" and "360的30%是（　　）" are calculations too.
         static const RE termsOnly(QStringLiteral("^(?:一个加数是|被减数是|一个因数是|被除数是)\\d|^\\d+里面有(?:（　+）|\\d+)个\\d|用到的乘法口诀"
-                                                 "|^\\d+的\\d+(?:/\\d+|%)是"));
+                                                 "|^\\d+的\\d+(?:/\\d+|%)是|^\\d+个\\d+/\\d+相加"));
         if (bare.contains(termsOnly) && row.picture.isEmpty())
             faults << QStringLiteral("a calculation told by its terms in ") + sectionName;
     }

@@ -1516,6 +1516,40 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
         dropRepeatedWrongs(f);
         return f;
     }
+    if (mul && c.sectionAbout({u"几分之几是多少", u"解决问题"}) && r.below(2)) {
+        // A part of a whole told in a story: the part itself, or what is left.
+        const long long whole = x.d * r.rnd(2, 12);
+        const long long part = whole / x.d * x.n;
+        f.fraction = false;
+        f.level = 4;
+        switch (r.below(4)) {
+        case 0:
+            f.stem = L(u"学校合唱队有") + num(whole) + L(u"人，其中女生占") + fi(x) + L(u"，女生有{}人。");
+            f.answer = num(part);
+            f.hint = L(u"求") + num(whole) + L(u"的") + fi(x) + L(u"是多少，用乘法。");
+            break;
+        case 1:
+            f.stem = L(u"一本故事书有") + num(whole) + L(u"页，小明第一天看了全书的") + fi(x) + L(u"，第一天看了{}页。");
+            f.answer = num(part);
+            f.hint = L(u"把全书的页数看作单位“1”，求它的") + fi(x) + L(u"，用乘法。");
+            break;
+        case 2:
+            f.stem = L(u"一桶油重") + num(whole) + L(u"千克，用去了") + fi(x) + L(u"，还剩{}千克。");
+            f.answer = num(whole - part);
+            f.hint = L(u"先求用去了多少千克，再从总数里减去；也可以求剩下的几分之几。");
+            f.level = 5;
+            break;
+        default:
+            f.stem = L(u"小华有") + num(whole) + L(u"元，买书用去了") + fi(x) + L(u"，买书用去了{}元。");
+            f.answer = num(part);
+            f.hint = L(u"把小华的钱数看作单位“1”，求它的") + fi(x) + L(u"，用乘法。");
+        }
+        // The other part of the whole, one share, one share too many.
+        const long long other = f.answer == num(part) ? whole - part : part;
+        f.wrong = {num(other), num(whole / x.d), num(f.answer.toLongLong() + whole / x.d)};
+        dropRepeatedWrongs(f);
+        return f;
+    }
     if (mul) {
         const int n = r.rnd(2, 10);
         const bool wholeOnly = c.sectionAbout({u"乘整数", u"与整数相乘"});
