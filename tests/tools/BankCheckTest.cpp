@@ -437,6 +437,13 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"a third side in 三角形边的关系", u"一个三角形的两条边分别长8厘米和3厘米，第三条边最长是（　　）厘米。", u"", u"三角形边的关系", u""},
         {"routes in 数图形的学问", u"从学校到公园有5条路，从公园到少年宫有4条路，一共有（　　）种走法。", u"", u"数图形的学问", u"no figure counted"},
         {"segments in 数图形的学问", u"一条线段上有6个点，图中一共有（　　）条线段。", u"", u"数图形的学问", u""},
+        {"a proper fraction in 约分", u"9/7是（　　）分数。", u"分子比分母小的是真分数。", u"约分", u"no fraction reduced"},
+        {"lowest terms in 约分", u"把8/12化成最简分数是（　　）。", u"", u"约分", u""},
+        {"sharing cakes in 真分数和假分数", u"把13个饼平均分给7个人，每人分到（　　）个饼。", u"", u"真分数和假分数", u"neither proper nor improper"},
+        {"clock angles in 角的分类", u"钟面上2时整，时针和分针所成的较小的角是（　　）°。", u"", u"角的分类", u"no kind of angle"},
+        {"numbers beyond 亿 compared by their digits", u"在（　　）里填上“＞”“＜”或“＝”：37295210000（　　）37231210000", u"", u"亿以上数的认识", u""},
+        {"stairs in 植树问题", u"从1楼走到3楼要走48级台阶，每层有（　　）级台阶。", u"", u"植树问题", u""},
+        {"a bare percentage in 成数", u"180的50%是（　　）。", u"", u"成数", u"no 成数"},
     };
     for (const Case &c : cases) {
         const QString section = QString::fromUtf16(c.section);

@@ -682,6 +682,60 @@ Fact fractionIntro(Random &r, const TopicContext &c)
     return f;
 }
 
+// Reducing a fraction: the greatest common factor it is divided by, whether a fraction is in
+// lowest terms, a part of a class in lowest terms.
+Fact reducing(Random &r)
+{
+    Fact f;
+    f.level = 3;
+    const int a = r.rnd(1, 9), b = r.rnd(a + 1, 13), k = r.rnd(2, 7);
+    if (gcd(a, b) != 1)
+        return reducing(r);
+    switch (r.below(4)) {
+    case 0:
+        f.stem = QStringLiteral("把") + num(a * k) + QStringLiteral("/") + num(b * k) + QStringLiteral("约分成最简分数，分子和分母要同时除以{}。");
+        f.answer = num(k);
+        f.wrong = {num(a * k), num(b), num(k * 2)};
+        f.hint = QStringLiteral("分子和分母同时除以它们的最大公因数，一次就能约成最简分数。");
+        break;
+    case 1: {
+        // In lowest terms or not: a fraction written as it stands.
+        const bool lowest = r.below(2);
+        const int m = lowest ? 1 : k;
+        f.stem = num(a * m) + QStringLiteral("/") + num(b * m) + QStringLiteral("{}最简分数。");
+        f.answer = lowest ? QStringLiteral("是") : QStringLiteral("不是");
+        f.wrong = {lowest ? QStringLiteral("不是") : QStringLiteral("是")};
+        f.forms = FormFill | FormChoice;
+        f.hint = QStringLiteral("分子和分母只有公因数1的分数是最简分数。");
+        f.level = 2;
+        break;
+    }
+    case 2: {
+        // Which of four fractions is in lowest terms.
+        f.stem = QStringLiteral("下面的分数中，{}是最简分数。");
+        f.answer = fracInline(a, b);
+        f.wrong = {num(a * k) + QStringLiteral("/") + num(b * k), num(a * 2) + QStringLiteral("/") + num(b * 2),
+                   num(a * 3) + QStringLiteral("/") + num(b * 3)};
+        f.forms = FormChoice;
+        f.hint = QStringLiteral("看分子和分母除了1还有没有别的公因数。");
+        break;
+    }
+    default: {
+        // A part of a class, told in lowest terms.
+        const int boys = a * k, all = b * k;
+        f.stem = QStringLiteral("一个班有") + num(all) + QStringLiteral("人，其中男生") + num(boys) + QStringLiteral("人，男生占全班人数的{}。（用最简分数表示）");
+        f.answer = frac(a, b);
+        f.wrong = {frac(boys, all), frac(a, b - a > 0 ? b - a : b + 1), frac(b - a, b)};
+        f.fraction = true;
+        f.hint = QStringLiteral("男生人数÷全班人数，再约分成最简分数。");
+        f.level = 4;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact fractionMeaning(Random &r, const TopicContext &c)
 {
     Fact f;
@@ -729,8 +783,11 @@ Fact fractionMeaning(Random &r, const TopicContext &c)
     else if (c.sectionAbout({u"小数的互化"}))
         kind = 2;
     else if (r.below(10) < 7 || c.sectionAbout({u"分数与除法"})) {
-        if (c.sectionAbout({u"约分", u"最简分数"}))
+        if (c.sectionAbout({u"约分", u"最简分数"})) {
+            if (r.below(2))
+                return reducing(r);
             kind = 0;
+        }
         else if (c.sectionAbout({u"基本性质"}))
             kind = 1;
         else if (c.sectionAbout({u"小数的互化", u"分数和小数", u"分数与小数"}))
