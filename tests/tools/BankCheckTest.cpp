@@ -448,7 +448,7 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
     for (const Case &c : cases) {
         const QString section = QString::fromUtf16(c.section);
         // Everything before the section is taught, so only the section's own idea decides.
-        const QString taught = QStringLiteral("两位数 万以内数的认识 小数 表面积 体积 比例 ") + section;
+        const QString taught = QStringLiteral("两位数 万以内数的认识 小数 分数 表面积 体积 比例 ") + section;
         expectGuard(c.name, scopeOfFillIn(c.text, c.hint, section, taught), c.reason);
     }
 }
