@@ -286,6 +286,8 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"a fraction of a number told bare in 解决问题", u"判断：9的2/3是6", u"解决问题", u"分数乘法 分数乘分数 解决问题 ", u"told by its terms"},
         {"a percentage of a number told bare in 解决问题", u"360的30%是（　　）。", u"解决问题", u"百分数 解决问题 ", u"told by its terms"},
         {"equal fractions added bare in 解决问题", u"判断：8个1/2相加，和是9/2。", u"解决问题", u"分数乘法 分数乘整数 解决问题 ", u"told by its terms"},
+        {"parallel lines before their section", u"两条平行线之间的垂线段处处（　　）。", u"相交与垂直", u"线与角 线的认识 相交与垂直 ", u"平行线 before"},
+        {"lowest terms before 约分", u"把36/42化成最简分数是（　　）。", u"分数的基本性质", u"分数的意义和性质 分数的意义 分数的基本性质 ", u"约分 before"},
         {"a triangle's stability with the parallelogram", u"判断：三角形具有稳定性。", u"平行四边形和梯形", u"平行四边形和梯形 平行四边形和梯形 ",
          u"三角形的稳定性 before"},
         {"the terms of a proportion before its property", u"在比例3∶4＝9∶12中，两个内项的积是（　　）。", u"变化的量",
@@ -444,6 +446,10 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"numbers beyond 亿 compared by their digits", u"在（　　）里填上“＞”“＜”或“＝”：37295210000（　　）37231210000", u"", u"亿以上数的认识", u""},
         {"stairs in 植树问题", u"从1楼走到3楼要走48级台阶，每层有（　　）级台阶。", u"", u"植树问题", u""},
         {"a bare percentage in 成数", u"180的50%是（　　）。", u"", u"成数", u"no 成数"},
+        {"equal fractions added in 分数混合运算", u"8个1/2相加，和是（　　）。", u"", u"分数混合运算", u"equal fractions added"},
+        {"equal fractions added in 分数乘整数", u"8个1/2相加，和是（　　）。", u"", u"分数乘整数", u""},
+        {"an angle's kind in 角的度量", u"135°的角是（　　）。", u"", u"角的度量", u"a kind of angle"},
+        {"the property of fractions in 通分", u"一个分数的分子乘5，要使分数的大小不变，分母应该（　　）。", u"", u"通分", u"no common denominator"},
     };
     for (const Case &c : cases) {
         const QString section = QString::fromUtf16(c.section);

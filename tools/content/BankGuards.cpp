@@ -305,6 +305,9 @@ const ScopeRule scopeRules[] = {
     // A parallelogram gives way where a triangle holds: each is met in its own section.
     {u"(?<!不)容易变形", u"平行四边形|三角形的特性", u"平行四边形容易变形"},
     {u"稳定性|不容易变形|不易变形", u"三角形的特性| 三角形 |三角形分类|三角形边的关系", u"三角形的稳定性", true},
+    // Lowest terms come with 约分, parallel lines in their own section.
+    {u"最简分数|约分|约成", u"约分|最简", u"约分"},
+    {u"平行线|互相平行|平行的", u"平行线|平行与|与平行|平行和|和平行|平行 ", u"平行线"},
     // A cone's volume (a third of the cylinder's) has its own section after the cylinder's.
     {u"圆锥的?体积|体积[^。，？]*圆锥|圆锥[^。，？]*体积|削成[^。，？]*圆锥", u"圆锥的体积|圆锥体积|圆锥的认识和体积| 圆锥 ", u"圆锥的体积"},
     // Whether two quantities are in proportion is asked once direct proportion is taught.
@@ -669,6 +672,14 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     // Direct and inverse proportion, each in its own section.
     if (has(sectionName, u"反比例") && !has(sectionName, u"正比例") && (has(hint, u"成正比例") || has(text, u"成正比例")) && !has(text, u"反比例"))
         faults << QStringLiteral("direct proportion in ") + sectionName;
+    // Equal fractions added belong to multiplying a fraction by a whole number.
+    static const RE equalAddends(QStringLiteral("^(?:判断：)?\\d+个\\d+/\\d+相加"));
+    if (text.contains(equalAddends) && !sectionName.contains(RE(QStringLiteral("乘整数|与整数相乘|分数乘法（一）|复习|整理|练习"))))
+        faults << QStringLiteral("equal fractions added in ") + sectionName;
+    // Measuring an angle gives degrees; naming its kind is the next section's.
+    static const RE angleKind(QStringLiteral("^(锐角|直角|钝角|平角|周角)$"));
+    if (has(sectionName, u"角的度量") && !has(sectionName, u"分类") && givenValue(row).contains(angleKind))
+        faults << QStringLiteral("a kind of angle in ") + sectionName;
     // "20以内", "100以内", "万以内": the numbers the section stays within.
     static const RE within(QStringLiteral("(\\d+|万|亿)以内"));
     long long limit = -1;
@@ -715,7 +726,7 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("^约分")), RE(QStringLiteral("复习|整理|练习|通分")), RE(QStringLiteral("最简|约分|公因数|化简|约成")), u"no fraction reduced"},
         {RE(QStringLiteral("约分和通分")), RE(QStringLiteral("复习|整理|练习")),
          RE(QStringLiteral("最简|约分|公因数|化简|约成|通分|公分母|公倍数|＞|＜|大小|比较")), u"neither reduced nor brought to one denominator"},
-        {RE(QStringLiteral("^通分")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("通分|公分母|公倍数|比较|＞|＜|大小|分母相同")),
+        {RE(QStringLiteral("^通分")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("通分|公分母|公倍数|比较|＞|＜|分母相同|同分母|哪个大|哪个小|大小比较|比较大小|^\\d+/\\d+＝")),
          u"no common denominator"},
         {RE(QStringLiteral("真分数和假分数")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("真分数|假分数|带分数|化成整数|整数")),
          u"neither proper nor improper fractions"},
