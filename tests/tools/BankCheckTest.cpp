@@ -448,7 +448,7 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"a bare percentage in 成数", u"180的50%是（　　）。", u"", u"成数", u"no 成数"},
         {"equal fractions added in 分数混合运算", u"8个1/2相加，和是（　　）。", u"", u"分数混合运算", u"equal fractions added"},
         {"equal fractions added in 分数乘整数", u"8个1/2相加，和是（　　）。", u"", u"分数乘整数", u""},
-        {"an angle's kind in 角的度量", u"135°的角是（　　）。", u"", u"角的度量", u"a kind of angle"},
+        {"an angle's kind in 角的度量", u"判断：135°的角是钝角。", u"", u"角的度量", u"a kind of angle"},
         {"the property of fractions in 通分", u"一个分数的分子乘5，要使分数的大小不变，分母应该（　　）。", u"", u"通分", u"no common denominator"},
     };
     for (const Case &c : cases) {

@@ -678,7 +678,8 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         faults << QStringLiteral("equal fractions added in ") + sectionName;
     // Measuring an angle gives degrees; naming its kind is the next section's.
     static const RE angleKind(QStringLiteral("^(锐角|直角|钝角|平角|周角)$"));
-    if (has(sectionName, u"角的度量") && !has(sectionName, u"分类") && givenValue(row).contains(angleKind))
+    static const RE angleNamed(QStringLiteral("的角是(锐角|直角|钝角|平角|周角)"));
+    if (has(sectionName, u"角的度量") && !has(sectionName, u"分类") && (givenValue(row).contains(angleKind) || text.contains(angleNamed)))
         faults << QStringLiteral("a kind of angle in ") + sectionName;
     // "20以内", "100以内", "万以内": the numbers the section stays within.
     static const RE within(QStringLiteral("(\\d+|万|亿)以内"));
