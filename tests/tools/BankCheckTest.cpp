@@ -286,6 +286,7 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"a fraction of a number told bare in 解决问题", u"判断：9的2/3是6", u"解决问题", u"分数乘法 分数乘分数 解决问题 ", u"told by its terms"},
         {"a percentage of a number told bare in 解决问题", u"360的30%是（　　）。", u"解决问题", u"百分数 解决问题 ", u"told by its terms"},
         {"equal fractions added bare in 解决问题", u"判断：8个1/2相加，和是9/2。", u"解决问题", u"分数乘法 分数乘整数 解决问题 ", u"told by its terms"},
+        {"a rectangle's perimeter before its section", u"图中长方形的周长是（　　）分米。", u"周长", u"长方形和正方形 四边形 周长 ", u"长方形和正方形的周长 before"},
         {"parallel lines before their section", u"两条平行线之间的垂线段处处（　　）。", u"相交与垂直", u"线与角 线的认识 相交与垂直 ", u"平行线 before"},
         {"lowest terms before 约分", u"把36/42化成最简分数是（　　）。", u"分数的基本性质", u"分数的意义和性质 分数的意义 分数的基本性质 ", u"约分 before"},
         {"a triangle's stability with the parallelogram", u"判断：三角形具有稳定性。", u"平行四边形和梯形", u"平行四边形和梯形 平行四边形和梯形 ",

@@ -305,6 +305,9 @@ const ScopeRule scopeRules[] = {
     // A parallelogram gives way where a triangle holds: each is met in its own section.
     {u"(?<!不)容易变形", u"平行四边形|三角形的特性", u"平行四边形容易变形"},
     {u"稳定性|不容易变形|不易变形", u"三角形的特性| 三角形 |三角形分类|三角形边的关系", u"三角形的稳定性", true},
+    // The perimeter of a rectangle worked out from its sides comes after meeting perimeter.
+    {u"(长方形|正方形)的周长是|围成一个(长方形|正方形)|(长方形|正方形)[^。，]*周长是（",
+     u"长方形和正方形的周长|长方形周长|长方形的周长|正方形的周长|周长的计算|图形的周长", u"长方形和正方形的周长"},
     // Lowest terms come with 约分, parallel lines in their own section.
     {u"最简分数|约分|约成", u"约分|最简", u"约分"},
     {u"平行线|互相平行|平行的", u"平行线|平行与|与平行|平行和|和平行|平行 ", u"平行线"},

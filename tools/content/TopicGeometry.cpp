@@ -967,7 +967,7 @@ Fact perimeter(Random &r, const TopicContext &c)
 {
     Fact f;
     // The first look at perimeter adds up the sides; the formulas and working back come later.
-    if (c.sectionAbout({u"周长的认识", u"认识周长", u"什么是周长"})) {
+    if (c.sectionAbout({u"周长的认识", u"认识周长", u"什么是周长"}) || c.named(QStringLiteral("周长"))) {
         const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
         if (r.below(3) == 0) {
             static const Known known[] = {{u"封闭图形一周的长度，就是它的{}。", u"周长", u"面积|边长"},
