@@ -56,11 +56,15 @@ QString withBlanks(const QString &stem)
     return t.replace(QStringLiteral("{}"), blank());
 }
 
-// How to type an answer ("分数用“/”输入，如3/5。") helps only where the answer is typed.
+// How to type an answer ("分数用“/”输入，如3/5。", "负号可以用“-”输入。") helps only where the
+// answer is typed.
 QString hintForPicking(QString hint)
 {
-    static const QRegularExpression typing(QStringLiteral("分数用“/”输入[^。]*。|两个空用逗号隔开[^。]*。"));
-    return hint.remove(typing).trimmed();
+    static const QRegularExpression typing(QStringLiteral("[，、]?[^，。]*(?:输入|逗号隔开)[^。]*。"));
+    hint = hint.remove(typing).trimmed();
+    if (!hint.isEmpty() && !hint.endsWith(QStringLiteral("。")) && !hint.endsWith(QStringLiteral("？")) && !hint.endsWith(QStringLiteral("！")))
+        hint += QStringLiteral("。");
+    return hint;
 }
 
 }

@@ -95,6 +95,11 @@ QStringList guardFaults(const BankRow &row)
     QStringList faults;
     const QString text = fullText(row);
 
+    // How to type an answer is told only where an answer is typed.
+    static const RE typing(QStringLiteral("输入|逗号隔开"));
+    if (row.type != FillIn && row.note.contains(typing))
+        faults << QStringLiteral("a hint on typing for a question that is not typed");
+
     // A rectangle whose 宽 is not shorter than its 长 is a square or drawn on its side.
     static const RE sides(QStringLiteral("长方形[^。？]*?长(?:是|为)?(\\d+(?:\\.\\d+)?)[^\\d，。、]{0,4}[，、]?\\s*宽(?:是|为)?(\\d+(?:\\.\\d+)?)"));
     static const RE sidesBefore(QStringLiteral("长(\\d+(?:\\.\\d+)?)[^\\d，。、]{0,4}[，、]\\s*宽(\\d+(?:\\.\\d+)?)[^。？]{0,8}的长方形"));
@@ -726,6 +731,11 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
          RE(QStringLiteral("两边|两条边|第三边|第三条边|围成|围一个|能围|三根|三条线段|之和|之差")), u"no sides compared"},
         {RE(QStringLiteral("数图形")), RE(QStringLiteral("复习|整理|练习")),
          RE(QStringLiteral("线段|角|三角形|长方形|正方形|图形|射线|直线")), u"no figure counted"},
+        // Word problems solved by an equation, and the time that passes between two moments.
+        {RE(QStringLiteral("实际问题与方程|列方程解决|用方程解决")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("设|列方程|列出方程")),
+         u"no equation solved"},
+        {RE(QStringLiteral("时间的计算|经过的时间|经过时间")), RE(QStringLiteral("复习|整理|练习")),
+         RE(QStringLiteral("经过|多长时间|开始|结束|播放|出发|到达|几分钟|共用|一共用|从.{1,12}到")), u"no time passing"},
         // Sections of one idea of fractions, numbers, shapes and reasoning, each asking its own.
         {RE(QStringLiteral("^约分")), RE(QStringLiteral("复习|整理|练习|通分")), RE(QStringLiteral("最简|约分|公因数|化简|约成")), u"no fraction reduced"},
         {RE(QStringLiteral("约分和通分")), RE(QStringLiteral("复习|整理|练习")),
