@@ -98,7 +98,7 @@ Fact planeMaking(Random &r, const TopicContext &)
         f.stem = L(k.stem);
         f.answer = L(k.answer);
         f.wrong = others({L(u"1"), L(u"2"), L(u"3"), L(u"5"), L(u"7")}, f.answer, r, 3);
-        f.hint = L(u"七巧板有5个三角形（2大、1中、2小）、1个正方形和1个平行四边形。");
+        f.hint = L(u"拿出一副七巧板，按形状把7块分一分，再数一数。");
         f.level = 2;
         break;
     }
@@ -114,7 +114,9 @@ Fact planeMaking(Random &r, const TopicContext &)
         f.stem = L(k.stem);
         f.answer = num(k.n);
         f.wrong = {num(k.n + 1), num(k.n - 1), num(k.n + 2)};
-        f.hint = k.n > 4 ? L(u"先画一画，共用的边只要一根小棒。") : L(u"图形有几条边，就要几根小棒。");
+        // Joined shapes share a side; two separate squares do not.
+        const bool joined = L(k.stem).contains(u"连");
+        f.hint = joined ? L(u"先画一画，共用的边只要一根小棒。") : k.n > 4 ? L(u"每个正方形要4根小棒，两个分开摆，小棒不共用。") : L(u"图形有几条边，就要几根小棒。");
         f.level = k.n > 4 ? 3 : 1;
         break;
     }
@@ -385,6 +387,16 @@ QString angleKind(int d)
     return d == 180 ? QStringLiteral("平角") : QStringLiteral("周角");
 }
 
+// Facts of one kind: a stem with its answer and the wrong answers, "|"-separated. A fact whose
+// idea differs from the rest of its list brings its own hint.
+struct Known
+{
+    const char16_t *stem;
+    const char16_t *answer;
+    const char16_t *wrong;
+    const char16_t *hint = nullptr;
+};
+
 // The second year's first look at angles: a vertex and two sides, angles of shapes, counting
 // angles, and that an angle's size does not depend on how long its sides are drawn. Right, acute
 // and obtuse angles only where the section teaches them.
@@ -524,14 +536,18 @@ Fact firstAngles(Random &r, const TopicContext &c)
         break;
     }
     default: {
-        static const QList<std::pair<QString, QString>> facts{
-            {L(u"比直角小的角是{}。"), L(u"锐角")},       {L(u"比直角大的角是{}。"), L(u"钝角")},
-            {L(u"所有的直角都{}大。"), L(u"一样")},       {L(u"把一张圆形纸对折两次，折出的角是{}。"), L(u"直角")},
-            {L(u"一个锐角和一个钝角比，{}大。"), L(u"钝角")}, {L(u"一个直角和一个锐角比，{}大。"), L(u"直角")}};
-        const auto &k = pick(r, facts);
-        f.stem = k.first;
-        f.answer = k.second;
-        f.wrong = k.second == L(u"一样") ? QStringList{L(u"不一样")} : others({L(u"锐角"), L(u"直角"), L(u"钝角")}, f.answer, r, 2);
+        // The wrong answers are the angles the sentence itself compares: "比直角大的角是直角" or
+        // "一个锐角和一个钝角比，直角大" would not be a real mistake.
+        static const Known facts[] = {{u"比直角小的角是{}。", u"锐角", u"钝角"},
+                                      {u"比直角大的角是{}。", u"钝角", u"锐角"},
+                                      {u"所有的直角都{}大。", u"一样", u"不一样"},
+                                      {u"把一张圆形纸对折两次，折出的角是{}。", u"直角", u"锐角|钝角"},
+                                      {u"一个锐角和一个钝角比，{}大。", u"钝角", u"锐角"},
+                                      {u"一个直角和一个锐角比，{}大。", u"直角", u"锐角"}};
+        const Known &k = facts[r.below(int(std::size(facts)))];
+        f.stem = L(k.stem);
+        f.answer = L(k.answer);
+        f.wrong = L(k.wrong).split(QLatin1Char('|'));
         f.hint = L(u"用三角板上的直角去比：比它小的是锐角，比它大的是钝角。");
         f.level = 2;
     }
@@ -541,14 +557,6 @@ Fact firstAngles(Random &r, const TopicContext &c)
     return f;
 }
 
-// Facts of one kind: a stem with its answer and the wrong answers, "|"-separated.
-struct Known
-{
-    const char16_t *stem;
-    const char16_t *answer;
-    const char16_t *wrong;
-};
-
 Fact knownFact(Random &r, const Known *list, int count, const QString &hint, int level)
 {
     const Known &k = list[r.below(count)];
@@ -557,7 +565,7 @@ Fact knownFact(Random &r, const Known *list, int count, const QString &hint, int
     f.answer = QString::fromUtf16(k.answer);
     f.wrong = QString::fromUtf16(k.wrong).split(QLatin1Char('|'));
     f.wrong.removeAll(f.answer);
-    f.hint = hint;
+    f.hint = k.hint ? QString::fromUtf16(k.hint) : hint;
     f.level = level;
     return f;
 }
@@ -835,9 +843,11 @@ Fact triangleFeatures(Random &r)
                                   {u"三角形有{}条边。", u"3", u"2|4|6"},
                                   {u"三角形有{}个顶点。", u"3", u"2|4|6"},
                                   {u"三角形具有{}性，所以自行车的车架做成三角形。", u"稳定", u"易变形|对称"},
-                                  {u"一个三角形可以画出{}条高。", u"3", u"1|2|无数"},
-                                  {u"从三角形的一个顶点到它的对边作一条垂线，顶点和垂足之间的线段叫做三角形的{}。", u"高", u"底|边"},
-                                  {u"直角三角形的两条直角边{}是它的高。", u"互相", u"都不|只有一条"}};
+                                  {u"一个三角形可以画出{}条高。", u"3", u"1|2|无数", u"高是从一个顶点向它的对边画的垂线。想一想：三角形的每个顶点都能画吗？"},
+                                  {u"从三角形的一个顶点到它的对边作一条垂线，顶点和垂足之间的线段叫做三角形的{}。", u"高", u"底|边",
+                                   u"想一想：量一个三角形有多“高”，量的就是这条垂直线段。"},
+                                  {u"直角三角形中，一条直角边就是另一条直角边上的{}。", u"高", u"底|对边",
+                                   u"三角形的底和它上面的高互相垂直。直角三角形的两条直角边是什么关系？"}};
     return knownFact(r, known, int(std::size(known)), QStringLiteral("三角形由三条线段围成，有三条边、三个角、三个顶点，不容易变形。"), 2);
 }
 
