@@ -98,7 +98,7 @@ Fact planeMaking(Random &r, const TopicContext &)
         f.stem = L(k.stem);
         f.answer = L(k.answer);
         f.wrong = others({L(u"1"), L(u"2"), L(u"3"), L(u"5"), L(u"7")}, f.answer, r, 3);
-        f.hint = L(u"拿出一副七巧板，按形状把7块分一分，再数一数。");
+        f.hint = L(u"拿出一副七巧板，按形状分一分，再数一数。");
         f.level = 2;
         break;
     }
