@@ -22,7 +22,11 @@ Fact convert(Random &r, const QList<Conversion> &table, int level, const QString
     Fact f;
     f.level = level;
     f.hint = hint + QStringLiteral("1") + big + QStringLiteral("＝") + num(c.rate) + small + QStringLiteral("。");
-    switch (r.below(3)) {
+    const int kind = r.below(3);
+    // Asking the rate itself ("1米＝（　　）厘米") the hint cannot state it.
+    if (a == 1 && kind < 2)
+        f.hint = QStringLiteral("想一想：1") + big + QStringLiteral("里面有几个1") + small + QStringLiteral("？");
+    switch (kind) {
     case 0:
         f.stem = num(a) + big + QStringLiteral("＝{}") + small;
         f.answer = num(a * c.rate);
