@@ -437,7 +437,6 @@ Fact multiply(Random &r, const TopicContext &c)
         f.stem = times(a, b) + QStringLiteral("＝{}");
         f.hint = kind < 3 && twoByOne ? QStringLiteral("把") + num(a) + QStringLiteral("分成") + num(a / 10 * 10) + QStringLiteral("和") + num(a % 10)
                                             + QStringLiteral("，分别乘") + num(b) + QStringLiteral("，再把两个积相加。")
-                 : kind < 3 ? QStringLiteral("先把0前面的数相乘，再看因数末尾一共有几个0，就在积的末尾添几个0。")
                  : a % 10 == 0 || b % 10 == 0 ? zerosHint(a, b)
                           : QStringLiteral("相同数位对齐，用一个因数每一位上的数分别去乘另一个因数，再把积相加。");
     }
