@@ -64,7 +64,7 @@ TEST(BankPictures, DrawingsAreSmallWhiteAndNotEmpty)
     EXPECT_NE(p::clock(3, 30), p::clock(3, 0));
 }
 
-// A rectangle, a triangle or a cuboid whose measures are given in one unit is drawn to their
+// A rectangle, a parallelogram, a triangle or a cuboid whose measures are given in one unit is drawn to their
 // proportion: a long thin strip looks long and thin, a tall triangle stands tall.
 TEST(BankPictures, RectanglesAreDrawnToTheirSides)
 {
@@ -91,6 +91,8 @@ TEST(BankPictures, RectanglesAreDrawnToTheirSides)
         {"tall rectangle", p::rectangle(S(u"3米"), S(u"6米"), false), false, 1.5},
         {"flat triangle", p::triangle(S(u"16分米"), S(u"4分米")), true, 3},
         {"tall triangle", p::triangle(S(u"4厘米"), S(u"12厘米")), false, 1.4},
+        {"flat parallelogram", p::parallelogram(S(u"12米"), S(u"3米")), true, 2.5},
+        {"tall parallelogram", p::parallelogram(S(u"3厘米"), S(u"9厘米")), false, 1.1},
         // The outline of a cuboid takes in its receding top and side.
         {"slab", p::cuboid(S(u"12分米"), S(u"8分米"), S(u"2分米")), true, 2.4},
         {"tower", p::cuboid(S(u"2米"), S(u"2米"), S(u"10米")), false, 1.5},

@@ -432,15 +432,33 @@ QByteArray rectangle(const QString &width, const QString &height, bool square)
 
 QByteArray parallelogram(const QString &base, const QString &height)
 {
-    Canvas c(340, 210);
+    // Base and height share one scale. The height's label sits right of the dashed height line:
+    // inside the shape when there is room, else the height is drawn from the upper right corner
+    // down to the extended base, with its label outside.
+    const double b = firstNumber(base, 8), h = firstNumber(height, 5);
+    const double scale = qMin(220 / b, 140 / h);
+    const double bw = qBound(90.0, b * scale, 220.0), hh = qBound(40.0, h * scale, 140.0);
+    const double slant = qBound(30.0, 0.3 * bw, 70.0);
+    Canvas c(340, 220);
     QPainter &p = c.p;
+    c.font(18);
+    const double textWidth = p.fontMetrics().horizontalAdvance(height) + 8;
+    const double y = 180;
+    // Room right of a height line 10 past the upper left corner, at half the height.
+    const bool inside = bw - slant / 2 - 10 - 6 >= textWidth;
+    const double x0 = (340 - bw - slant - (inside ? 0 : textWidth + 12)) / 2;
+    const double hx = inside ? x0 + slant + 10 : x0 + bw + slant;
     p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3));
     p.setBrush(fill);
-    p.drawPolygon(QPolygonF{QPointF(30, 160), QPointF(230, 160), QPointF(300, 40), QPointF(100, 40)});
-    dashed(p, QPointF(130, 40), QPointF(130, 160));
-    rightMark(p, QPointF(130, 160), 1);
-    label(c, QPointF(130, 184), base);
-    label(c, QPointF(175, 100), height);
+    p.drawPolygon(QPolygonF{QPointF(x0, y), QPointF(x0 + bw, y), QPointF(x0 + bw + slant, y - hh), QPointF(x0 + slant, y - hh)});
+    if (!inside)
+        dashed(p, QPointF(x0 + bw, y), QPointF(hx, y));
+    dashed(p, QPointF(hx, y - hh), QPointF(hx, y));
+    rightMark(p, QPointF(hx, y), inside ? 1 : -1);
+    label(c, QPointF(x0 + bw / 2, y + 22), base);
+    c.font(18);
+    p.setPen(ink);
+    p.drawText(QRectF(hx + 6, y - hh / 2 - 14, textWidth, 28), Qt::AlignLeft | Qt::AlignVCenter, height);
     return c.png();
 }
 
