@@ -19,6 +19,29 @@ QStringList others(const QStringList &all, const QString &answer, Random &r, int
     return out;
 }
 
+// Facts of one kind: a stem with its answer and the wrong answers, "|"-separated. A fact whose
+// idea differs from the rest of its list brings its own hint.
+struct Known
+{
+    const char16_t *stem;
+    const char16_t *answer;
+    const char16_t *wrong;
+    const char16_t *hint = nullptr;
+};
+
+Fact knownFact(Random &r, const Known *list, int count, const QString &hint, int level)
+{
+    const Known &k = list[r.below(count)];
+    Fact f;
+    f.stem = QString::fromUtf16(k.stem);
+    f.answer = QString::fromUtf16(k.answer);
+    f.wrong = QString::fromUtf16(k.wrong).split(QLatin1Char('|'));
+    f.wrong.removeAll(f.answer);
+    f.hint = k.hint ? QString::fromUtf16(k.hint) : hint;
+    f.level = level;
+    return f;
+}
+
 Fact solids(Random &r, const TopicContext &c)
 {
     const QStringList names{QStringLiteral("长方体"), QStringLiteral("正方体"), QStringLiteral("圆柱"), QStringLiteral("球")};
@@ -39,20 +62,13 @@ Fact solids(Random &r, const TopicContext &c)
         return f;
     }
     if (r.below(3) == 0) {
-        struct Known { const char16_t *stem; const char16_t *answer; const char16_t *wrong; };
         static const Known known[] = {{u"长方体、正方体、圆柱和球中，最容易滚动的是{}。", u"球", u"长方体|正方体|圆柱"},
                                       {u"把圆柱放倒在桌上，它{}滚动。", u"能", u"不能"},
                                       {u"长方体和正方体的面都是{}的，放在桌上不会滚动。", u"平平", u"弯弯"},
                                       {u"圆柱的上下两个面是{}。", u"圆", u"正方形|长方形|三角形"},
                                       {u"站得稳、又能往前滚的立体图形是{}。", u"圆柱", u"球|正方体|长方体"},
                                       {u"从各个方向看都是圆的立体图形是{}。", u"球", u"圆柱|正方体|长方体"}};
-        const Known &k = known[r.below(int(std::size(known)))];
-        f.stem = QString::fromUtf16(k.stem);
-        f.answer = QString::fromUtf16(k.answer);
-        f.wrong = QString::fromUtf16(k.wrong).split(QLatin1Char('|'));
-        f.hint = QStringLiteral("拿出积木摸一摸、滚一滚、堆一堆。");
-        f.level = 2;
-        return f;
+        return knownFact(r, known, int(std::size(known)), QStringLiteral("拿出积木摸一摸、滚一滚、堆一堆。"), 2);
     }
     f.picture = picture::solid(name);
     f.stem = QStringLiteral("图中的立体图形是{}。");
@@ -387,16 +403,6 @@ QString angleKind(int d)
     return d == 180 ? QStringLiteral("平角") : QStringLiteral("周角");
 }
 
-// Facts of one kind: a stem with its answer and the wrong answers, "|"-separated. A fact whose
-// idea differs from the rest of its list brings its own hint.
-struct Known
-{
-    const char16_t *stem;
-    const char16_t *answer;
-    const char16_t *wrong;
-    const char16_t *hint = nullptr;
-};
-
 // The second year's first look at angles: a vertex and two sides, angles of shapes, counting
 // angles, and that an angle's size does not depend on how long its sides are drawn. Right, acute
 // and obtuse angles only where the section teaches them.
@@ -544,29 +550,11 @@ Fact firstAngles(Random &r, const TopicContext &c)
                                       {u"把一张圆形纸对折两次，折出的角是{}。", u"直角", u"锐角|钝角"},
                                       {u"一个锐角和一个钝角比，{}大。", u"钝角", u"锐角"},
                                       {u"一个直角和一个锐角比，{}大。", u"直角", u"锐角"}};
-        const Known &k = facts[r.below(int(std::size(facts)))];
-        f.stem = L(k.stem);
-        f.answer = L(k.answer);
-        f.wrong = L(k.wrong).split(QLatin1Char('|'));
-        f.hint = L(u"用三角板上的直角去比：比它小的是锐角，比它大的是钝角。");
-        f.level = 2;
+        return knownFact(r, facts, int(std::size(facts)), L(u"用三角板上的直角去比：比它小的是锐角，比它大的是钝角。"), 2);
     }
     }
     f.wrong.removeDuplicates();
     f.wrong.removeAll(f.answer);
-    return f;
-}
-
-Fact knownFact(Random &r, const Known *list, int count, const QString &hint, int level)
-{
-    const Known &k = list[r.below(count)];
-    Fact f;
-    f.stem = QString::fromUtf16(k.stem);
-    f.answer = QString::fromUtf16(k.answer);
-    f.wrong = QString::fromUtf16(k.wrong).split(QLatin1Char('|'));
-    f.wrong.removeAll(f.answer);
-    f.hint = k.hint ? QString::fromUtf16(k.hint) : hint;
-    f.level = level;
     return f;
 }
 
