@@ -996,7 +996,9 @@ Fact litres(Random &r, const TopicContext &c)
         const int m = l * 1000 + pick(r, QList<int>{-500, -200, -1, 0, 1, 200, 500}) * (r.below(2) ? 1 : 1);
         if (m <= 0)
             return litres(r, c);
-        return relationFact(num(l) + L(u"升"), num(m) + L(u"毫升"), l * 1000, m, 2, L(u"先把升换成毫升：1升＝1000毫升，再比较。"));
+        // Comparing 1升 itself, the hint asks for the rate instead of stating it.
+        return relationFact(num(l) + L(u"升"), num(m) + L(u"毫升"), l * 1000, m, 2,
+                            l == 1 ? L(u"先想一想：1升是多少毫升？再比较。") : L(u"先把升换成毫升：1升＝1000毫升，再比较。"));
     }
     case 7: {
         const int bottle = pick(r, QList<int>{1, 2, 3, 4, 5}), cup = pick(r, QList<int>{100, 200, 250, 500});
