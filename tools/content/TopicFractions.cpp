@@ -1609,7 +1609,9 @@ Fact proportion(Random &r, const TopicContext &c)
         }
         f.wrong.removeDuplicates();
         f.wrong.removeAll(f.answer);
-        f.hint = QStringLiteral("实际距离＝图上距离÷比例尺，注意换算单位：1千米＝100000厘米。");
+        // The unit step the hint names is the one this answer needs.
+        f.hint = QStringLiteral("实际距离＝图上距离÷比例尺，注意换算单位：")
+                 + (f.stem.contains(QStringLiteral("千米。")) ? QStringLiteral("1千米＝100000厘米。") : QStringLiteral("1米＝100厘米。"));
         f.level = 4;
         break;
     }
