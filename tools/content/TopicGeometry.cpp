@@ -916,7 +916,7 @@ Fact perimeter(Random &r, const TopicContext &c)
     if (c.sectionAbout({u"周长的认识", u"认识周长", u"什么是周长"})) {
         const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
         if (r.below(3) == 0) {
-            static const Known known[] = {{u"封闭图形一周的长度，就是它的{}。", u"周长", u"面积|边长"},
+            static const Known known[] = {{u"封闭图形一周的长度，就是它的{}。", u"周长", u"面积|边长", u"用手指沿着图形的边线走一圈：这一圈的长度叫什么？"},
                                           {u"用线绕树叶的边缘一周，线的长度就是树叶的{}。", u"周长", u"面积|宽"},
                                           {u"圆{}周长。", u"有", u"没有"}};
             return knownFact(r, known, int(std::size(known)), L(u"周长是沿着图形的边线走一圈的长度。"), 1);
@@ -1254,7 +1254,8 @@ Fact sectors(Random &r)
     Fact f;
     switch (r.below(4)) {
     case 0: {
-        static const Known known[] = {{u"一条弧和经过这条弧两端的两条半径所围成的图形叫做{}。", u"扇形", u"半圆|三角形"},
+        static const Known known[] = {{u"一条弧和经过这条弧两端的两条半径所围成的图形叫做{}。", u"扇形", u"半圆|三角形",
+                                       u"画一画：从圆心画两条半径，再连上它们之间的弧，围成的图形像一把什么？"},
                                       {u"顶点在圆心的角叫做{}。", u"圆心角", u"平角|直角"},
                                       {u"在同一个圆中，扇形的大小与它的{}的大小有关。", u"圆心角", u"半径|弧的位置"},
                                       {u"圆上两点之间的部分叫做{}。", u"弧", u"弦|半径"},
@@ -1720,8 +1721,8 @@ Fact bearings(Random &r)
     default: {
         static const Known known[] = {{u"用方向和距离确定位置时，除了知道方向，还要知道{}。", u"距离", u"时间|速度"},
                                       {u"描述路线时，要说清楚每一段路的方向和{}。", u"距离", u"时间|颜色"},
-                                      {u"在地图上，通常按“上北下南、左{}右东”来确定方向。", u"西", u"东|北"}};
-        return knownFact(r, known, int(std::size(known)), L(u"确定位置要看两样：方向（用角度说清楚）和距离。"), 2);
+                                      {u"在地图上，通常按“上北下南、左{}右东”来确定方向。", u"西", u"东|北", u"东和西是一对相反的方向。"}};
+        return knownFact(r, known, int(std::size(known)), L(u"想一想：只知道往哪个方向走，能说清到了哪里吗？还要知道什么？"), 2);
     }
     }
     f.wrong.removeDuplicates();

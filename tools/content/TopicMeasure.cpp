@@ -790,7 +790,7 @@ Fact firstArea(Random &r)
         f.stem = L(u"边长是") + side + L(u"的正方形，面积是1{}。");
         f.answer = which == 0 ? L(u"平方厘米") : which == 1 ? L(u"平方分米") : L(u"平方米");
         f.wrong = others3(f.answer);
-        f.hint = L(u"边长1厘米的正方形面积是1平方厘米，1分米、1米的依此类推。");
+        f.hint = L(u"面积单位跟着边长的单位走：在边长的单位前面加上“平方”。");
         f.level = 2;
         return f;
     }
@@ -817,7 +817,8 @@ Fact firstArea(Random &r)
         f.wrong = k.second == L(u"面积") ? QStringList{L(u"周长"), L(u"长度")}
                   : k.second == L(u"不一定") ? QStringList{L(u"一定"), L(u"一定不")} : QStringList{L(u"不同"), L(u"任意")};
         f.forms = FormChoice | FormFill | FormJudge;
-        f.hint = L(u"面积是面的大小，周长是一周边线的长度。");
+        f.hint = k.second == L(u"面积") ? L(u"摸一摸数学书的封面：说它“有多大”时，说的是它的什么？")
+                                         : L(u"面积是面的大小，周长是一周边线的长度。");
         f.level = 2;
         return f;
     }

@@ -1363,6 +1363,7 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
             f.wrong = {L(u"因数"), L(u"倍数")};
             f.fraction = false;
             f.forms = FormFill | FormChoice;
+            f.hint = L(u"看一看这两个分数：分子和分母正好怎样了？乘积是1的两个数有一个专门的名称。");
             break;
         case 4:
             f.stem = L(u"一个数的倒数是") + fi(x) + L(u"，这个数是{}。");
@@ -1374,8 +1375,11 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
             f.answer = L(u"1");
             f.wrong = {L(u"0"), L(u"10"), L(u"100")};
             f.fraction = false;
+            f.hint = L(u"算一算：2/3×3/2等于几？");
         }
-        f.hint = L(u"乘积是1的两个数互为倒数：把分子和分母交换位置。");
+        // The definition is the hint only where the question does not ask for it.
+        if (f.hint.isEmpty())
+            f.hint = L(u"乘积是1的两个数互为倒数：把分子和分母交换位置。");
         f.level = 2;
         dropRepeatedWrongs(f);
         return f;
