@@ -76,6 +76,10 @@ TEST(BankHints, HintsFitTheQuestionTheyHelpWith)
              const bool acuteAndObtuse = f.stem.contains(QStringLiteral("锐角和一个钝角"));
              return (againstRight || acuteAndObtuse) && f.wrong.contains(QStringLiteral("直角")) ? QStringLiteral("offers 直角") : QString();
          }},
+        {"a definition's hint leads to the word without saying it", 11, u"扇形", "circle", u"叫做\\{\\}",
+         [](const Fact &f, const QRegularExpressionMatch &) { return f.hint.contains(f.answer) ? QStringLiteral("hint says the word") : QString(); }},
+        {"a definition's hint leads to the word without saying it", 5, u"什么是周长", "perimeter", u"就是它的\\{\\}",
+         [](const Fact &f, const QRegularExpressionMatch &) { return f.hint.contains(f.answer) ? QStringLiteral("hint says the word") : QString(); }},
     };
     for (const auto &c : cases) {
         const TopicGenerator gen = topicGenerator(QString::fromLatin1(c.topic));
