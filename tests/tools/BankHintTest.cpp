@@ -35,6 +35,9 @@ int n(const QRegularExpressionMatch &m, int i) { return m.captured(i).toInt(); }
 TEST(BankHints, HintsFitTheQuestionTheyHelpWith)
 {
     using Check = std::function<QString(const Fact &, const QRegularExpressionMatch &)>;
+    const Check saysTheWord = [](const Fact &f, const QRegularExpressionMatch &) {
+        return f.hint.contains(f.answer) ? QStringLiteral("hint says the word") : QString();
+    };
     const struct
     {
         const char *name;
@@ -77,9 +80,9 @@ TEST(BankHints, HintsFitTheQuestionTheyHelpWith)
              return (againstRight || acuteAndObtuse) && f.wrong.contains(QStringLiteral("直角")) ? QStringLiteral("offers 直角") : QString();
          }},
         {"a definition's hint leads to the word without saying it", 11, u"扇形", "circle", u"叫做\\{\\}",
-         [](const Fact &f, const QRegularExpressionMatch &) { return f.hint.contains(f.answer) ? QStringLiteral("hint says the word") : QString(); }},
+         saysTheWord},
         {"a definition's hint leads to the word without saying it", 5, u"什么是周长", "perimeter", u"就是它的\\{\\}",
-         [](const Fact &f, const QRegularExpressionMatch &) { return f.hint.contains(f.answer) ? QStringLiteral("hint says the word") : QString(); }},
+         saysTheWord},
     };
     for (const auto &c : cases) {
         const TopicGenerator gen = topicGenerator(QString::fromLatin1(c.topic));
