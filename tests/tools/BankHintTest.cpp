@@ -83,6 +83,8 @@ TEST(BankHints, HintsFitTheQuestionTheyHelpWith)
          saysTheWord},
         {"a definition's hint leads to the word without saying it", 5, u"什么是周长", "perimeter", u"就是它的\\{\\}",
          saysTheWord},
+        {"a definition's hint leads to the word without saying it", 8, u"三角形的特性 认识三角形", "triangles", u"叫做(三角形的)?\\{\\}",
+         saysTheWord},
     };
     for (const auto &c : cases) {
         const TopicGenerator gen = topicGenerator(QString::fromLatin1(c.topic));

@@ -827,13 +827,13 @@ Fact triangleKinds(Random &r)
 // The first look at triangles: three sides, stable, heights, a figure of three segments.
 Fact triangleFeatures(Random &r)
 {
-    static const Known known[] = {{u"由三条线段围成的图形叫做{}。", u"三角形", u"四边形|角"},
+    static const Known known[] = {{u"由三条线段围成的图形叫做{}。", u"三角形", u"四边形|角", u"数一数围成它的线段有几条，再想一想这种图形的名字。"},
                                   {u"三角形有{}条边。", u"3", u"2|4|6"},
                                   {u"三角形有{}个顶点。", u"3", u"2|4|6"},
                                   {u"三角形具有{}性，所以自行车的车架做成三角形。", u"稳定", u"易变形|对称"},
                                   {u"一个三角形可以画出{}条高。", u"3", u"1|2|无数", u"高是从一个顶点向它的对边画的垂线。想一想：三角形的每个顶点都能画吗？"},
                                   {u"从三角形的一个顶点到它的对边作一条垂线，顶点和垂足之间的线段叫做三角形的{}。", u"高", u"底|边",
-                                   u"想一想：量一个三角形有多“高”，量的就是这条垂直线段。"},
+                                   u"这条垂直线段和它所垂直的“底”是一对，它的名字只有一个字。"},
                                   {u"直角三角形中，一条直角边就是另一条直角边上的{}。", u"高", u"底|对边",
                                    u"三角形的底和它上面的高互相垂直。直角三角形的两条直角边是什么关系？"}};
     return knownFact(r, known, int(std::size(known)), QStringLiteral("三角形由三条线段围成，有三条边、三个角、三个顶点，不容易变形。"), 2);
