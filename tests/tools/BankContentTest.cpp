@@ -64,7 +64,8 @@ TEST(BankPictures, DrawingsAreSmallWhiteAndNotEmpty)
     EXPECT_NE(p::clock(3, 30), p::clock(3, 0));
 }
 
-// A rectangle whose sides are given in one unit is drawn to their proportion.
+// A rectangle, a parallelogram, a triangle or a cuboid whose measures are given in one unit is drawn to their
+// proportion: a long thin strip looks long and thin, a tall triangle stands tall.
 TEST(BankPictures, RectanglesAreDrawnToTheirSides)
 {
     const auto outline = [](const QByteArray &png) {
@@ -78,10 +79,29 @@ TEST(BankPictures, RectanglesAreDrawnToTheirSides)
         return box;
     };
     namespace p = bank::picture;
-    const QRect strip = outline(p::rectangle(QStringLiteral("14厘米"), QStringLiteral("2厘米"), false));
-    EXPECT_GT(strip.width(), 5 * strip.height()) << strip.width() << "x" << strip.height();
-    const QRect tall = outline(p::rectangle(QStringLiteral("3米"), QStringLiteral("6米"), false));
-    EXPECT_GT(tall.height(), tall.width() * 3 / 2) << tall.width() << "x" << tall.height();
+    const auto S = [](const char16_t *s) { return QString::fromUtf16(s); };
+    const struct
+    {
+        const char *name;
+        QByteArray png;
+        bool wide;      // the longer side of the outline
+        double factor;  // how many times longer it is at least
+    } shapes[] = {
+        {"strip", p::rectangle(S(u"14厘米"), S(u"2厘米"), false), true, 5},
+        {"tall rectangle", p::rectangle(S(u"3米"), S(u"6米"), false), false, 1.5},
+        {"flat triangle", p::triangle(S(u"16分米"), S(u"4分米")), true, 3},
+        {"tall triangle", p::triangle(S(u"4厘米"), S(u"12厘米")), false, 1.4},
+        {"flat parallelogram", p::parallelogram(S(u"12米"), S(u"3米")), true, 2.5},
+        {"tall parallelogram", p::parallelogram(S(u"3厘米"), S(u"9厘米")), false, 1.1},
+        // The outline of a cuboid takes in its receding top and side.
+        {"slab", p::cuboid(S(u"12分米"), S(u"8分米"), S(u"2分米")), true, 2.4},
+        {"tower", p::cuboid(S(u"2米"), S(u"2米"), S(u"10米")), false, 1.5},
+    };
+    for (const auto &s : shapes) {
+        const QRect box = outline(s.png);
+        const double longer = s.wide ? box.width() : box.height(), shorter = s.wide ? box.height() : box.width();
+        EXPECT_GT(longer, s.factor * shorter) << s.name << ": " << box.width() << "x" << box.height();
+    }
     // Sides in different units, or unknown, keep the usual shape.
     const QRect mixed = outline(p::rectangle(QStringLiteral("14厘米"), QStringLiteral("2分米"), false));
     EXPECT_GT(mixed.width(), mixed.height());

@@ -432,29 +432,81 @@ QByteArray rectangle(const QString &width, const QString &height, bool square)
 
 QByteArray parallelogram(const QString &base, const QString &height)
 {
-    Canvas c(340, 210);
+    // Base and height share one scale. The height's label sits right of the dashed height line:
+    // inside the shape when there is room, else the height is drawn from the upper right corner
+    // down to the extended base, with its label outside.
+    const double b = firstNumber(base, 8), h = firstNumber(height, 5);
+    const double scale = qMin(220 / b, 140 / h);
+    const double bw = qBound(90.0, b * scale, 220.0), hh = qBound(40.0, h * scale, 140.0);
+    const double slant = qBound(30.0, 0.3 * bw, 70.0);
+    Canvas c(340, 220);
     QPainter &p = c.p;
+    c.font(18);
+    const double textWidth = p.fontMetrics().horizontalAdvance(height) + 8;
+    const double y = 180;
+    // Room right of a height line 10 past the upper left corner, at half the height.
+    const bool inside = bw - slant / 2 - 10 - 6 >= textWidth;
+    const double x0 = (340 - bw - slant - (inside ? 0 : textWidth + 12)) / 2;
+    const double hx = inside ? x0 + slant + 10 : x0 + bw + slant;
     p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3));
     p.setBrush(fill);
-    p.drawPolygon(QPolygonF{QPointF(30, 160), QPointF(230, 160), QPointF(300, 40), QPointF(100, 40)});
-    dashed(p, QPointF(130, 40), QPointF(130, 160));
-    rightMark(p, QPointF(130, 160), 1);
-    label(c, QPointF(130, 184), base);
-    label(c, QPointF(175, 100), height);
+    p.drawPolygon(QPolygonF{QPointF(x0, y), QPointF(x0 + bw, y), QPointF(x0 + bw + slant, y - hh), QPointF(x0 + slant, y - hh)});
+    if (!inside)
+        dashed(p, QPointF(x0 + bw, y), QPointF(hx, y));
+    dashed(p, QPointF(hx, y - hh), QPointF(hx, y));
+    rightMark(p, QPointF(hx, y), inside ? 1 : -1);
+    label(c, QPointF(x0 + bw / 2, y + 22), base);
+    c.font(18);
+    p.setPen(ink);
+    p.drawText(QRectF(hx + 6, y - hh / 2 - 14, textWidth, 28), Qt::AlignLeft | Qt::AlignVCenter, height);
     return c.png();
 }
 
 QByteArray triangle(const QString &base, const QString &height)
 {
-    Canvas c(320, 210);
+    // Base and height share one scale, so a 12厘米 height stands taller than a 4厘米 base; the
+    // shorter one keeps enough length to be seen.
+    const double b = firstNumber(base, 8), h = firstNumber(height, 5);
+    const double scale = qMin(270 / b, 140 / h);
+    const double bw = qBound(90.0, b * scale, 270.0), hh = qBound(40.0, h * scale, 140.0);
+    Canvas c(340, 220);
     QPainter &p = c.p;
+    c.font(18);
+    const double textWidth = p.fontMetrics().horizontalAdvance(height) + 8;
+    const double y = 180;
+    // The height's label sits right of the dashed height line, inside the triangle: the apex
+    // stands over a point near the left of the base and the label as low on the line as the room
+    // needs. A triangle too narrow for that is drawn with its apex over the left corner, the
+    // height along its left side and the label outside it.
+    bool inside = false;
+    double apexAt = 0, labelY = y - hh / 2;
+    for (const double t : {0.3, 0.2}) {
+        for (const double down : {0.5, 0.7}) {
+            const double centre = y - hh * (1 - down);
+            if (inside || y - centre < 24)
+                continue;
+            // The right side's distance from the line at the top of the label's box.
+            const double room = (centre - 14 - (y - hh)) / hh * (1 - t) * bw;
+            if (room >= textWidth + 6)
+                inside = true, apexAt = t, labelY = centre;
+        }
+    }
+    const double x0 = inside ? 170 - bw / 2 : qMax(textWidth + 12, 170 - bw / 2);
+    // A label outside the left corner pushes the base right; it still ends inside the picture.
+    const double bx = qMin(bw, 330 - x0);
+    const double hx = x0 + apexAt * bx;
     p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 3));
     p.setBrush(fill);
-    p.drawPolygon(QPolygonF{QPointF(30, 160), QPointF(290, 160), QPointF(120, 30)});
-    dashed(p, QPointF(120, 30), QPointF(120, 160));
-    rightMark(p, QPointF(120, 160), 1);
-    label(c, QPointF(160, 184), base);
-    label(c, QPointF(80, 100), height);
+    p.drawPolygon(QPolygonF{QPointF(x0, y), QPointF(x0 + bx, y), QPointF(hx, y - hh)});
+    dashed(p, QPointF(hx, y - hh), QPointF(hx, y));
+    rightMark(p, QPointF(hx, y), 1);
+    label(c, QPointF(x0 + bx / 2, y + 22), base);
+    c.font(18);
+    p.setPen(ink);
+    if (inside)
+        p.drawText(QRectF(hx + 6, labelY - 14, textWidth, 28), Qt::AlignLeft | Qt::AlignVCenter, height);
+    else
+        p.drawText(QRectF(hx - 6 - textWidth, labelY - 14, textWidth, 28), Qt::AlignRight | Qt::AlignVCenter, height);
     return c.png();
 }
 
@@ -503,21 +555,27 @@ QByteArray circle(const QString &text, bool diameter)
 
 QByteArray cuboid(const QString &length, const QString &width, const QString &height)
 {
-    Canvas c(380, 240);
+    // Length, width and height share one scale (a 2分米 height is a flat slab beside a 12分米
+    // length); each edge keeps enough length to be seen. The width recedes at a slant.
+    const double L = firstNumber(length, 6), W = firstNumber(width, 4), H = firstNumber(height, 4);
+    const double scale = qMin(qMin(190 / L, 120 / H), 90 / W);
+    const double w = qBound(50.0, L * scale, 200.0), h = qBound(30.0, H * scale, 130.0), d = qBound(28.0, W * scale, 90.0);
+    const double dx = d * 0.8, dy = d * 0.56;
+    Canvas c(420, 240);
     QPainter &p = c.p;
-    const double x = 80, y = 90, w = 190, h = 110, d = 70;
+    const double x = 80, y = 200 - h;
     p.setPen(QPen(QColor(0x30, 0x60, 0xc0), 2.5));
     p.setBrush(QColor(0xa8, 0xd4, 0xff));
     p.drawRect(QRectF(x, y, w, h));
     p.setBrush(QColor(0xd8, 0xec, 0xff));
-    p.drawPolygon(QPolygonF{QPointF(x, y), QPointF(x + d, y - d * 0.7), QPointF(x + w + d, y - d * 0.7), QPointF(x + w, y)});
+    p.drawPolygon(QPolygonF{QPointF(x, y), QPointF(x + dx, y - dy), QPointF(x + w + dx, y - dy), QPointF(x + w, y)});
     p.setBrush(QColor(0x7f, 0xb8, 0xf0));
-    p.drawPolygon(QPolygonF{QPointF(x + w, y), QPointF(x + w + d, y - d * 0.7), QPointF(x + w + d, y + h - d * 0.7), QPointF(x + w, y + h)});
+    p.drawPolygon(QPolygonF{QPointF(x + w, y), QPointF(x + w + dx, y - dy), QPointF(x + w + dx, y + h - dy), QPointF(x + w, y + h)});
     label(c, QPointF(x + w / 2, y + h + 20), length);
     // The width along the lower right edge, the height left of the front face.
     c.font(18);
     p.setPen(ink);
-    p.drawText(QRectF(x + w + d / 2 + 4, y + h - d * 0.35 - 4, 110, 28), Qt::AlignLeft | Qt::AlignVCenter, width);
+    p.drawText(QRectF(x + w + dx / 2 + 6, y + h - dy / 2 - 12, 120, 28), Qt::AlignLeft | Qt::AlignVCenter, width);
     p.drawText(QRectF(0, y + h / 2 - 14, x - 6, 28), Qt::AlignRight | Qt::AlignVCenter, height);
     return c.png();
 }
@@ -990,8 +1048,11 @@ QByteArray doubleLineChart(const QString &title, const QStringList &labels, cons
             p.drawEllipse(line[i], 5, 5);
             p.setPen(ink);
             c.font(13);
-            // The first series' numbers above its points, the second's below.
-            const double dy = sIndex == 0 ? -24 : 8;
+            // Of a month's two points the higher one has its number above, the lower one below, so
+            // the numbers never sit between two close points; on a tie the first series is above.
+            const int own = values.value(i), other = (sIndex == 0 ? second : first).value(i);
+            const bool above = own > other || (own == other && sIndex == 0);
+            const double dy = above ? -24 : 8;
             p.drawText(QRectF(line[i].x() - 28, line[i].y() + dy, 56, 16), Qt::AlignCenter, QString::number(values.value(i)));
         }
     }

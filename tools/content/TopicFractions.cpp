@@ -501,7 +501,8 @@ Fact fractionOfSet(Random &r, const TopicContext &c)
         }
         f.answer = num(taken * each);
         f.wrong = {num(each), num(total - taken * each), num(total / taken + taken)};
-        f.hint = QStringLiteral("先求1份是多少：") + num(total) + QStringLiteral("÷") + num(parts) + QStringLiteral("＝") + num(each)
+        // The hint shows the way, not the number: for one part the share is the answer itself.
+        f.hint = QStringLiteral("先求1份是多少：") + num(total) + QStringLiteral("÷") + num(parts)
                  + (taken == 1 ? QStringLiteral("。") : QStringLiteral("，再求") + num(taken) + QStringLiteral("份是多少。"));
         f.level = 3;
     } else {
@@ -1294,8 +1295,11 @@ Fact percent(Random &r, const TopicContext &c)
         if ((whole * p) % 100 != 0)
             return percent(r, c);
         const int part = whole * p / 100;
-        if (r.below(2))
+        // A class has a few dozen pupils, a grade a few hundred; at most half of them sing in the choir.
+        if (r.below(2) || p > 50)
             f.stem = num(part) + QStringLiteral("是") + num(whole) + QStringLiteral("的{}。");
+        else if (whole <= 50)
+            f.stem = QStringLiteral("六（1）班有学生") + num(whole) + QStringLiteral("人，其中参加合唱队的有") + num(part) + QStringLiteral("人，参加合唱队的人数占全班的{}。");
         else
             f.stem = QStringLiteral("六年级有学生") + num(whole) + QStringLiteral("人，其中参加合唱队的有") + num(part) + QStringLiteral("人，参加合唱队的人数占全年级的{}。");
         f.answer = num(p) + QStringLiteral("%");
@@ -1662,7 +1666,9 @@ Fact proportion(Random &r, const TopicContext &c)
         }
         f.wrong.removeDuplicates();
         f.wrong.removeAll(f.answer);
-        f.hint = QStringLiteral("实际距离＝图上距离÷比例尺，注意换算单位：1千米＝100000厘米。");
+        // The unit step the hint names is the one this answer needs.
+        f.hint = QStringLiteral("实际距离＝图上距离÷比例尺，注意换算单位：")
+                 + (f.stem.contains(QStringLiteral("千米。")) ? QStringLiteral("1千米＝100000厘米。") : QStringLiteral("1米＝100厘米。"));
         f.level = 4;
         break;
     }

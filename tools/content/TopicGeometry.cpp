@@ -19,6 +19,29 @@ QStringList others(const QStringList &all, const QString &answer, Random &r, int
     return out;
 }
 
+// Facts of one kind: a stem with its answer and the wrong answers, "|"-separated. A fact whose
+// idea differs from the rest of its list brings its own hint.
+struct Known
+{
+    const char16_t *stem;
+    const char16_t *answer;
+    const char16_t *wrong;
+    const char16_t *hint = nullptr;
+};
+
+Fact knownFact(Random &r, const Known *list, int count, const QString &hint, int level)
+{
+    const Known &k = list[r.below(count)];
+    Fact f;
+    f.stem = QString::fromUtf16(k.stem);
+    f.answer = QString::fromUtf16(k.answer);
+    f.wrong = QString::fromUtf16(k.wrong).split(QLatin1Char('|'));
+    f.wrong.removeAll(f.answer);
+    f.hint = k.hint ? QString::fromUtf16(k.hint) : hint;
+    f.level = level;
+    return f;
+}
+
 Fact solids(Random &r, const TopicContext &c)
 {
     const QStringList names{QStringLiteral("长方体"), QStringLiteral("正方体"), QStringLiteral("圆柱"), QStringLiteral("球")};
@@ -39,20 +62,13 @@ Fact solids(Random &r, const TopicContext &c)
         return f;
     }
     if (r.below(3) == 0) {
-        struct Known { const char16_t *stem; const char16_t *answer; const char16_t *wrong; };
         static const Known known[] = {{u"长方体、正方体、圆柱和球中，最容易滚动的是{}。", u"球", u"长方体|正方体|圆柱"},
                                       {u"把圆柱放倒在桌上，它{}滚动。", u"能", u"不能"},
                                       {u"长方体和正方体的面都是{}的，放在桌上不会滚动。", u"平平", u"弯弯"},
                                       {u"圆柱的上下两个面是{}。", u"圆", u"正方形|长方形|三角形"},
                                       {u"站得稳、又能往前滚的立体图形是{}。", u"圆柱", u"球|正方体|长方体"},
                                       {u"从各个方向看都是圆的立体图形是{}。", u"球", u"圆柱|正方体|长方体"}};
-        const Known &k = known[r.below(int(std::size(known)))];
-        f.stem = QString::fromUtf16(k.stem);
-        f.answer = QString::fromUtf16(k.answer);
-        f.wrong = QString::fromUtf16(k.wrong).split(QLatin1Char('|'));
-        f.hint = QStringLiteral("拿出积木摸一摸、滚一滚、堆一堆。");
-        f.level = 2;
-        return f;
+        return knownFact(r, known, int(std::size(known)), QStringLiteral("拿出积木摸一摸、滚一滚、堆一堆。"), 2);
     }
     f.picture = picture::solid(name);
     f.stem = QStringLiteral("图中的立体图形是{}。");
@@ -98,7 +114,7 @@ Fact planeMaking(Random &r, const TopicContext &)
         f.stem = L(k.stem);
         f.answer = L(k.answer);
         f.wrong = others({L(u"1"), L(u"2"), L(u"3"), L(u"5"), L(u"7")}, f.answer, r, 3);
-        f.hint = L(u"七巧板有5个三角形（2大、1中、2小）、1个正方形和1个平行四边形。");
+        f.hint = L(u"拿出一副七巧板，按形状分一分，再数一数。");
         f.level = 2;
         break;
     }
@@ -114,7 +130,9 @@ Fact planeMaking(Random &r, const TopicContext &)
         f.stem = L(k.stem);
         f.answer = num(k.n);
         f.wrong = {num(k.n + 1), num(k.n - 1), num(k.n + 2)};
-        f.hint = k.n > 4 ? L(u"先画一画，共用的边只要一根小棒。") : L(u"图形有几条边，就要几根小棒。");
+        // Joined shapes share a side; two separate squares do not.
+        const bool joined = L(k.stem).contains(u"连");
+        f.hint = joined ? L(u"先画一画，共用的边只要一根小棒。") : k.n > 4 ? L(u"每个正方形要4根小棒，两个分开摆，小棒不共用。") : L(u"图形有几条边，就要几根小棒。");
         f.level = k.n > 4 ? 3 : 1;
         break;
     }
@@ -524,41 +542,19 @@ Fact firstAngles(Random &r, const TopicContext &c)
         break;
     }
     default: {
-        static const QList<std::pair<QString, QString>> facts{
-            {L(u"比直角小的角是{}。"), L(u"锐角")},       {L(u"比直角大的角是{}。"), L(u"钝角")},
-            {L(u"所有的直角都{}大。"), L(u"一样")},       {L(u"把一张圆形纸对折两次，折出的角是{}。"), L(u"直角")},
-            {L(u"一个锐角和一个钝角比，{}大。"), L(u"钝角")}, {L(u"一个直角和一个锐角比，{}大。"), L(u"直角")}};
-        const auto &k = pick(r, facts);
-        f.stem = k.first;
-        f.answer = k.second;
-        f.wrong = k.second == L(u"一样") ? QStringList{L(u"不一样")} : others({L(u"锐角"), L(u"直角"), L(u"钝角")}, f.answer, r, 2);
-        f.hint = L(u"用三角板上的直角去比：比它小的是锐角，比它大的是钝角。");
-        f.level = 2;
+        // The wrong answers are the angles the sentence itself compares: "比直角大的角是直角" or
+        // "一个锐角和一个钝角比，直角大" would not be a real mistake.
+        static const Known facts[] = {{u"比直角小的角是{}。", u"锐角", u"钝角"},
+                                      {u"比直角大的角是{}。", u"钝角", u"锐角"},
+                                      {u"所有的直角都{}大。", u"一样", u"不一样"},
+                                      {u"把一张圆形纸对折两次，折出的角是{}。", u"直角", u"锐角|钝角"},
+                                      {u"一个锐角和一个钝角比，{}大。", u"钝角", u"锐角"},
+                                      {u"一个直角和一个锐角比，{}大。", u"直角", u"锐角"}};
+        return knownFact(r, facts, int(std::size(facts)), L(u"用三角板上的直角去比：比它小的是锐角，比它大的是钝角。"), 2);
     }
     }
     f.wrong.removeDuplicates();
     f.wrong.removeAll(f.answer);
-    return f;
-}
-
-// Facts of one kind: a stem with its answer and the wrong answers, "|"-separated.
-struct Known
-{
-    const char16_t *stem;
-    const char16_t *answer;
-    const char16_t *wrong;
-};
-
-Fact knownFact(Random &r, const Known *list, int count, const QString &hint, int level)
-{
-    const Known &k = list[r.below(count)];
-    Fact f;
-    f.stem = QString::fromUtf16(k.stem);
-    f.answer = QString::fromUtf16(k.answer);
-    f.wrong = QString::fromUtf16(k.wrong).split(QLatin1Char('|'));
-    f.wrong.removeAll(f.answer);
-    f.hint = hint;
-    f.level = level;
     return f;
 }
 
@@ -831,13 +827,15 @@ Fact triangleKinds(Random &r)
 // The first look at triangles: three sides, stable, heights, a figure of three segments.
 Fact triangleFeatures(Random &r)
 {
-    static const Known known[] = {{u"由三条线段围成的图形叫做{}。", u"三角形", u"四边形|角"},
+    static const Known known[] = {{u"由三条线段围成的图形叫做{}。", u"三角形", u"四边形|角", u"数一数围成它的线段有几条，再想一想这种图形的名字。"},
                                   {u"三角形有{}条边。", u"3", u"2|4|6"},
                                   {u"三角形有{}个顶点。", u"3", u"2|4|6"},
                                   {u"三角形具有{}性，所以自行车的车架做成三角形。", u"稳定", u"易变形|对称"},
-                                  {u"一个三角形可以画出{}条高。", u"3", u"1|2|无数"},
-                                  {u"从三角形的一个顶点到它的对边作一条垂线，顶点和垂足之间的线段叫做三角形的{}。", u"高", u"底|边"},
-                                  {u"直角三角形的两条直角边{}是它的高。", u"互相", u"都不|只有一条"}};
+                                  {u"一个三角形可以画出{}条高。", u"3", u"1|2|无数", u"高是从一个顶点向它的对边画的垂线。想一想：三角形的每个顶点都能画吗？"},
+                                  {u"从三角形的一个顶点到它的对边作一条垂线，顶点和垂足之间的线段叫做三角形的{}。", u"高", u"底|边",
+                                   u"这条垂直线段和它所垂直的“底”是一对，它的名字只有一个字。"},
+                                  {u"直角三角形中，一条直角边就是另一条直角边上的{}。", u"高", u"底|对边",
+                                   u"三角形的底和它上面的高互相垂直。直角三角形的两条直角边是什么关系？"}};
     return knownFact(r, known, int(std::size(known)), QStringLiteral("三角形由三条线段围成，有三条边、三个角、三个顶点，不容易变形。"), 2);
 }
 
@@ -970,7 +968,7 @@ Fact perimeter(Random &r, const TopicContext &c)
     if (c.sectionAbout({u"周长的认识", u"认识周长", u"什么是周长"}) || c.named(QStringLiteral("周长"))) {
         const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
         if (r.below(3) == 0) {
-            static const Known known[] = {{u"封闭图形一周的长度，就是它的{}。", u"周长", u"面积|边长"},
+            static const Known known[] = {{u"封闭图形一周的长度，就是它的{}。", u"周长", u"面积|边长", u"用手指沿着图形的边线走一圈：这一圈的长度叫什么？"},
                                           {u"用线绕树叶的边缘一周，线的长度就是树叶的{}。", u"周长", u"面积|宽"},
                                           {u"圆{}周长。", u"有", u"没有"}};
             return knownFact(r, known, int(std::size(known)), L(u"周长是沿着图形的边线走一圈的长度。"), 1);
@@ -1308,10 +1306,11 @@ Fact sectors(Random &r)
     Fact f;
     switch (r.below(4)) {
     case 0: {
-        static const Known known[] = {{u"一条弧和经过这条弧两端的两条半径所围成的图形叫做{}。", u"扇形", u"半圆|三角形"},
-                                      {u"顶点在圆心的角叫做{}。", u"圆心角", u"平角|直角"},
+        static const Known known[] = {{u"一条弧和经过这条弧两端的两条半径所围成的图形叫做{}。", u"扇形", u"半圆|三角形",
+                                       u"画一画：从圆心画两条半径，再连上它们之间的弧，围成的图形像一把什么？"},
+                                      {u"顶点在圆心的角叫做{}。", u"圆心角", u"平角|直角", u"看一看这个角的顶点在哪里，它的名字就从那里来。"},
                                       {u"在同一个圆中，扇形的大小与它的{}的大小有关。", u"圆心角", u"半径|弧的位置"},
-                                      {u"圆上两点之间的部分叫做{}。", u"弧", u"弦|半径"},
+                                      {u"圆上两点之间的部分叫做{}。", u"弧", u"弦|半径", u"用手指沿着圆从一点描到另一点：这一段弯弯的线叫什么？"},
                                       {u"半圆形是圆心角为{}°的扇形。", u"180", u"90|360|120"}};
         return knownFact(r, known, int(std::size(known)), L(u"扇形由两条半径和一条弧围成，两条半径组成的角是圆心角。"), 1);
     }
@@ -1774,8 +1773,8 @@ Fact bearings(Random &r)
     default: {
         static const Known known[] = {{u"用方向和距离确定位置时，除了知道方向，还要知道{}。", u"距离", u"时间|速度"},
                                       {u"描述路线时，要说清楚每一段路的方向和{}。", u"距离", u"时间|颜色"},
-                                      {u"在地图上，通常按“上北下南、左{}右东”来确定方向。", u"西", u"东|北"}};
-        return knownFact(r, known, int(std::size(known)), L(u"确定位置要看两样：方向（用角度说清楚）和距离。"), 2);
+                                      {u"在地图上，通常按“上北下南、左{}右东”来确定方向。", u"西", u"东|北", u"东和西是一对相反的方向。"}};
+        return knownFact(r, known, int(std::size(known)), L(u"想一想：只知道往哪个方向走，能说清到了哪里吗？还要知道什么？"), 2);
     }
     }
     f.wrong.removeDuplicates();

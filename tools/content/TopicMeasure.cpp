@@ -22,7 +22,11 @@ Fact convert(Random &r, const QList<Conversion> &table, int level, const QString
     Fact f;
     f.level = level;
     f.hint = hint + QStringLiteral("1") + big + QStringLiteral("＝") + num(c.rate) + small + QStringLiteral("。");
-    switch (r.below(3)) {
+    const int kind = r.below(3);
+    // Asking the rate itself ("1米＝（　　）厘米") the hint cannot state it.
+    if (a == 1 && kind < 2)
+        f.hint = QStringLiteral("想一想：1") + big + QStringLiteral("里面有几个1") + small + QStringLiteral("？");
+    switch (kind) {
     case 0:
         f.stem = num(a) + big + QStringLiteral("＝{}") + small;
         f.answer = num(a * c.rate);
@@ -786,7 +790,7 @@ Fact firstArea(Random &r)
         f.stem = L(u"边长是") + side + L(u"的正方形，面积是1{}。");
         f.answer = which == 0 ? L(u"平方厘米") : which == 1 ? L(u"平方分米") : L(u"平方米");
         f.wrong = others3(f.answer);
-        f.hint = L(u"边长1厘米的正方形面积是1平方厘米，1分米、1米的依此类推。");
+        f.hint = L(u"面积单位跟着边长的单位走：在边长的单位前面加上“平方”。");
         f.level = 2;
         return f;
     }
@@ -813,7 +817,8 @@ Fact firstArea(Random &r)
         f.wrong = k.second == L(u"面积") ? QStringList{L(u"周长"), L(u"长度")}
                   : k.second == L(u"不一定") ? QStringList{L(u"一定"), L(u"一定不")} : QStringList{L(u"不同"), L(u"任意")};
         f.forms = FormChoice | FormFill | FormJudge;
-        f.hint = L(u"面积是面的大小，周长是一周边线的长度。");
+        f.hint = k.second == L(u"面积") ? L(u"摸一摸数学书的封面：说它“有多大”时，说的是它的什么？")
+                                         : L(u"面积是面的大小，周长是一周边线的长度。");
         f.level = 2;
         return f;
     }
@@ -992,7 +997,9 @@ Fact litres(Random &r, const TopicContext &c)
         const int m = l * 1000 + pick(r, QList<int>{-500, -200, -1, 0, 1, 200, 500}) * (r.below(2) ? 1 : 1);
         if (m <= 0)
             return litres(r, c);
-        return relationFact(num(l) + L(u"升"), num(m) + L(u"毫升"), l * 1000, m, 2, L(u"先把升换成毫升：1升＝1000毫升，再比较。"));
+        // Comparing 1升 itself, the hint asks for the rate instead of stating it.
+        return relationFact(num(l) + L(u"升"), num(m) + L(u"毫升"), l * 1000, m, 2,
+                            l == 1 ? L(u"先想一想：1升是多少毫升？再比较。") : L(u"先把升换成毫升：1升＝1000毫升，再比较。"));
     }
     case 7: {
         const int bottle = pick(r, QList<int>{1, 2, 3, 4, 5}), cup = pick(r, QList<int>{100, 200, 250, 500});

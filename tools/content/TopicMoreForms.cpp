@@ -95,10 +95,19 @@ Fact moreAddition(Random &r, const TopicContext &c)
     switch (kind) {
     case 0: {
         const QString who = childName(r);
-        QStringList stories{who + L(u"有%1个苹果，妈妈又给了%2个，现在有{}个苹果。"), L(u"河里有%1只小鸭，又游来了%2只，现在河里有{}只小鸭。"),
-                            who + L(u"上午写了%1个字，下午写了%2个字，一共写了{}个字。")};
+        // The story fits the size of its numbers: a child has a few apples, a library hundreds of books.
+        QStringList stories;
+        if (s <= 20)
+            stories << who + L(u"有%1个苹果，妈妈又给了%2个，现在有{}个苹果。");
         if (s <= 50)
-            stories << L(u"车上有%1人，到站后又上来%2人，现在车上有{}人。");
+            stories << L(u"河里有%1只小鸭，又游来了%2只，现在河里有{}只小鸭。") << L(u"车上有%1人，到站后又上来%2人，现在车上有{}人。");
+        if (a >= 5 && b >= 5 && s <= 100)
+            stories << who + L(u"上午写了%1个字，下午写了%2个字，一共写了{}个字。");
+        if (s > 20 && s <= 200)
+            stories << L(u"图书角有%1本故事书，又买来%2本，现在有{}本。") << L(u"学校合唱队有%1人，舞蹈队有%2人，两个队一共有{}人。");
+        if (s > 200)
+            stories << L(u"学校图书室有%1本故事书，又买来%2本，现在一共有{}本。") << L(u"果园里有苹果树%1棵，梨树%2棵，一共有{}棵果树。")
+                    << L(u"体育馆上午来了%1名观众，下午又来了%2名，一天一共来了{}名观众。");
         f.stem = pickText(r, stories).arg(a).arg(b);
         f.answer = num(s);
         f.wrong = wrongsInSteps(r, s, a, b, 2);
@@ -163,11 +172,16 @@ Fact moreSubtraction(Random &r, const TopicContext &c)
     switch (kind) {
     case 0: {
         const QString who = childName(r);
-        // A bus holds a few dozen people at most; a bigger number is stamps or peaches.
-        QStringList stories{L(u"河里有%1只小鸭，上岸了%2只，河里还有{}只小鸭。"), L(u"树上有%1个桃，摘下了%2个，树上还有{}个桃。"),
-                            who + L(u"有%1张贴画，送给同学%2张，还剩{}张。")};
+        // A bus holds a few dozen people at most, a tree a hundred peaches; bigger numbers are a
+        // library's books or a store's sacks.
+        QStringList stories;
         if (a <= 50)
-            stories << L(u"车上有%1人，到站后下去了%2人，车上还有{}人。");
+            stories << L(u"河里有%1只小鸭，上岸了%2只，河里还有{}只小鸭。") << L(u"车上有%1人，到站后下去了%2人，车上还有{}人。");
+        if (a <= 100)
+            stories << L(u"树上有%1个桃，摘下了%2个，树上还有{}个桃。") << who + L(u"有%1张贴画，送给同学%2张，还剩{}张。");
+        else
+            stories << L(u"图书室有%1本故事书，借出%2本，还剩{}本。") << L(u"仓库里有%1袋大米，运走了%2袋，还剩{}袋。")
+                    << L(u"一场演出有%1张票，已经卖出%2张，还剩{}张。");
         f.stem = pickText(r, stories).arg(a).arg(b);
         f.answer = num(d);
         f.wrong = wrongsInSteps(r, d, a, b, 2);
@@ -1499,6 +1513,7 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
             f.wrong = {L(u"因数"), L(u"倍数")};
             f.fraction = false;
             f.forms = FormFill | FormChoice;
+            f.hint = L(u"看一看这两个分数：分子和分母正好怎样了？乘积是1的两个数有一个专门的名称。");
             break;
         case 4:
             f.stem = L(u"一个数的倒数是") + fi(x) + L(u"，这个数是{}。");
@@ -1510,8 +1525,11 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
             f.answer = L(u"1");
             f.wrong = {L(u"0"), L(u"10"), L(u"100")};
             f.fraction = false;
+            f.hint = L(u"算一算：2/3×3/2等于几？");
         }
-        f.hint = L(u"乘积是1的两个数互为倒数：把分子和分母交换位置。");
+        // The definition is the hint only where the question does not ask for it.
+        if (f.hint.isEmpty())
+            f.hint = L(u"乘积是1的两个数互为倒数：把分子和分母交换位置。");
         f.level = 2;
         dropRepeatedWrongs(f);
         return f;

@@ -42,6 +42,15 @@ QString rhyme(int a, int b)
     return p < 10 ? head + QStringLiteral("得") + chineseNumber(p) : head + chineseNumber(p);
 }
 
+// The rhyme of known × unknown with the unknown factor asked as "（几）", in the rhyme's own order
+// (smaller factor first): 3 and 6 give 三（几）十八, 5 and 3 give （几）五十五.
+QString rhymeAsking(int known, int unknown)
+{
+    const QString head = known <= unknown ? chineseNumber(known) + QStringLiteral("（几）") : QStringLiteral("（几）") + chineseNumber(known);
+    const int p = known * unknown;
+    return head + (p < 10 ? QStringLiteral("得") : QString()) + chineseNumber(p);
+}
+
 // "乘加　乘减": a product with a number added or taken away, as a sum or a story.
 Fact timesPlus(Random &r, int a, int b)
 {
@@ -165,7 +174,7 @@ Fact timesTable(Random &r, const TopicContext &c)
         f.stem = num(a) + QStringLiteral("×{}＝") + num(a * b);
         f.answer = num(b);
         f.wrong = nearWrongs(r, b, 3, 1);
-        f.hint = QStringLiteral("想乘法口诀：几") + chineseNumber(a) + QStringLiteral("等于") + num(a * b) + QStringLiteral("？");
+        f.hint = QStringLiteral("想乘法口诀：") + rhymeAsking(a, b) + QStringLiteral("？");
         f.level = 3;
         break;
     default:
@@ -225,7 +234,7 @@ Fact divideTable(Random &r, const TopicContext &c)
         return f;
     default:
         f.stem = over(a, b) + QStringLiteral("＝{}");
-        f.hint = QStringLiteral("用乘法口诀求商：想") + chineseNumber(b) + QStringLiteral("几") + (a < 10 ? QStringLiteral("得") : QString()) + chineseNumber(a) + QStringLiteral("。");
+        f.hint = QStringLiteral("用乘法口诀求商：想") + rhymeAsking(b, q) + QStringLiteral("。");
         f.level = 1;
     }
     f.answer = num(q);
@@ -344,6 +353,18 @@ Fact estimateProduct(Random &r)
     return f;
 }
 
+// A factor ending in 0 is worked without its zeros, which go back on the product: 30×8 is 3×8
+// with one 0 added.
+QString zerosHint(long long a, long long b)
+{
+    int zeros = 0;
+    for (; a % 10 == 0; a /= 10)
+        ++zeros;
+    for (; b % 10 == 0; b /= 10)
+        ++zeros;
+    return QStringLiteral("先算") + times(a, b) + QStringLiteral("，再在积的末尾添上") + num(zeros) + QStringLiteral("个0。");
+}
+
 Fact multiply(Random &r, const TopicContext &c)
 {
     if (c.sectionAbout({u"估算"}) && c.volume >= 6 && c.volume <= 8 && !c.sectionAbout({u"除"}))
@@ -416,7 +437,7 @@ Fact multiply(Random &r, const TopicContext &c)
         f.stem = times(a, b) + QStringLiteral("＝{}");
         f.hint = kind < 3 && twoByOne ? QStringLiteral("把") + num(a) + QStringLiteral("分成") + num(a / 10 * 10) + QStringLiteral("和") + num(a % 10)
                                             + QStringLiteral("，分别乘") + num(b) + QStringLiteral("，再把两个积相加。")
-                 : kind < 3 ? QStringLiteral("先把0前面的数相乘，再看因数末尾一共有几个0，就在积的末尾添几个0。")
+                 : a % 10 == 0 || b % 10 == 0 ? zerosHint(a, b)
                           : QStringLiteral("相同数位对齐，用一个因数每一位上的数分别去乘另一个因数，再把积相加。");
     }
     return f;

@@ -587,7 +587,7 @@ const QStringList addTemplates{
     QStringLiteral("图书角有%1本故事书，老师又拿来%2本，现在有{}本。"),
     QStringLiteral("%N1折了%1只纸鹤，%N2折了%2只，两人一共折了{}只。"),
     QStringLiteral("操场上有%1个男生和%2个女生在跳绳，一共有{}人在跳绳。"),
-    QStringLiteral("果园里摘了%1个桃，下午又摘了%2个，一共摘了{}个桃。"),
+    QStringLiteral("果园里上午摘了%1个桃，下午又摘了%2个，一共摘了{}个桃。"),
 };
 const QStringList subTemplates{
     QStringLiteral("树上有%1只小鸟，飞走了%2只，树上还剩{}只。"),

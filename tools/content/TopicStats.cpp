@@ -448,6 +448,7 @@ Fact pieChartFact(Random &r, const TopicContext &c)
     static const QList<std::pair<QString, QStringList>> topics{
         {QStringLiteral("六（1）班同学最喜欢的运动"), {QStringLiteral("跳绳"), QStringLiteral("足球"), QStringLiteral("游泳"), QStringLiteral("跑步")}},
         {QStringLiteral("小明家每月支出情况"), {QStringLiteral("伙食"), QStringLiteral("教育"), QStringLiteral("水电"), QStringLiteral("其他")}},
+        {QStringLiteral("六（2）班同学上学的方式"), {QStringLiteral("步行"), QStringLiteral("乘公交车"), QStringLiteral("家长接送"), QStringLiteral("骑自行车")}},
         {QStringLiteral("学校图书室藏书情况"), {QStringLiteral("故事书"), QStringLiteral("科技书"), QStringLiteral("连环画"), QStringLiteral("工具书")}},
     };
     const auto &t = pick(r, topics);
@@ -464,6 +465,9 @@ Fact pieChartFact(Random &r, const TopicContext &c)
     shares << left;
     if (left <= 0 || QSet<int>(shares.begin(), shares.end()).size() != shares.size())
         return pieChartFact(r, c);
+    // A family spends most on food and least on water and power.
+    if (t.first.contains(QStringLiteral("支出")))
+        std::sort(shares.begin(), shares.end(), std::greater<int>());
     Fact f;
     f.picture = picture::pieChart(t.first, labels, shares);
     const int i = r.below(n);

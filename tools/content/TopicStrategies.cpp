@@ -19,7 +19,7 @@ void numberWrongs(Random &r, Fact &f, long long v, std::initializer_list<long lo
 }
 
 // Two-step stories: what the conditions give first, or what the question needs first.
-Fact steps(Random &r, const TopicContext &)
+Fact steps(Random &r, const TopicContext &c)
 {
     Fact f;
     f.level = 4;
@@ -34,9 +34,10 @@ Fact steps(Random &r, const TopicContext &)
         break;
     }
     case 1: {
-        const int per = r.rnd(2, 10), boxes = r.rnd(2, 10), classes = r.rnd(2, 6);
+        // A box of crayons holds 6 to 12.
+        const int per = pick(r, QList<int>{6, 8, 10, 12}), boxes = r.rnd(2, 10), classes = r.rnd(2, 6);
         if ((per * boxes) % classes)
-            return steps(r, {});
+            return steps(r, c);
         f.stem = L(u"每盒彩笔有") + num(per) + L(u"支，") + num(boxes) + L(u"盒彩笔平均分给") + num(classes) + L(u"个小组，每个小组分到{}支。");
         f.answer = num(per * boxes / classes);
         numberWrongs(r, f, per * boxes / classes, {per * boxes, per * boxes / classes + classes});
@@ -64,7 +65,9 @@ Fact steps(Random &r, const TopicContext &)
         f.stem = L(u"一支钢笔") + num(pen) + L(u"元，一个书包的价钱是钢笔的") + num(k) + L(u"倍，买一个书包和一支钢笔一共要{}元。");
         f.answer = num(pen * k + pen);
         numberWrongs(r, f, pen * (k + 1), {pen * k, pen + k, pen * k * 2});
-        f.hint = L(u"从问题想起：要求一共多少元，先要知道书包的价钱。");
+        // The hint thinks the way the section teaches: from the conditions forward, or back from the question.
+        f.hint = c.sectionAbout({u"从条件想起"}) ? L(u"从条件想起：知道钢笔的价钱和倍数，可以先求出书包的价钱，再求一共要多少元。")
+                                              : L(u"从问题想起：要求一共多少元，先要知道书包的价钱。");
     }
     }
     return f;
