@@ -1844,7 +1844,7 @@ Fact equation(Random &r, const TopicContext &c)
     int kind = letters ? 4 + r.below(2) : r.below(6);
     // A section asks its own idea: solving, letters, meeting, or a story told with an equation.
     if (c.sectionAbout({u"相遇"}))
-        kind = r.below(3) ? 6 : 7;
+        kind = r.below(3) ? 6 + 4 * r.below(2) : 7;
     else if (c.sectionAbout({u"邮票"}))
         kind = r.below(3) ? 8 : 7;
     else if (c.sectionAbout({u"问题", u"应用", u"列方程"}))
@@ -1861,6 +1861,29 @@ Fact equation(Random &r, const TopicContext &c)
         f.answer = num(t);
         f.wrong = {num(t + 1), num(t - 1 > 0 ? t - 1 : t + 2), num((a + b) * t / qMax(a, b))};
         f.hint = QStringLiteral("设x小时后相遇：两车每小时一共行的路程×x＝两地的距离。");
+        f.level = 4;
+        break;
+    }
+    case 10: {
+        // Walking towards each other, the other's speed or the distance found by an equation.
+        const int a = r.rnd(5, 10) * 10, b = r.rnd(5, 10) * 10, t = r.rnd(3, 15);
+        const QString one = childName(r);
+        QString other = childName(r);
+        for (int tries = 0; tries < 5 && other == one; ++tries)
+            other = childName(r);
+        if (r.below(2) && other != one) {
+            f.stem = one + QStringLiteral("家和") + other + QStringLiteral("家相距") + num((a + b) * t) + QStringLiteral("米，两人同时从家出发相向而行，") + one
+                     + QStringLiteral("每分走") + num(a) + QStringLiteral("米，") + num(t) + QStringLiteral("分后两人相遇，") + other + QStringLiteral("每分走{}米。");
+            f.answer = num(b);
+            f.wrong = {num(a + b), num(b + 10), num(a == b ? a + 20 : a)};
+            f.hint = QStringLiteral("设") + other + QStringLiteral("每分走x米，列方程：（") + num(a) + QStringLiteral("＋x）×") + num(t) + QStringLiteral("＝两家的距离。");
+        } else {
+            f.stem = QStringLiteral("甲、乙两人同时从一条路的两端相向而行，甲每分走") + num(a) + QStringLiteral("米，乙每分走") + num(b) + QStringLiteral("米，")
+                     + num(t) + QStringLiteral("分后相遇，这条路长{}米。");
+            f.answer = num((a + b) * t);
+            f.wrong = {num(a * t), num((a + b) * t + a), num(b * t)};
+            f.hint = QStringLiteral("设这条路长x米，列方程：x＝（") + num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("）×") + num(t) + QStringLiteral("，也可以直接算。");
+        }
         f.level = 4;
         break;
     }
