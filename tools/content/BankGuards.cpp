@@ -736,6 +736,7 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
          u"no equation solved"},
         {RE(QStringLiteral("时间的计算|经过的时间|经过时间")), RE(QStringLiteral("复习|整理|练习")),
          RE(QStringLiteral("经过|多长时间|开始|结束|播放|出发|到达|几分钟|共用|一共用|从.{1,12}到")), u"no time passing"},
+        {RE(QStringLiteral("分段整理")), RE(QStringLiteral("复习|练习")), RE(QStringLiteral("分一段|分段|及以上|及以下|～")), u"no data put into ranges"},
         // Sections of one idea of fractions, numbers, shapes and reasoning, each asking its own.
         {RE(QStringLiteral("^约分")), RE(QStringLiteral("复习|整理|练习|通分")), RE(QStringLiteral("最简|约分|公因数|化简|约成")), u"no fraction reduced"},
         {RE(QStringLiteral("约分和通分")), RE(QStringLiteral("复习|整理|练习")),

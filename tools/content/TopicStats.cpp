@@ -176,8 +176,87 @@ Fact sortThings(Random &r)
     return f;
 }
 
+// Data put into ranges: a list of results counted range by range.
+Fact groupedData(Random &r)
+{
+    struct Context
+    {
+        const char16_t *who;    // "六（1）班12名同学1分钟跳绳的成绩"
+        const char16_t *unit;   // "下"
+        int from, to, step;     // the results lie in [from, to); ranges of `step`
+    };
+    static const Context contexts[] = {
+        {u"三（1）班%1名同学1分钟跳绳的成绩", u"下", 60, 140, 20},
+        {u"三（2）班%1名同学的身高", u"厘米", 120, 150, 10},
+        {u"三（3）班%1名同学一次数学口算的成绩", u"分", 60, 100, 10},
+    };
+    const Context &ctx = contexts[r.below(int(std::size(contexts)))];
+    const int n = r.rnd(12, 17);
+    QList<int> results;
+    for (int i = 0; i < n; ++i)
+        results << r.rnd(ctx.from, ctx.to);
+    const QString unit = QString::fromUtf16(ctx.unit);
+    QStringList shown;
+    for (int v : results)
+        shown << QString::number(v);
+    const QString told = QString::fromUtf16(ctx.who).arg(n) + QStringLiteral("如下（单位：") + unit + QStringLiteral("）：") + shown.join(QStringLiteral("、")) + QStringLiteral("。");
+    const auto rangeName = [&](int lo) { return QString::number(lo) + QStringLiteral("～") + QString::number(lo + ctx.step - 1) + unit; };
+    const auto countIn = [&](int lo) { return int(std::count_if(results.cbegin(), results.cend(), [&](int v) { return v >= lo && v < lo + ctx.step; })); };
+    QList<int> starts;
+    for (int lo = ctx.from; lo < ctx.to; lo += ctx.step)
+        starts << lo;
+    Fact f;
+    f.level = 3;
+    f.hint = QStringLiteral("按每") + QString::number(ctx.step) + unit + QStringLiteral("分一段，一个一个地数，数过的做个记号，不重复也不遗漏。");
+    switch (r.below(3)) {
+    case 0: {
+        const int lo = starts.at(r.below(int(starts.size())));
+        const int k = countIn(lo);
+        f.stem = told + QStringLiteral("成绩在") + rangeName(lo) + QStringLiteral("的有{}人。");
+        if (ctx.unit == std::u16string_view(u"厘米"))
+            f.stem = told + QStringLiteral("身高在") + rangeName(lo) + QStringLiteral("的有{}人。");
+        f.answer = QString::number(k);
+        f.wrong = {QString::number(k + 1), QString::number(k > 0 ? k - 1 : k + 2), QString::number(n - k)};
+        break;
+    }
+    case 1: {
+        // The range with the most results, when one range has more than every other.
+        int best = starts.first(), second = -1;
+        for (int lo : starts)
+            if (countIn(lo) > countIn(best))
+                best = lo;
+        for (int lo : starts)
+            if (lo != best)
+                second = qMax(second, countIn(lo));
+        if (second >= countIn(best))
+            return groupedData(r);
+        f.stem = told + QStringLiteral("按每") + QString::number(ctx.step) + unit + QStringLiteral("分一段，人数最多的一段是{}。");
+        f.answer = rangeName(best);
+        for (int lo : starts)
+            if (lo != best && f.wrong.size() < 3)
+                f.wrong << rangeName(lo);
+        f.forms = FormChoice | FormJudge;
+        break;
+    }
+    default: {
+        // At or above a mark.
+        const int mark = starts.at(1 + r.below(int(starts.size()) - 1));
+        const int k = int(std::count_if(results.cbegin(), results.cend(), [&](int v) { return v >= mark; }));
+        f.stem = told + QString::number(mark) + unit + QStringLiteral("及以上的有{}人。");
+        f.answer = QString::number(k);
+        f.wrong = {QString::number(n - k), QString::number(k + 1), QString::number(k > 0 ? k - 1 : k + 2)};
+        f.level = 4;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact tally(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"分段"}))
+        return groupedData(r);
     if (c.volume == 1 && c.sectionAbout({u"分一分", u"分类"}))
         return sortThings(r);
     return readChart(r, c, 0);
