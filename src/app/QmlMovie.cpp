@@ -10,9 +10,11 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "AppPaths.h"
+#include "Shell.h"
 
 namespace {
 // One engine for every movie of the run: each screen's movie shares its type cache and memory.
@@ -31,9 +33,32 @@ QQmlEngine *sharedEngine()
 }
 }
 
+// How long the program must have been left alone before the engine's garbage is collected: the
+// main window has long repainted after a screen closed, and a pupil rarely picks the next command
+// sooner.
+constexpr int kIdleBeforeCollecting = 300;
+
 void QmlMovie::shutdownEngine()
 {
     delete engineSlot().data();
+}
+
+void QmlMovie::collectGarbageWhenIdle()
+{
+    QQmlEngine *engine = engineSlot().data();
+    if (!engine)
+        return;
+    // One timer per engine, restarted by every request: a pupil going from screen to screen
+    // gets one collection once they stop.
+    auto *timer = engine->findChild<QTimer *>(QStringLiteral("garbageCollection"), Qt::FindDirectChildrenOnly);
+    if (!timer) {
+        timer = new QTimer(engine);
+        timer->setObjectName(QStringLiteral("garbageCollection"));
+        timer->setSingleShot(true);
+        timer->setInterval(kIdleBeforeCollecting);
+        QObject::connect(timer, &QTimer::timeout, engine, [engine] { engine->collectGarbage(); });
+    }
+    timer->start();
 }
 
 QmlMovie::QmlMovie(QWidget *parent)
@@ -70,6 +95,11 @@ void QmlMovie::clear()
 
 bool QmlMovie::loadMovie(const QString &path)
 {
+    // The pupil is busy: a collection waiting for a quiet moment waits on.
+    if (QQmlEngine *engine = engineSlot().data())
+        if (auto *timer = engine->findChild<QTimer *>(QStringLiteral("garbageCollection"), Qt::FindDirectChildrenOnly);
+            timer && timer->isActive())
+            timer->start();
     clear();
     m_path = path;
     m_variables.clear();
@@ -175,6 +205,14 @@ void QmlMovie::placeRoot()
     m_root->setScale(s);
     m_root->setX((area.width() - m_stage.width() * s) / 2.0);
     m_root->setY((area.height() - m_stage.height() * s) / 2.0);
+}
+
+void QmlMovie::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A screen's window closing; the main window hides only while a screen is in front of it.
+    if (m_root && window() != Shell::mainWindow())
+        collectGarbageWhenIdle();
 }
 
 void QmlMovie::resizeEvent(QResizeEvent *event)

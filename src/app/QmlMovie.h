@@ -50,6 +50,13 @@ public:
     // application object ends.
     static void shutdownEngine();
 
+    // Collects the garbage the movies left in the engine once the program has had a moment with
+    // nothing to do. A collection takes tens of milliseconds once a few screens have run; left to
+    // the engine, it falls wherever a movie happens to cross the engine's allocation limit, often
+    // in the middle of opening a screen. A screen's movie asks for one when its window closes (the
+    // pupil is back at the menu), start-up once the main window has painted.
+    static void collectGarbageWhenIdle();
+
     // Sends a command as if the movie had: tests and key handlers use it.
     void sendCommand(const QString &command, const QString &args = QString());
 
@@ -58,6 +65,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:

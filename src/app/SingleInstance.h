@@ -5,12 +5,13 @@
 
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 // One copy of the program per pupil's database. The first copy holds a lock file and listens on a
 // local socket; a later copy finds the lock taken, knocks on the socket (the first copy then brings
-// its window forward) and leaves.
+// its window forward) and leaves. The socket is a plain Unix-domain socket watched by the event
+// loop: the start-up program needs no network module before its splash shows.
 //
 //     SingleInstance single(SingleInstance::keyFor(AppPaths::selfDir()));
 //     if (!single.start()) return 0;      // another copy runs and was asked to show itself
@@ -36,9 +37,13 @@ signals:
 
 private:
     bool knock();
+    bool listen();
+    void acceptAll();
+    QByteArray socketPath() const;
 
     QString m_key;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
+    int m_listener = -1;
+    QSocketNotifier *m_notifier = nullptr;
     bool m_primary = false;
 };

@@ -74,6 +74,9 @@ extern "C" Q_DECL_EXPORT int qorivoRunProgram1(const ProgramStart &start)
                 started();
             if (shown)
                 shown->releaseEditionPrompt();
+            // What compiling and creating the first menu left behind goes while the pupil looks
+            // at it, not while their first screen opens.
+            QmlMovie::collectGarbageWhenIdle();
             if (!probe)
                 return;
             mark("screens-created");

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "QmlMovie.h"
+#include "Shell.h"
 #include "TestSupport.h"
 
 using testsupport::TempDataRoot;
@@ -139,4 +143,62 @@ TEST(QmlMovie, MissingOrBrokenMoviesLeaveAnEmptyAreaAndTheNextLoadWorks)
     }
     EXPECT_TRUE(movie.loadDataMovie(QStringLiteral("probe.dat")));
     EXPECT_TRUE(movie.isLoaded());
+}
+
+namespace {
+QTimer *collectionTimer(QQmlEngine *engine)
+{
+    return engine->findChild<QTimer *>(QStringLiteral("garbageCollection"), Qt::FindDirectChildrenOnly);
+}
+
+// An object only the movie engine refers to, and nothing refers to from script: garbage.
+QPointer<QObject> leaveGarbage(QQmlEngine *engine)
+{
+    auto *object = new QObject;
+    engine->newQObject(object);
+    return object;
+}
+}
+
+TEST(QmlMovie, TheEnginesGarbageIsCollectedOnceAScreensWindowHasClosedAndThePupilPauses)
+{
+    TempDataRoot root;
+    ASSERT_TRUE(root.writeFile(QStringLiteral("systxt/probe.dat"), kProbeMovie));
+    QWidget mainWindow;
+    auto *menu = new QmlMovie(&mainWindow);
+    ASSERT_TRUE(menu->loadDataMovie(QStringLiteral("probe.dat")));
+    Shell::setMainWindow(&mainWindow);
+    QQmlEngine *engine = qmlEngine(menu->rootItem());
+    ASSERT_NE(engine, nullptr);
+    mainWindow.show();
+    QmlMovie screen;
+    ASSERT_TRUE(screen.loadDataMovie(QStringLiteral("probe.dat")));
+    screen.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    if (QTimer *timer = collectionTimer(engine))
+        timer->stop();
+
+    // The main window hides while a screen is in front of it: nothing is collected then.
+    mainWindow.hide();
+    EXPECT_TRUE(!collectionTimer(engine) || !collectionTimer(engine)->isActive());
+
+    // The screen's window closes: the collection waits for a quiet moment, and a movie loaded
+    // meanwhile (the pupil opens the next screen) makes it wait on.
+    const QPointer<QObject> garbage = leaveGarbage(engine);
+    screen.close();
+    QTimer *timer = collectionTimer(engine);
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->isActive());
+    EXPECT_FALSE(garbage.isNull());
+    const int quiet = timer->interval();
+    ASSERT_TRUE(menu->loadDataMovie(QStringLiteral("probe.dat")));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_GT(timer->remainingTime(), quiet - 100);
+
+    // The quiet moment comes: the garbage goes.
+    timer->stop();
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(garbage.isNull());
+    Shell::setMainWindow(nullptr);
 }

@@ -77,8 +77,35 @@ TEST(SingleInstance, TheLockIsFreeAgainWhenTheFirstCopyEnds)
         SingleInstance first(key);
         ASSERT_TRUE(first.start());
     }
+    // The socket went with it.
+    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + QLatin1Char('/') + key));
     SingleInstance next(key);
     EXPECT_TRUE(next.start());
+}
+
+TEST(SingleInstance, ASocketLeftByACopyThatDiedIsReplacedAndOnlyItsUserMayKnock)
+{
+    const QString key = uniqueKey();
+    const QString socketPath = QDir::tempPath() + QLatin1Char('/') + key;
+    // A file where the socket belongs, as a copy that died leaves it (its lock is not held).
+    {
+        QFile left(socketPath);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    }
+    SingleInstance first(key);
+    ASSERT_TRUE(first.start());
+    const QFileInfo socket(socketPath);
+    EXPECT_EQ(socket.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                      | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    QSignalSpy raised(&first, &SingleInstance::activationRequested);
+    for (int i = 0; i < 2; ++i) {
+        SingleInstance later(key);
+        EXPECT_FALSE(later.start());
+    }
+    while (raised.count() < 2)
+        ASSERT_TRUE(raised.wait(5000));
+    EXPECT_EQ(raised.count(), 2);
 }
 
 TEST(SingleInstance, TheKeyBelongsToTheUserAndTheFolder)
