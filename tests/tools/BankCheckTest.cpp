@@ -434,6 +434,7 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"a rounded quotient in 商的近似值", u"20÷7的商保留一位小数约是（　　）。", u"", u"商的近似值", u""},
         {"a plain division in 循环小数", u"159÷6＝（　　）", u"", u"循环小数", u"no repeating decimal"},
         {"a number beyond the section's 20以内", u"判断：车上有17人，又上来8人，现在车上有25人。", u"", u"捉迷藏 十几减8 20以内 退位减法", u"beyond 20"},
+        {"a sum beyond the section's 5以内 judged", u"判断：3＋5＝5", u"", u"5以内的加法", u"number 8 beyond 5"},
         {"a four-digit dividend in 两、三位数除以两位数", u"1012÷44＝（　　）", u"", u"两、三位数除以两位数", u"dividend of another size"},
         {"a three-digit dividend in 两、三位数除以两位数", u"912÷38＝（　　）", u"", u"两、三位数除以两位数", u""},
         {"a perimeter in 三角形边的关系", u"一个等腰三角形的腰长6厘米，底长8厘米，它的周长是（　　）厘米。", u"", u"三角形边的关系", u"no sides compared"},

@@ -313,6 +313,9 @@ const ScopeRule scopeRules[] = {
     // The perimeter of a rectangle worked out from its sides comes after meeting perimeter.
     {u"(长方形|正方形)的周长是|围成一个(长方形|正方形)|(长方形|正方形)[^。，]*周长是（",
      u"长方形和正方形的周长|长方形周长|长方形的周长|正方形的周长|周长的计算|图形的周长", u"长方形和正方形的周长"},
+    // A percentage of increase or decrease is an application of percentages.
+    {u"(增加|减少|提高|降低|增长|下降)[^。，]{0,8}(%|百分之)|[多少][^。，]{0,3}%",
+     u"百分数的应用|用百分数解决问题|增加百分之|减少百分之|百分之几|折扣|成数|纳税", u"百分数的应用"},
     // Lowest terms come with 约分, parallel lines in their own section.
     {u"最简分数|约分|约成", u"约分|最简", u"约分"},
     {u"平行线|互相平行|平行的", u"平行线|平行与|与平行|平行和|和平行|平行 ", u"平行线"},
@@ -696,10 +699,18 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         const QString n = it.next().captured(1);
         limit = qMax(limit, n == QStringLiteral("万") ? 10000LL : n == QStringLiteral("亿") ? 100000000LL : n.toLongLong());
     }
-    if (limit > 0)
-        if (const long long most = largestNumber(row.text + QLatin1Char(' ') + givenValue(row)); most > limit)
+    if (limit > 0) {
+        long long most = largestNumber(row.text + QLatin1Char(' ') + givenValue(row));
+        // A sum judged true or false reaches its own total ("3＋5＝5" is a sum to 8).
+        static const RE plus(QStringLiteral("(?<![\\d.])(\\d+)\\s*[＋+]\\s*(\\d+)(?![\\d.])"));
+        for (auto it = plus.globalMatch(row.text); it.hasNext();) {
+            const auto m = it.next();
+            most = qMax(most, m.captured(1).toLongLong() + m.captured(2).toLongLong());
+        }
+        if (most > limit)
             faults << QStringLiteral("number ") + QString::number(most) + QStringLiteral(" beyond ") + QString::number(limit) + QStringLiteral(" in ")
                           + sectionName;
+    }
     // "两、三位数除以两位数" divides numbers below a thousand.
     if (has(sectionName, u"两、三位数除以"))
         if (const auto m = dividend.match(text); m.hasMatch() && (m.captured(1).toLongLong() < 10 || m.captured(1).toLongLong() > 999))
@@ -737,6 +748,10 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("时间的计算|经过的时间|经过时间")), RE(QStringLiteral("复习|整理|练习")),
          RE(QStringLiteral("经过|多长时间|开始|结束|播放|出发|到达|几分钟|共用|一共用|从.{1,12}到")), u"no time passing"},
         {RE(QStringLiteral("分段整理")), RE(QStringLiteral("复习|练习")), RE(QStringLiteral("分一段|分段|及以上|及以下|～")), u"no data put into ranges"},
+        // A parallelogram or trapezoid section asks about its own figure.
+        {RE(QStringLiteral("^平行四边形$|^认识平行四边形|平行四边形的认识|平行四边形的初步认识")), RE(QStringLiteral("面积|复习|练习")),
+         RE(QStringLiteral("平行四边形|四边形|变形|拉")), u"no parallelogram"},
+        {RE(QStringLiteral("^梯形$|^认识梯形|梯形的认识")), RE(QStringLiteral("面积|复习|练习")), RE(QStringLiteral("梯形")), u"no trapezoid"},
         // Sections of one idea of fractions, numbers, shapes and reasoning, each asking its own.
         {RE(QStringLiteral("^约分")), RE(QStringLiteral("复习|整理|练习|通分")), RE(QStringLiteral("最简|约分|公因数|化简|约成")), u"no fraction reduced"},
         {RE(QStringLiteral("约分和通分")), RE(QStringLiteral("复习|整理|练习")),

@@ -1181,6 +1181,57 @@ Fact percentChange(Random &r, int mode /* 0 the percentage, 1 the new number, 2 
     return f;
 }
 
+// A percentage changed back into a decimal or a fraction, and the three compared.
+Fact percentBack(Random &r)
+{
+    Fact f;
+    f.level = 2;
+    const int p = r.rnd(1, 20) * 5;
+    switch (r.below(3)) {
+    case 0:
+        f.stem = QStringLiteral("把") + num(p) + QStringLiteral("%化成小数是{}。");
+        f.answer = dec(p, 2);
+        f.wrong = {dec(p, 1), num(p), dec(p, 3)};
+        f.hint = QStringLiteral("去掉百分号，把小数点向左移动两位。");
+        break;
+    case 1: {
+        const long long g = gcd(p, 100);
+        f.stem = QStringLiteral("把") + num(p) + QStringLiteral("%化成最简分数是{}。");
+        f.answer = frac(p / g, 100 / g);
+        f.wrong = {frac(p, 100) == f.answer ? frac(p, 1000) : frac(p, 100), frac(100 / g, p / g), frac(p / g, 10)};
+        f.fraction = true;
+        f.hint = QStringLiteral("先写成分母是100的分数，再约分。");
+        break;
+    }
+    default: {
+        // A decimal, a percentage and a fraction, one of them largest.
+        const int d = pick(r, QList<int>{4, 5, 8}), n = r.rnd(1, d);
+        const int asPercent = n * 100 / d;
+        const int other = asPercent + (r.below(2) ? 5 : -5);
+        const int dec2 = asPercent + (r.below(2) ? 3 : -3);
+        if (n * 100 % d || other <= 0 || dec2 <= 0 || other == dec2)
+            return percentBack(r);
+        const QString items[] = {dec(dec2, 2), num(other) + QStringLiteral("%"), fracInline(n, d)};
+        const int values[] = {dec2, other, asPercent};
+        int best = 0;
+        for (int i = 1; i < 3; ++i)
+            if (values[i] > values[best])
+                best = i;
+        f.stem = QStringLiteral("在") + items[0] + QStringLiteral("、") + items[1] + QStringLiteral("和") + items[2] + QStringLiteral("中，最大的数是{}。");
+        f.answer = items[best];
+        for (int i = 0; i < 3; ++i)
+            if (i != best)
+                f.wrong << items[i];
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("先都化成百分数（或小数），再比较。");
+        f.level = 3;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact percent(Random &r, const TopicContext &c)
 {
     if (c.sectionAbout({u"已知比一个数多百分之几"}))
@@ -1237,8 +1288,11 @@ Fact percent(Random &r, const TopicContext &c)
     }
     if (own >= 0)
         kind = r.below(10) < 7 ? own : 2;
-    else if (c.sectionAbout({u"互化"}))
+    else if (c.sectionAbout({u"互化"})) {
+        if (r.below(2))
+            return percentBack(r);
         kind = r.below(2);
+    }
     else if (c.sectionAbout({u"合格率", u"百分率"}))
         kind = pick(r, QList<int>{3, 3, 3, 0, 1});
     else if (c.sectionAbout({u"百分数的意义"}))

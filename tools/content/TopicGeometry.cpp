@@ -349,8 +349,56 @@ Fact polygonFacts(Random &r)
     return f;
 }
 
+// A first look at the parallelogram: its sides, its angles, and how a frame of sticks gives way.
+Fact firstParallelogram(Random &r)
+{
+    Fact f;
+    f.level = 2;
+    switch (r.below(5)) {
+    case 0:
+        f.stem = QStringLiteral("平行四边形有{}条边。");
+        f.answer = QStringLiteral("4");
+        f.wrong = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("6")};
+        f.hint = QStringLiteral("沿着平行四边形的边数一数。");
+        break;
+    case 1:
+        f.stem = QStringLiteral("平行四边形相对的两条边{}。");
+        f.answer = QStringLiteral("一样长");
+        f.wrong = {QStringLiteral("不一样长"), QStringLiteral("一条长一条短")};
+        f.hint = QStringLiteral("量一量平行四边形相对的两条边。");
+        break;
+    case 2:
+        f.stem = QStringLiteral("把一个用木条钉成的长方形框拉一拉，它变成了一个{}。");
+        f.answer = QStringLiteral("平行四边形");
+        f.wrong = {QStringLiteral("三角形"), QStringLiteral("正方形"), QStringLiteral("圆")};
+        f.forms = FormFill | FormChoice;
+        f.hint = QStringLiteral("拉的时候四条边的长短没有变，角变了。");
+        break;
+    case 3: {
+        const int a = r.rnd(3, 10), b = r.rnd(2, a);
+        f.stem = QStringLiteral("一个平行四边形相邻的两条边分别长") + num(a) + QStringLiteral("厘米和") + num(b) + QStringLiteral("厘米，它的四条边一共长{}厘米。");
+        f.answer = num(2 * (a + b));
+        f.wrong = {num(a + b), num(2 * a + b), num(4 * a)};
+        f.hint = QStringLiteral("相对的两条边一样长，把四条边的长度加起来。");
+        f.level = 3;
+        break;
+    }
+    default:
+        f.stem = QStringLiteral("平行四边形{}变形。");
+        f.answer = QStringLiteral("容易");
+        f.wrong = {QStringLiteral("不容易")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = QStringLiteral("推一推用木条钉成的平行四边形框，看它会不会变。");
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact plane(Random &r, const TopicContext &c)
 {
+    if (c.volume <= 4 && c.sectionAbout({u"平行四边形"}) && !c.sectionAbout({u"多边形"}) && r.below(4))
+        return firstParallelogram(r);
     if (c.volume <= 4 && c.sectionAbout({u"多边形"}) && r.below(3))
         return polygonFacts(r);
     if (c.volume >= 5 && c.volume <= 6 && c.sectionAbout({u"长方形和正方形的认识", u"认识长方形和正方形"}))
