@@ -448,6 +448,8 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"numbers beyond 亿 compared by their digits", u"在（　　）里填上“＞”“＜”或“＝”：37295210000（　　）37231210000", u"", u"亿以上数的认识", u""},
         {"stairs in 植树问题", u"从1楼走到3楼要走48级台阶，每层有（　　）级台阶。", u"", u"植树问题", u""},
         {"a bare percentage in 成数", u"180的50%是（　　）。", u"", u"成数", u"no 成数"},
+        {"a parallelogram fact in 三角形的分类", u"平行四边形的两组对边分别（　　）且相等。", u"", u"三角形的分类", u"no triangle"},
+        {"a triangle fact in 平行四边形", u"判断：一个三角形中最多只能有一个直角。", u"", u"平行四边形", u"no parallelogram"},
         {"a colour table in 分段整理数据", u"喜欢绿色的比喜欢蓝色的多（　　）人。", u"", u"分段整理数据", u"no data put into ranges"},
         {"a notation fact in 实际问题与方程", u"判断：a²表示a×a。", u"a²读作a的平方。", u"实际问题与方程", u"no equation solved"},
         {"an equation story in 实际问题与方程", u"小红的邮票张数是小军的3倍，两人一共有132张邮票，小军有（　　）张。", u"设小军有x张，小红就有3x张。",

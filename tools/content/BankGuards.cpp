@@ -748,6 +748,8 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("时间的计算|经过的时间|经过时间")), RE(QStringLiteral("复习|整理|练习")),
          RE(QStringLiteral("经过|多长时间|开始|结束|播放|出发|到达|几分钟|共用|一共用|从.{1,12}到")), u"no time passing"},
         {RE(QStringLiteral("分段整理")), RE(QStringLiteral("复习|练习")), RE(QStringLiteral("分一段|分段|及以上|及以下|～")), u"no data put into ranges"},
+        {RE(QStringLiteral("三角形的?分类|三角形的特性|^三角形$|认识三角形")), RE(QStringLiteral("复习|练习|四边形|面积")), RE(QStringLiteral("三角形")),
+         u"no triangle"},
         // A parallelogram or trapezoid section asks about its own figure.
         {RE(QStringLiteral("^平行四边形$|^认识平行四边形|平行四边形的认识|平行四边形的初步认识")), RE(QStringLiteral("面积|复习|练习")),
          RE(QStringLiteral("平行四边形|四边形|变形|拉")), u"no parallelogram"},
