@@ -692,6 +692,21 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     static const RE angleNamed(QStringLiteral("的角是(锐角|直角|钝角|平角|周角)"));
     if (has(sectionName, u"角的度量") && !has(sectionName, u"分类") && (givenValue(row).contains(angleKind) || text.contains(angleNamed)))
         faults << QStringLiteral("a kind of angle in ") + sectionName;
+    // "不进位" adds without carrying and "不退位" subtracts without borrowing, digit by digit.
+    const bool noCarry = has(sectionName, u"不进位"), noBorrow = has(sectionName, u"不退位");
+    if (noCarry || noBorrow) {
+        static const RE sumOrDifference(QStringLiteral("(?<![\\d.])(\\d+)\\s*([＋－])\\s*(\\d+)(?![\\d.])"));
+        for (auto it = sumOrDifference.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            long long a = m.captured(1).toLongLong(), b = m.captured(3).toLongLong();
+            const bool plus = m.captured(2) == QStringLiteral("＋");
+            bool crosses = false;
+            for (; a > 0 || b > 0; a /= 10, b /= 10)
+                crosses = crosses || (plus ? a % 10 + b % 10 >= 10 : a % 10 < b % 10);
+            if (crosses && ((plus && noCarry) || (!plus && noBorrow)))
+                faults << (plus ? QStringLiteral("a carry in ") : QStringLiteral("a borrow in ")) + sectionName;
+        }
+    }
     // "20以内", "100以内", "万以内": the numbers the section stays within.
     static const RE within(QStringLiteral("(\\d+|万|亿)以内"));
     long long limit = -1;
