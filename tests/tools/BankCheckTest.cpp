@@ -453,6 +453,7 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"a borrow in 不退位", u"914－432＝（　　）", u"", u"三位数减法（不退位）", u"a borrow in"},
         {"no borrow in 不退位", u"974－432＝（　　）", u"", u"三位数减法（不退位）", u""},
         {"a carry in 不进位", u"370＋369＝（　　）", u"", u"三位数加法（不进位）", u"a carry in"},
+        {"no borrow in 退位", u"判断：74－4＝67", u"", u"两位数减一位数（退位）", u"no borrow in"},
         {"a colour table in 分段整理数据", u"喜欢绿色的比喜欢蓝色的多（　　）人。", u"", u"分段整理数据", u"no data put into ranges"},
         {"a notation fact in 实际问题与方程", u"判断：a²表示a×a。", u"a²读作a的平方。", u"实际问题与方程", u"no equation solved"},
         {"an equation story in 实际问题与方程", u"小红的邮票张数是小军的3倍，两人一共有132张邮票，小军有（　　）张。", u"设小军有x张，小红就有3x张。",

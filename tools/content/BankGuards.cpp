@@ -694,7 +694,10 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         faults << QStringLiteral("a kind of angle in ") + sectionName;
     // "不进位" adds without carrying and "不退位" subtracts without borrowing, digit by digit.
     const bool noCarry = has(sectionName, u"不进位"), noBorrow = has(sectionName, u"不退位");
-    if (noCarry || noBorrow) {
+    // "进位" and "退位" alone carry and borrow in their sums and differences.
+    const bool carry = !noCarry && has(sectionName, u"进位") && !has(sectionName, u"退位") && !has(sectionName, u"减");
+    const bool borrow = !noBorrow && has(sectionName, u"退位") && !has(sectionName, u"进位") && !has(sectionName, u"加");
+    if (noCarry || noBorrow || carry || borrow) {
         static const RE sumOrDifference(QStringLiteral("(?<![\\d.])(\\d+)\\s*([＋－])\\s*(\\d+)(?![\\d.])"));
         for (auto it = sumOrDifference.globalMatch(text); it.hasNext();) {
             const auto m = it.next();
@@ -705,6 +708,8 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
                 crosses = crosses || (plus ? a % 10 + b % 10 >= 10 : a % 10 < b % 10);
             if (crosses && ((plus && noCarry) || (!plus && noBorrow)))
                 faults << (plus ? QStringLiteral("a carry in ") : QStringLiteral("a borrow in ")) + sectionName;
+            if (!crosses && ((plus && carry) || (!plus && borrow)))
+                faults << (plus ? QStringLiteral("no carry in ") : QStringLiteral("no borrow in ")) + sectionName;
         }
     }
     // "20以内", "100以内", "万以内": the numbers the section stays within.
