@@ -1636,7 +1636,9 @@ Fact inverseProportion(Random &r)
 }
 
 // Whether two quantities are in direct or inverse proportion when a third stays the same.
-Fact proportionKind(Random &r)
+// `directOnly`: a section of direct proportion before the inverse one is taught asks only
+// whether two quantities are in direct proportion.
+Fact proportionKind(Random &r, bool directOnly = false)
 {
     struct Kind
     {
@@ -1648,12 +1650,14 @@ Fact proportionKind(Random &r)
         {u"总人数", u"每排人数", u"排数", true}, {u"单价", u"总价", u"数量", false},   {u"速度", u"路程", u"时间", false},
         {u"每袋大米的质量", u"大米的总质量", u"袋数", false}, {u"圆周率", u"圆的周长", u"直径", false},
     };
-    const Kind &k = kinds[r.below(int(std::size(kinds)))];
+    const Kind &k = kinds[directOnly ? 4 + r.below(4) : r.below(int(std::size(kinds)))];
     Fact f;
     f.stem = QString::fromUtf16(k.fixed) + QStringLiteral("一定，") + QString::fromUtf16(k.one) + QStringLiteral("和") + QString::fromUtf16(k.other)
              + QStringLiteral("{}。");
     f.answer = k.inverse ? QStringLiteral("成反比例") : QStringLiteral("成正比例");
     f.wrong = {k.inverse ? QStringLiteral("成正比例") : QStringLiteral("成反比例"), QStringLiteral("不成比例")};
+    if (directOnly)
+        f.wrong = {QStringLiteral("不成正比例")};
     f.forms = FormChoice | FormJudge;
     f.hint = k.inverse ? QString::fromUtf16(k.one) + QStringLiteral("×") + QString::fromUtf16(k.other) + QStringLiteral("＝") + QString::fromUtf16(k.fixed)
                              + QStringLiteral("（一定），积一定就成反比例。")
@@ -1668,7 +1672,7 @@ Fact proportion(Random &r, const TopicContext &c)
     if (c.sectionName.contains(QStringLiteral("反比例")) && r.below(3) > 0)
         return r.below(2) ? inverseProportion(r) : proportionKind(r);
     if (c.sectionName.contains(QStringLiteral("正比例")) && r.below(3) == 0)
-        return proportionKind(r);
+        return proportionKind(r, !c.about({u"反比例"}) || c.named(QStringLiteral("正比例")));
     Fact f;
     // Scale sections read maps, solving sections fill a proportion; buying at the same price is a
     // story of direct proportion, told only where direct proportion is taught or applied.
