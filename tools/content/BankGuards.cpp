@@ -95,6 +95,9 @@ QStringList guardFaults(const BankRow &row)
     QStringList faults;
     const QString text = fullText(row);
 
+    // A hint about two blanks belongs to a question with two.
+    if (row.note.contains(QStringLiteral("两个空")) && row.text.count(blank()) < 2)
+        faults << QStringLiteral("a hint about two blanks on a question with one");
     // How to type an answer is told only where an answer is typed.
     static const RE typing(QStringLiteral("输入|逗号隔开"));
     if (row.type != FillIn && row.note.contains(typing))
@@ -274,6 +277,7 @@ const ScopeRule scopeRules[] = {
     {u"平方(厘米|分米|米)", u"面积单位|面积和面积单位|面积的计算|长方形的面积|正方形的面积|面积计算", u"面积单位"},
     {u"体积", u"体积|立方", u"体积"},
     {u"立方(厘米|分米|米)", u"体积单位|体积和体积单位|长方体的体积|长方体和正方体的体积|体积的计算", u"体积单位"},
+    {u"\\d\\s*立方(米|分米|厘米)\\s*＝|＝（　+）立方(米|分米|厘米)", u"换算|进率|长方体和正方体的体积", u"体积单位的换算"},
     {u"表面积|侧面积", u"表面积", u"表面积"},
     {u"扇形统计图", u"扇形", u"扇形统计图"},
     {u"折线统计图", u"折线", u"折线统计图"},
@@ -284,7 +288,7 @@ const ScopeRule scopeRules[] = {
     // Fractions are multiplied and divided after they are added and subtracted.
     {u"(?<![\\d.])\\d+/\\d+）?\\s*[×÷]|[×÷]\\s*（?\\d+/\\d+(?![\\d.])", u"分数乘|分数除|倒数", u"分数乘除法"},
     {u"垂直|垂线", u"垂直|垂线|相交", u"垂直"},
-    {u"内角和|两个内?角分别是|问号处的角|顶角是\\d", u"内角和", u"三角形的内角和"},
+    {u"内角和|两个内?角分别是|问号处的角|顶角是\\d|两个锐角的和", u"内角和", u"三角形的内角和"},
     // Ideas taught by a later section of their unit: the three sides of a triangle, the property
     // of fractions, the property of a proportion. A section named "三角形" alone teaches them all.
     {u"三边关系|两边之和|两边的和|围成一个三角形|围成三角形", u"三角形的特性|边的关系|三边关系| 三角形 ", u"三角形的三边关系", true},
@@ -692,6 +696,10 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     // Direct and inverse proportion, each in its own section.
     if (has(sectionName, u"反比例") && !has(sectionName, u"正比例") && (has(hint, u"成正比例") || has(text, u"成正比例")) && !has(text, u"反比例"))
         faults << QStringLiteral("direct proportion in ") + sectionName;
+    // 连乘 and 连除 chain two steps, not one bare product.
+    static const RE oneFractionStep(QStringLiteral("^(?:判断：)?\\d+/\\d+\\s*[×÷]\\s*\\d+(?:/\\d+)?\\s*＝"));
+    if ((has(sectionName, u"连乘") || has(sectionName, u"连除")) && text.contains(oneFractionStep))
+        faults << QStringLiteral("a single step in ") + sectionName;
     // Equal fractions added belong to multiplying a fraction by a whole number.
     static const RE equalAddends(QStringLiteral("^(?:判断：)?\\d+个\\d+/\\d+相加"));
     if (text.contains(equalAddends) && !sectionName.contains(RE(QStringLiteral("乘整数|与整数相乘|分数乘法（一）|复习|整理|练习"))))
@@ -779,6 +787,11 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("分段整理")), RE(QStringLiteral("复习|练习")), RE(QStringLiteral("分一段|分段|及以上|及以下|～")), u"no data put into ranges"},
         {RE(QStringLiteral("三角形的?分类|三角形的特性|^三角形$|认识三角形")), RE(QStringLiteral("复习|练习|四边形|面积")), RE(QStringLiteral("三角形")),
          u"no triangle"},
+        {RE(QStringLiteral("(?<!\\d)0的加减|有关0")), RE(QStringLiteral("复习|练习")), RE(QStringLiteral("(?<![\\d.])0(?![\\d.])|零")), u"no 0"},
+        {RE(QStringLiteral("^小数乘整数|^小数乘小数|^一个数乘小数")), RE(QStringLiteral("复习|练习|运算律|近似|解决问题|推广")),
+         RE(QStringLiteral("\\d\\.\\d|小数")), u"no decimal multiplied"},
+        {RE(QStringLiteral("单位间的进率|单位的换算")), RE(QStringLiteral("复习|练习")), RE(QStringLiteral("＝|进率|里面有|换算")),
+         u"no units changed"},
         // A parallelogram or trapezoid section asks about its own figure.
         {RE(QStringLiteral("^平行四边形$|^认识平行四边形|平行四边形的认识|平行四边形的初步认识")), RE(QStringLiteral("面积|复习|练习")),
          RE(QStringLiteral("平行四边形|四边形|变形|拉")), u"no parallelogram"},
