@@ -44,6 +44,9 @@ TEST(BankAlternatives, EveryRightFormOfAStoredAnswerCounts)
         {"two blanks, each in its own form", QStringLiteral("7÷2＝{}，3÷4＝{}"), QStringLiteral("7÷2，3÷4"), QStringLiteral("3.5、0.75"), true},
         {"two blanks split by a space", QStringLiteral("商是{}，余数是{}。"), QStringLiteral("6，3"), QStringLiteral("6 3"), true},
         {"number pair with full-width brackets", QStringLiteral("小明的位置用数对表示是{}。"), QStringLiteral("(5，5)"), QStringLiteral("（5，5）"), true},
+        {"a ratio in its simplest form", QStringLiteral("有红花15朵，黄花27朵，红花和黄花数量的比是{}。"), QStringLiteral("15∶27"), QStringLiteral("5∶9"), true},
+        {"a ratio with an ASCII colon", QStringLiteral("有红花15朵，黄花27朵，红花和黄花数量的比是{}。"), QStringLiteral("15∶27"), QStringLiteral("5:9"), true},
+        {"a ratio the other way round stays wrong", QStringLiteral("有红花15朵，黄花27朵，红花和黄花数量的比是{}。"), QStringLiteral("15∶27"), QStringLiteral("9∶5"), false},
         {"a wrong value stays wrong", QStringLiteral("7个饼平均分给2人，每人分得{}个。"), QStringLiteral("7÷2"), QStringLiteral("3.2"), false},
     };
     for (const Case &c : cases) {

@@ -25,6 +25,7 @@ QStringList formsOf(const QString &question, const QString &value)
     QStringList forms{value};
     static const QRegularExpression fraction(QStringLiteral("^(－?)(\\d+)÷(\\d+)$"));
     static const QRegularExpression mixed(QStringLiteral("^(－?)(\\d+)又(\\d+)÷(\\d+)$"));
+    static const QRegularExpression ratio(QStringLiteral("^(\\d+)∶(\\d+)$"));
     static const QRegularExpression pair(QStringLiteral("^([^＋－×÷＝，]+)([＋×])([^＋－×÷＝，]+)$"));
     const bool asksExpression = mentions(question, {u"算式", u"列式", u"商", u"除法"});
     const bool asksFraction = mentions(question, {u"分数", u"分之"});
@@ -54,6 +55,18 @@ QStringList formsOf(const QString &question, const QString &value)
                     forms << signedText(negative, d);
             }
         }
+    } else if (const auto m = ratio.match(value); m.hasMatch()) {
+        // "15∶27" is the same ratio as "5∶9"; where the question does not ask for the numbers as
+        // they stand, the simplest form counts too.
+        long long a = m.captured(1).toLongLong(), b = m.captured(2).toLongLong();
+        long long g = a, h = b;
+        while (h != 0) {
+            const long long t = g % h;
+            g = h;
+            h = t;
+        }
+        if (g > 1 && !mentions(question, {u"原来", u"不化简"}))
+            forms << QString::number(a / g) + QStringLiteral("∶") + QString::number(b / g);
     } else if (const auto m = pair.match(value); m.hasMatch() && !mentions(question, {u"交换"})) {
         const QString swapped = m.captured(3) + m.captured(2) + m.captured(1);
         if (swapped != value)
