@@ -95,6 +95,10 @@ QStringList guardFaults(const BankRow &row)
     QStringList faults;
     const QString text = fullText(row);
 
+    // A ratio of two equal terms ("8∶8＝16∶16") is no question to ask.
+    static const RE equalTerms(QStringLiteral("(?<![\\d.])(\\d+)∶\\1(?![\\d.])"));
+    if (row.text.contains(equalTerms))
+        faults << QStringLiteral("a ratio of two equal terms");
     // A hint about two blanks belongs to a question with two.
     if (row.note.contains(QStringLiteral("两个空")) && row.text.count(blank()) < 2)
         faults << QStringLiteral("a hint about two blanks on a question with one");
@@ -567,6 +571,16 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     // Rounding has its own sections, not those of adding and subtracting.
     if (sectionName.contains(addOrSubtract) && !has(sectionName, u"近似") && text.contains(rounding))
         faults << QStringLiteral("rounding in ") + sectionName;
+    // Mental division in the third year and on divides whole tens and hundreds or two-digit numbers
+    // digit by digit; a times-table fact (28÷7) is the second year's.
+    if (has(sectionName, u"口算除法")) {
+        static const RE tableFact(QStringLiteral("(?<![\\d.])(\\d+)\\s*÷\\s*(\\d)(?![\\d.])"));
+        if (const auto m = tableFact.match(text); m.hasMatch()) {
+            const long long a = m.captured(1).toLongLong(), b = m.captured(2).toLongLong();
+            if (b > 1 && a % b == 0 && a / b <= 9 && a > 9)
+                faults << QStringLiteral("a times-table fact in ") + sectionName;
+        }
+    }
     // Mental division divides numbers of one or two digits before their trailing zeros (420, 3500).
     if (has(sectionName, u"口算") && has(sectionName, u"除")) {
         if (const auto m = dividend.match(text); m.hasMatch()) {

@@ -326,7 +326,8 @@ Fact lineChart(Random &r, const TopicContext &c)
             return lineChart(r, c);
         f.answer = num(values[b] - values[a]);
         f.wrong = {num(values[b] + values[a]), num(values[b]), num(values[b] - values[a] + 2)};
-        f.hint = QStringLiteral("用后一个月的销量减去前一个月的销量。");
+        f.hint = QStringLiteral("在图中找到") + labels[b] + QStringLiteral("和") + labels[a] + QStringLiteral("的点，用") + labels[b]
+                 + QStringLiteral("的销量减去") + labels[a] + QStringLiteral("的销量。");
         f.level = 3;
     }
     }

@@ -166,7 +166,7 @@ Fact transform(Random &r, const TopicContext &c)
         f.stem = L(u"一块长方形草地，长") + num(a) + L(u"米，宽") + num(b) + L(u"米，中间修了一条宽1米的小路（与宽平行），剩下的草地面积是{}平方米。");
         f.answer = num((a - 1) * b);
         numberWrongs(r, f, (a - 1) * b, {a * b, a * (b - 1), (a - 1) * (b - 1)});
-        f.hint = L(u"把小路“移”到一边，剩下的草地就是一个长") + num(a - 1) + L(u"米、宽") + num(b) + L(u"米的长方形。");
+        f.hint = L(u"把小路“移”到一边，剩下的草地拼成一个长方形：想一想它的长和宽各是多少米。");
         break;
     }
     case 1: {
