@@ -139,6 +139,8 @@ TEST(BankCheck, GuardsRefuseWhatATeacherWouldRefuse)
         {"square called a rectangle", u"一块长6分米、宽6分米的长方形墙面，面积是（　　）平方分米。", u"36", u"", u"宽 is not shorter"},
         {"a proper rectangle", u"一个长方形长8厘米，宽5厘米，面积是（　　）平方厘米。", u"40", u"", u""},
         {"a ratio of equal terms", u"判断：8∶8＝16∶16", u"√", u"", u"two equal terms"},
+        {"a number shared into groups of itself", u"6个苹果，每6个装一袋，可以装（　　）袋。", u"1", u"", u"groups of itself"},
+        {"a schoolbag at a jeweller's price", u"一个书包原价800元，打八折后是（　　）元。", u"640", u"", u"书包"},
         {"a hint about two blanks on one", u"图中一共有（　　）元。", u"7", u"先数元，再数角。两个空用逗号隔开。", u"two blanks on a question with one"},
         {"cuboid wider than long", u"一个长方体的长、宽、高分别是4厘米、9厘米、3厘米，它的棱长总和是（　　）厘米。", u"64", u"", u"宽 is longer"},
         {"cuboid on a square", u"一个长方体的长、宽、高分别是4分米、4分米、7分米，它的棱长总和是（　　）分米。", u"60", u"", u""},

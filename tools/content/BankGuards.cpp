@@ -63,6 +63,7 @@ struct PriceLimit
 const PriceLimit priceLimits[] = {
     {u"牛奶", 120}, {u"酸奶", 120}, {u"铅笔", 20}, {u"橡皮", 20}, {u"练习本", 20}, {u"本子", 20}, {u"面包", 40},
     {u"苹果", 60},  {u"饮料", 120}, {u"矿泉水", 60}, {u"冰淇淋", 30}, {u"尺子", 20}, {u"气球", 20}, {u"鸡蛋", 60},
+    {u"书包", 200},
 };
 
 struct CountLimit
@@ -95,6 +96,10 @@ QStringList guardFaults(const BankRow &row)
     QStringList faults;
     const QString text = fullText(row);
 
+    // "12里面有（　　）个12" and "6个，每6个装一袋" ask nothing.
+    static const RE sameInSame(QStringLiteral("(?<![\\d.])(\\d+)里面有(?:（　+）|\\d+)个\\1(?![\\d.])|(?<![\\d.])(\\d+)个[^，。]{0,6}，每\\2个"));
+    if (row.text.contains(sameInSame))
+        faults << QStringLiteral("a number shared into groups of itself");
     // A ratio of two equal terms ("8∶8＝16∶16") is no question to ask.
     static const RE equalTerms(QStringLiteral("(?<![\\d.])(\\d+)∶\\1(?![\\d.])"));
     if (row.text.contains(equalTerms))

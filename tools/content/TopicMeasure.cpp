@@ -530,7 +530,7 @@ Fact seconds(Random &r)
         break;
     }
     case 2:
-        return convert(r, {{u"分", u"秒", 60}}, 2, QStringLiteral("1分＝60秒。"));
+        return convert(r, {{u"分", u"秒", 60}}, 2, QString());
     case 3: {
         const int a = r.rnd(2, 10) * 5, b = a + r.rnd(1, 6);
         const QString x = childName(r);
