@@ -476,6 +476,8 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"a table fact in 小数乘整数", u"2×4＝（　　）", u"", u"小数乘整数", u"no decimal multiplied"},
         {"a unit chosen in 面积单位间的进率", u"判断：数学书封面的面积约5平方分米。", u"", u"面积单位间的进率", u"no units changed"},
         {"a single product in 分数连乘和连除", u"判断：3/7×2/3＝1/4", u"", u"分数连乘和连除", u"a single step"},
+        {"a part of a number in 分数连乘和连除", u"30的4/5是（　　）。", u"", u"分数连乘和连除", u"no two steps"},
+        {"a rope used twice in 分数连乘和连除", u"一根绳子长30米，第一次用去全长的2/5，第二次用去余下的2/3，第二次用去（　　）米。", u"", u"分数连乘和连除", u""},
         {"a times-table fact in 口算除法", u"28÷7＝（　　）", u"", u"口算除法", u"a times-table fact"},
         {"whole tens in 口算除法", u"60÷3＝（　　）", u"", u"口算除法", u""},
         {"a colour table in 分段整理数据", u"喜欢绿色的比喜欢蓝色的多（　　）人。", u"", u"分段整理数据", u"no data put into ranges"},

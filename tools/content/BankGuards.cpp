@@ -811,6 +811,8 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
          RE(QStringLiteral("\\d\\.\\d|小数")), u"no decimal multiplied"},
         {RE(QStringLiteral("单位间的进率|单位的换算")), RE(QStringLiteral("复习|练习")), RE(QStringLiteral("＝|进率|里面有|换算")),
          u"no units changed"},
+        {RE(QStringLiteral("连乘|连除")), RE(QStringLiteral("复习|练习|加减")), RE(QStringLiteral("[×÷][^×÷]*[×÷]|余下|剩下的|第二|第一")),
+         u"no two steps"},
         // A parallelogram or trapezoid section asks about its own figure.
         {RE(QStringLiteral("^平行四边形$|^认识平行四边形|平行四边形的认识|平行四边形的初步认识")), RE(QStringLiteral("面积|复习|练习")),
          RE(QStringLiteral("平行四边形|四边形|变形|拉")), u"no parallelogram"},

@@ -1474,8 +1474,65 @@ Fr properFraction(Random &r, int lo, int hi)
 QString fi(Fr f) { return fracInline(f.n, f.d); }
 QString fa(Fr f) { return frac(f.n, f.d); }
 
+// Two steps of multiplying or dividing by fractions, bare or in a story.
+Fact fractionChain(Random &r)
+{
+    Fact f;
+    f.fraction = true;
+    f.level = 4;
+    const Fr x = properFraction(r, 2, 9), y = properFraction(r, 2, 9);
+    switch (r.below(4)) {
+    case 0: {
+        const Fr z = properFraction(r, 2, 9);
+        const Fr v = reduced(x.n * y.n * z.n, x.d * y.d * z.d);
+        f.stem = fi(x) + L(u"×") + fi(y) + L(u"×") + fi(z) + L(u"＝{}");
+        f.answer = fa(v);
+        f.wrong = {frac(x.n * y.n * z.n + 1, x.d * y.d * z.d), fa(reduced(x.n + y.n + z.n, x.d * y.d * z.d)), fa(reduced(x.n * y.n, x.d * y.d))};
+        f.hint = L(u"分子乘分子、分母乘分母，能约分的先约分。");
+        break;
+    }
+    case 1: {
+        const int whole = x.d * y.d * r.rnd(1, 4);
+        const Fr v = reduced(whole * x.n * y.d, x.d * y.n);
+        f.stem = num(whole) + L(u"×") + fi(x) + L(u"÷") + fi(y) + L(u"＝{}");
+        f.answer = fa(v);
+        f.wrong = {fa(reduced(whole * x.n * y.n, x.d * y.d)), fa(reduced(whole * x.d * y.d, x.n * y.n)), fa(reduced(whole, 1))};
+        f.hint = L(u"从左往右算；除以一个分数，等于乘它的倒数。");
+        break;
+    }
+    case 2: {
+        // A rope used twice: the second time a part of what was left.
+        const int length = x.d * y.d * r.rnd(1, 4);
+        const int first = length / x.d * x.n, left = length - first, second = left / y.d * y.n;
+        f.stem = L(u"一根绳子长") + num(length) + L(u"米，第一次用去全长的") + fi(x) + L(u"，第二次用去余下的") + fi(y) + L(u"，第二次用去{}米。");
+        f.answer = num(second);
+        f.wrong = {num(length / y.d * y.n), num(left), num(first)};
+        f.fraction = false;
+        f.hint = L(u"先求余下多少米：") + num(length) + L(u"×（1－") + fi(x) + L(u"），再求它的") + fi(y) + L(u"。");
+        f.level = 5;
+        break;
+    }
+    default: {
+        // A book read over two days, the second day a part of the first.
+        const int pages = x.d * y.d * r.rnd(2, 6);
+        const int day1 = pages / x.d * x.n, day2 = day1 / y.d * y.n;
+        if (day2 <= 0)
+            return fractionChain(r);
+        f.stem = L(u"一本书有") + num(pages) + L(u"页，小明第一天看了全书的") + fi(x) + L(u"，第二天看的是第一天的") + fi(y) + L(u"，第二天看了{}页。");
+        f.answer = num(day2);
+        f.wrong = {num(pages / y.d * y.n), num(day1), num(day1 + day2)};
+        f.fraction = false;
+        f.hint = L(u"第二天看的页数＝") + num(pages) + L(u"×") + fi(x) + L(u"×") + fi(y) + L(u"。");
+    }
+    }
+    dropRepeatedWrongs(f);
+    return f;
+}
+
 Fact moreFractionArithmetic(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"连乘", u"连除"}))
+        return fractionChain(r);
     Fact f;
     f.fraction = true;
     f.level = 3;
