@@ -426,6 +426,8 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"number cards in 组合", u"用2、9、1三张数字卡片，能摆出（　　）个不同的两位数。", u"", u"组合", u"an arrangement"},
         {"counts compared in 比高矮", u"小猫钓了7条鱼，小狗钓了5条鱼，小猫比小狗多钓（　　）条。", u"", u"比高矮", u"comparison of counts"},
         {"heights compared in 比高矮", u"小明高130厘米，小红高125厘米，（　　）更高。", u"", u"比高矮", u""},
+        {"heights compared in 比轻重", u"哥哥比弟弟高，弟弟比哥哥（　　）。", u"", u"跷跷板 比轻重", u"another comparison"},
+        {"weights compared in 比高矮 比长短", u"跷跷板上，小熊那边沉了下去，（　　）重。", u"", u"下课啦 比高矮 比长短", u"another comparison"},
         {"a scale in 比例的意义", u"在比例尺是1∶1000的平面图上，图上1厘米表示实际（　　）米。", u"", u"比例的意义和基本性质", u"a scale"},
         {"a kind of proportion in 比例尺", u"判断：长方形的面积一定，它的长和宽成反比例。", u"", u"比例尺", u"a kind of proportion"},
         {"money in a shapes section", u"一块橡皮2角，一个笔记本15角，买这两样一共要（　　）角。", u"", u"平面图形的拼组", u"money in"},

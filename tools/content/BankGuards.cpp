@@ -644,6 +644,11 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     if ((has(sectionName, u"比长短") && !has(sectionName, u"高矮") && text.contains(notLength))
         || (has(sectionName, u"比高矮") && !has(sectionName, u"长短") && text.contains(notHeight)))
         faults << QStringLiteral("another comparison than ") + sectionName;
+    // 比轻重 weighs; 比高矮 and 比长短 do not.
+    static const RE lengthOrHeight(QStringLiteral("高|矮|短|长(?!颈)")), weight(QStringLiteral("轻|重"));
+    if ((has(sectionName, u"比轻重") && !has(sectionName, u"长短") && !has(sectionName, u"高矮") && text.contains(lengthOrHeight))
+        || ((has(sectionName, u"比长短") || has(sectionName, u"比高矮")) && !has(sectionName, u"轻重") && text.contains(weight)))
+        faults << QStringLiteral("another comparison than ") + sectionName;
     // Counting the zeros at the end of a product belongs to the sections of factors ending in 0.
     if (has(text, u"积的末尾有") && !has(sectionName, u"末尾有0") && !has(sectionName, u"0的乘法") && !has(sectionName, u"整十") && !has(sectionName, u"整百")
         && !has(sectionName, u"复习") && !has(sectionName, u"练习"))
