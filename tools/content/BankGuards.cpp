@@ -100,6 +100,11 @@ QStringList guardFaults(const BankRow &row)
     static const RE sameInSame(QStringLiteral("(?<![\\d.])(\\d+)里面有(?:（　+）|\\d+)个\\1(?![\\d.])|(?<![\\d.])(\\d+)个[^，。]{0,6}，每\\2个"));
     if (row.text.contains(sameInSame))
         faults << QStringLiteral("a number shared into groups of itself");
+    // An isosceles trapezoid exists only when its legs are longer than half the bases' difference.
+    static const RE trapezoid(QStringLiteral("等腰梯形的上底是(\\d+)[^，]*，下底是(\\d+)[^，]*，一条腰长(\\d+)"));
+    if (const auto m = trapezoid.match(row.text); m.hasMatch()
+        && 2 * m.captured(3).toLongLong() <= qAbs(m.captured(2).toLongLong() - m.captured(1).toLongLong()))
+        faults << QStringLiteral("an isosceles trapezoid whose legs cannot reach: ") + m.captured(0);
     // A ratio of two equal terms ("8∶8＝16∶16") is no question to ask.
     static const RE equalTerms(QStringLiteral("(?<![\\d.])(\\d+)∶\\1(?![\\d.])"));
     if (row.text.contains(equalTerms))

@@ -202,7 +202,8 @@ Fact quadFacts(Random &r, const TopicContext &c)
         // The perimeter of a drawn-in-words parallelogram or isosceles trapezoid.
         const int a = r.rnd(3, 16), b = r.rnd(2, a);
         if (trapezoids && r.below(2)) {
-            const int top = b, bottom = a + r.rnd(2, 8), leg = r.rnd(3, 10);
+            // The legs reach across: each is longer than half the difference of the bases.
+            const int top = b, bottom = a + r.rnd(2, 8), leg = qMax(r.rnd(3, 10), (bottom - top) / 2 + 1 + r.rnd(0, 3));
             f.stem = L(u"一个等腰梯形的上底是") + num(top) + L(u"厘米，下底是") + num(bottom) + L(u"厘米，一条腰长") + num(leg)
                      + L(u"厘米，它的周长是{}厘米。");
             f.answer = num(top + bottom + 2 * leg);
