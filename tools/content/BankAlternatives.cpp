@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <numeric>
+
 namespace bank {
 
 namespace {
@@ -58,13 +60,8 @@ QStringList formsOf(const QString &question, const QString &value)
     } else if (const auto m = ratio.match(value); m.hasMatch()) {
         // "15∶27" is the same ratio as "5∶9"; where the question does not ask for the numbers as
         // they stand, the simplest form counts too.
-        long long a = m.captured(1).toLongLong(), b = m.captured(2).toLongLong();
-        long long g = a, h = b;
-        while (h != 0) {
-            const long long t = g % h;
-            g = h;
-            h = t;
-        }
+        const long long a = m.captured(1).toLongLong(), b = m.captured(2).toLongLong();
+        const long long g = std::gcd(a, b);
         if (g > 1 && !mentions(question, {u"原来", u"不化简"}))
             forms << QString::number(a / g) + QStringLiteral("∶") + QString::number(b / g);
     } else if (const auto m = pair.match(value); m.hasMatch() && !mentions(question, {u"交换"})) {
