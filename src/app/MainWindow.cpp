@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -79,10 +80,13 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_movieArea = new QWidget(this);
     m_movieArea->setObjectName(QStringLiteral("pnl_rszc"));
-    m_movieArea->setAutoFillBackground(true);
     QPalette pal = m_movieArea->palette();
     pal.setColor(QPalette::Window, QColor(0xea, 0xf6, 0xff));
     m_movieArea->setPalette(pal);
+    // The movie covers the whole panel: neither the panel nor the window fills the screen-sized
+    // area under it first (that fill is the most costly part of the window's first paint). The
+    // panel paints its own background only while no movie stands on it.
+    m_movieArea->setAttribute(Qt::WA_OpaquePaintEvent);
     m_movieArea->installEventFilter(this);
     setCentralWidget(m_movieArea);
     m_movie = new QmlMovie(m_movieArea);
@@ -113,6 +117,10 @@ MainWindow::MainWindow(QWidget *parent)
         move(0, 0);
     }
 
+    // The panels take their places now, so the menu is made at the size it is shown: the first
+    // frame is drawn once, at its final scale.
+    if (layout())
+        layout()->activate();
     loadMenu(QStringLiteral("kczx.dat"));
 
     m_editionTimer = new QTimer(this);
@@ -340,6 +348,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_movieArea && event->type() == QEvent::Resize)
         placeMovie();
+    if (watched == m_movieArea && event->type() == QEvent::Paint && !m_movie->isVisible()) {
+        QPainter painter(m_movieArea);
+        painter.fillRect(static_cast<QPaintEvent *>(event)->rect(), m_movieArea->palette().window());
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
