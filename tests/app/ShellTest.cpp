@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "Shell.h"
 #include "TestSupport.h"
 #include "MainWindow.h"
+#include "QmlMovie.h"
 
 using testsupport::TempDataRoot;
 
@@ -94,6 +96,25 @@ TEST(MainWindow, ToolbarStatusAndMenus)
     EXPECT_FALSE(first->isChecked());  // one pressed at a time
     main.toolButton(QStringLiteral("TB_Szb"))->click();
     EXPECT_EQ(main.currentMenu(), QStringLiteral("syszs.txt"));
+}
+
+TEST(MainWindow, MenuIsMadeAtItsShownSizeAndThePanelShowsWithoutIt)
+{
+    TempDataRoot root;
+    MainWindow main;
+    main.setAskEdition(false);
+    // The menu covers its panel before the window shows, at the size it is shown.
+    const QSize made = main.movie()->size();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QWidget *panel = main.centralWidget();
+    EXPECT_EQ(made, main.movie()->size());
+    EXPECT_EQ(main.movie()->geometry(), QRect(0, -17, panel->width(), panel->height() + 17));
+    // Under the menu the panel paints nothing; without it, the panel shows its own colour.
+    main.movie()->hide();
+    const QImage shot = main.grab().toImage();
+    const QPoint middle = panel->mapTo(&main, panel->rect().center());
+    EXPECT_EQ(shot.pixelColor(middle), QColor(0xea, 0xf6, 0xff));
 }
 
 TEST(MainWindow, DispatchOpensRegisteredScreensAndParksTheMainWindow)
