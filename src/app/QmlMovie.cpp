@@ -27,15 +27,8 @@ QPointer<QQmlEngine> &engineSlot()
 QQmlEngine *sharedEngine()
 {
     QPointer<QQmlEngine> &engine = engineSlot();
-    if (!engine) {
-        // Movies run short scripts (bindings, click handlers), each only a few times: the script
-        // engine interprets them. Compiling a script to machine code costs more than it saves
-        // here, and every compiled piece changes a page's protection twice, which stalls every
-        // core of the machine.
-        if (!qEnvironmentVariableIsSet("QV4_FORCE_INTERPRETER"))
-            qputenv("QV4_FORCE_INTERPRETER", "1");
+    if (!engine)
         engine = new QQmlEngine(qApp);
-    }
     return engine;
 }
 }
