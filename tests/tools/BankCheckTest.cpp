@@ -313,6 +313,27 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
          u"三角形的稳定性 before"},
         {"the terms of a proportion before its property", u"在比例3∶4＝9∶12中，两个内项的积是（　　）。", u"变化的量",
          u"正比例与反比例 变化的量 ", u"比例的基本性质 before"},
+        // Sums with 0, decimal products, 平行, solving, 毫升, written products and kinds of triangle.
+        {"0 added before its lesson", u"4＋（　　）＝4", u"一共有多少 5以内 加法", u"生活中的数 小猫钓鱼 0的认识 加与减（一） 一共有多少 5以内 加法 ",
+         u"0的加减法 before"},
+        {"a number less itself before the lesson on 0", u"2－2＝（　　）", u"还剩下多少 5以内 减法",
+         u"生活中的数 小猫钓鱼 0的认识 加与减（一） 一共有多少 还剩下多少 5以内 减法 ", u"0的加减法 before"},
+        {"0 added in its lesson", u"4＋0＝（　　）", u"小猫吃鱼 10以内 0的加减法 有关0", u"生活中的数 小猫钓鱼 0的认识 加与减（一） 小猫吃鱼 10以内 0的加减法 有关0 ", u""},
+        {"a decimal product before 小数乘法", u"0.25×47×4＝（　　）", u"歌手大赛", u"小数的意义和加减法 买菜 歌手大赛 ", u"小数乘法 before"},
+        {"a decimal times a decimal before its section", u"1.4×4.6＝（　　）", u"小数点搬家", u"小数乘法 买文具 小数乘整数 小数点搬家 ",
+         u"小数乘小数 before"},
+        {"a decimal times a decimal in its section", u"1.4×4.6＝（　　）", u"街心广场 小数乘小数", u"小数乘法 买文具 小数乘整数 小数点搬家 街心广场 小数乘小数 ",
+         u""},
+        {"平行 offered before its section", u"长方形相对的两条边互相（　　）。 A:平行 B:垂直", u"相交与垂直", u"线与角 线的认识 相交与垂直 ", u"平行 before"},
+        {"an equation solved where it is first met", u"天平左边放一个x克的苹果和450克的砝码，右边放600克的砝码，天平平衡，x＝（　　）。", u"方程 方程的意义",
+         u"认识方程 字母表示数 等量关系 方程 方程的意义 ", u"解方程 before"},
+        {"毫升 before its lesson", u"9升210毫升＝（　　）毫升", u"体积与容积", u"长方体（二） 体积与容积 ", u"毫升 before"},
+        {"毫升 with the changes of units", u"9升210毫升＝（　　）毫升", u"体积单位的换算", u"生活中的大数 万以内 长方体（二） 体积与容积 体积单位 体积单位的换算 ", u""},
+        {"a two-digit product before written multiplication", u"判断：17×（11－3）＝136", u"带小括号的混合运算", u"混合运算 先乘除后加减 带小括号的混合运算 ",
+         u"两位数乘一位数 before"},
+        {"a two-digit product once taught", u"44×6＝（　　）", u"去游乐场", u"乘与除 需要多少钱 两位数乘一位数 口算 乘法 去游乐场 ", u""},
+        {"a kind of triangle before its section", u"一个等腰三角形的腰长7厘米，底长8厘米，它的周长是（　　）厘米。", u"图形分类 三角形和四边形",
+         u"认识三角形和四边形 图形分类 三角形和四边形 ", u"三角形的分类 before"},
     };
     for (const Case &c : cases)
         expectGuard(c.name, scopeOfFillIn(c.text, u"", QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);

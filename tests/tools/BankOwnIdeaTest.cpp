@@ -57,6 +57,10 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         {"a difference in 小数加法", u"9.7－4.96＝（　　）", u"4.74", u"小数加法", true},
         {"亿 in 认识含有万级和个级的数", u"1亿里面有（　　）个十万。", u"1000", u"认识含有万级和个级的数", true},
         {"a parallelogram in 梯形", u"判断：平行四边形的两组对边分别平行且相等。", u"√", u"梯形", true},
+        {"no circle in a pattern of circles", u"图形平移后，它的形状和大小都（　　）。", u"不变", u"欣赏与设计 用圆设计图案", true},
+        {"a pattern of circles", u"两个同样大的圆交叉在一起组成一个图案，这个图案有（　　）条对称轴。", u"2", u"欣赏与设计 用圆设计图案", false},
+        {"垂直 in 平移与平行", u"长方形相邻的两条边互相（　　）。", u"垂直", u"平移与平行 平行 平行线", true},
+        {"no decimal in 小数乘整数", u"判断：3×7＝21", u"√", u"买文具 小数乘整数", true},
     };
     for (const auto &c : cases) {
         BankRow row;
@@ -67,6 +71,26 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         const QString taught = QStringLiteral("认识10以内的数 认识100以内 认识万以内的数 分数 小数 厘米和米 千克和克 分米和毫米 倒数 比例尺 百分数");
         const QStringList faults = scopeFaults(row, QString::fromUtf16(c.section), taught);
         EXPECT_EQ(!faults.isEmpty(), c.refused) << c.name << ": " << faults.join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+// A section of the commutative laws does not work by the associative ones; the hint tells which
+// law a question practises.
+TEST(BankOwnIdeas, CommutativeSectionsLeaveTheAssociativeLaws)
+{
+    const struct
+    {
+        const char16_t *hint;
+        bool refused;
+    } cases[] = {{u"用加法结合律，先算17＋83＝100。", true}, {u"交换加数的位置，和不变。", false}};
+    for (const auto &c : cases) {
+        BankRow row;
+        row.type = FillIn;
+        row.text = QStringLiteral("893＋17＋83＝（　　）");
+        row.answer = QStringLiteral("993");
+        row.note = QString::fromUtf16(c.hint);
+        const QStringList faults = scopeFaults(row, QStringLiteral("加法交换律和乘法交换律"), QStringLiteral("运算律 加法交换律和乘法交换律"));
+        EXPECT_EQ(faults.join(u' ').contains(QStringLiteral("associative")), c.refused) << faults.join(u' ').toStdString();
     }
 }
 
