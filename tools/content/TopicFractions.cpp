@@ -1829,6 +1829,17 @@ Fact equationMeaning(Random &r, bool relations)
         f.wrong.removeAll(f.answer);
         f.hint = QStringLiteral("天平平衡，左右两边一样重：x＋") + num(weight) + QStringLiteral("＝") + num(fruit + weight) + QStringLiteral("。");
         f.level = 3;
+        if (relations) {
+            // Writing the balance down is the lesson here; solving it waits for 解方程.
+            f.stem = QStringLiteral("天平左边放一个x克的苹果和") + num(weight) + QStringLiteral("克的砝码，右边放") + num(fruit + weight)
+                     + QStringLiteral("克的砝码，天平平衡。列出的方程是{}。");
+            f.answer = QStringLiteral("x＋") + num(weight) + QStringLiteral("＝") + num(fruit + weight);
+            f.wrong = {QStringLiteral("x－") + num(weight) + QStringLiteral("＝") + num(fruit + weight),
+                       QStringLiteral("x＝") + num(weight) + QStringLiteral("＋") + num(fruit + weight),
+                       QStringLiteral("x＋") + num(fruit + weight) + QStringLiteral("＝") + num(weight)};
+            f.forms = FormChoice | FormJudge;
+            f.hint = QStringLiteral("天平平衡，左边的重量＝右边的重量。");
+        }
         break;
     }
     default: {
