@@ -364,13 +364,13 @@ const ScopeRule scopeRules[] = {
     // An equation is solved ("x＝（　　）") once solving is taught, not where it is first met.
     {u"[xy]\\s*＝\\s*（|[，,]\\s*[xy]\\s*＝\\s*\\d", u"解方程|解简易方程|等式的性质|解比例|列方程解决|用方程解决|实际问题与方程", u"解方程"},
     // 毫升 comes with its own lesson or with changing units of volume.
-    {u"[\\d）:]\\s*毫升", u"毫升|换算|进率|容积单位", u"毫升"},
+    {u"[\\d）:]\\s*毫升|\\s毫升$", u"毫升|换算|进率|容积单位", u"毫升"},
     // A two-digit number times a one-digit one is written multiplication, after the tables.
     {u"(?<![\\d.])[1-9][1-9]\\s*×\\s*[2-9](?![\\d.])|(?<![\\d.])[2-9]\\s*×\\s*[1-9][1-9](?![\\d.])|(?<![\\d.])[1-9][1-9]\\s*×\\s*（\\d+[＋－]",
      u"两位数乘|三位数乘|多位数乘|乘一位数|乘两位数|口算乘法|笔算乘法|两、三位数乘|运算律|运算定律|结合律|交换律|分配律",
      u"两位数乘一位数"},
     // The kinds of triangle are met in their own section.
-    {u"等腰|等边三角形|[锐钝直]角三角形", u"三角形分类|三角形的分类|三角形的认识| 三角形 |三角形的特性", u"三角形的分类"},
+    {u"等腰|等边|[锐钝直]角三角形|叫做（　+）三角形|按角分|按边分|三角形中(最多|至少)|三角形的高|条高", u"三角形分类|三角形的分类|三角形的认识| 三角形 |三角形的特性", u"三角形的分类"},
 };
 
 long long largestNumber(const QString &text)
@@ -873,9 +873,8 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("解简易方程|解方程")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("[a-zA-Z]|方程")), u"no equation"},
         {RE(QStringLiteral("^位置与方向|路线图|^认识东|^认识方向")), RE(QStringLiteral("复习|整理|练习")),
          RE(QStringLiteral("东|南|西|北|偏|方向|路线|走|上|下|左|右")), u"no direction"},
-        // Patterns drawn with circles, parallel lines and decimal products, wherever the idea names them.
+        // Patterns drawn with circles and decimal products, wherever the idea names them.
         {RE(QStringLiteral("用圆设计|圆的图案")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("圆")), u"no circle"},
-        {RE(QStringLiteral("平行(?!四边形)")), RE(QStringLiteral("垂|四边形|复习|整理|练习")), RE(QStringLiteral("平行|平移")), u"no parallel lines"},
         {RE(QStringLiteral("小数乘整数|小数乘小数")), RE(QStringLiteral("复习|整理|练习|运算律|近似|解决问题|推广|小数点")),
          RE(QStringLiteral("\\d\\.\\d|小数")), u"no decimal multiplied"},
     };
@@ -883,9 +882,19 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     for (const OwnWords &w : ownWords)
         if (sectionName.contains(w.section) && !sectionName.contains(w.unless) && !asked.contains(w.question))
             faults << QString::fromUtf16(w.what) + QStringLiteral(" in ") + sectionName;
-    // A section of the commutative laws leaves the associative ones to their sections.
-    if (has(sectionName, u"交换律") && !has(sectionName, u"结合律") && has(hint, u"结合律"))
+    // A section of the commutative laws leaves the associative ones to their sections: no grouping
+    // of three numbers, no factor seen as 8×29.
+    static const RE threeTerms(QStringLiteral("\\d\\s*[＋－×]\\s*\\d+\\s*[＋－×]\\s*\\d"));
+    if (has(sectionName, u"交换律") && !has(sectionName, u"结合律")
+        && (has(hint, u"结合律") || has(hint, u"看成") || (text.contains(threeTerms) && !has(hint, u"交换"))))
         faults << QStringLiteral("the associative law in ") + sectionName;
+    // A section of parallel lines asks about them, not about the perpendicular of the section before.
+    static const RE parallelName(QStringLiteral("平行(?!四边形)"));
+    if (sectionName.contains(parallelName) && !has(sectionName, u"垂") && !has(sectionName, u"四边形")) {
+        const QString said = text + QLatin1Char(' ') + givenValue(row);
+        if (said.contains(QStringLiteral("垂")) && !said.contains(QStringLiteral("平行")))
+            faults << QStringLiteral("the perpendicular in ") + sectionName;
+    }
     return faults;
 }
 

@@ -1053,6 +1053,28 @@ Fact volumeUnits(Random &r, const TopicContext &c)
         f.level = 2;
         return f;
     }
+    // 体积单位 meets the units by cubes with edges of 1: the room one takes, how many make a solid.
+    if (c.sectionAbout({u"体积单位"}) && !c.sectionAbout({u"换算"}) && r.below(2)) {
+        static const char16_t *const units[][2] = {{u"厘米", u"立方厘米"}, {u"分米", u"立方分米"}, {u"米", u"立方米"}};
+        const int k = r.below(3);
+        const QString edge = QString::fromUtf16(units[k][0]), unit = QString::fromUtf16(units[k][1]);
+        Fact f;
+        if (r.below(3) == 0) {
+            f.stem = QStringLiteral("棱长是1") + edge + QStringLiteral("的正方体，体积是1{}。");
+            f.answer = unit;
+            f.wrong = {QString::fromUtf16(units[(k + 1) % 3][1]), QString::fromUtf16(units[(k + 2) % 3][1]), QStringLiteral("平方") + edge};
+        } else {
+            const int n = r.rnd(3, 30);
+            f.stem = QStringLiteral("一个物体由") + QString::number(n) + QStringLiteral("个棱长1") + edge + QStringLiteral("的小正方体拼成，它的体积是{}") + unit
+                     + QStringLiteral("。");
+            f.answer = QString::number(n);
+            f.wrong = {QString::number(n + 1), QString::number(n - 1), QString::number(n * 6)};
+        }
+        f.hint = QStringLiteral("棱长1") + edge + QStringLiteral("的正方体，体积是1") + unit + QStringLiteral("；有几个这样的小正方体，体积就是几") + unit
+                 + QStringLiteral("。");
+        f.level = 2;
+        return f;
+    }
     if (r.below(3))
         return convert(r, {{u"立方米", u"立方分米", 1000}, {u"立方分米", u"立方厘米", 1000}, {u"升", u"毫升", 1000}}, 2, QStringLiteral(""));
     return chooseUnit(r, {{QStringLiteral("一瓶矿泉水约550"), QStringLiteral("毫升")}, {QStringLiteral("一个油桶能装油20"), QStringLiteral("升")},

@@ -664,6 +664,11 @@ Fact mixed(Random &r, const TopicContext &c)
         }
         if (v < 0)
             continue;
+        // Before written multiplication ("表内"), every product and quotient stays inside the tables.
+        if (c.sectionAbout({u"表内"})
+            && ((kind == 0 && (b > 9 || d > 9)) || (kind == 2 && (a + b > 9 || d > 9)) || (kind == 3 && (d > 9 || (a - b) / d > 9))
+                || (kind == 4 && (a > 9 || b > 9)) || (kind == 5 && (a > 9 || b > 9))))
+            continue;
         Fact f;
         f.stem = text + QStringLiteral("＝{}");
         f.answer = num(v);
