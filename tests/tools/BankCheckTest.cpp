@@ -334,6 +334,8 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"a two-digit product once taught", u"44×6＝（　　）", u"去游乐场", u"乘与除 需要多少钱 两位数乘一位数 口算 乘法 去游乐场 ", u""},
         {"a kind of triangle before its section", u"一个等腰三角形的腰长7厘米，底长8厘米，它的周长是（　　）厘米。", u"图形分类 三角形和四边形",
          u"认识三角形和四边形 图形分类 三角形和四边形 ", u"三角形的分类 before"},
+        {"a trapezoid before the kinds of quadrilateral", u"只有一组对边平行的四边形叫做（　　）。 A:梯形 B:长方形", u"图形分类 三角形和四边形",
+         u"认识三角形和四边形 图形分类 三角形和四边形 ", u"梯形 before"},
     };
     for (const Case &c : cases)
         expectGuard(c.name, scopeOfFillIn(c.text, u"", QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);

@@ -371,6 +371,8 @@ const ScopeRule scopeRules[] = {
      u"两位数乘一位数"},
     // The kinds of triangle are met in their own section.
     {u"等腰|等边|[锐钝直]角三角形|叫做（　+）三角形|按角分|按边分|三角形中(最多|至少)|三角形的高|条高", u"三角形分类|三角形的分类|三角形的认识| 三角形 |三角形的特性", u"三角形的分类"},
+    // The trapezoid is met with the kinds of quadrilateral.
+    {u"梯形", u"梯形|四边形分类|四边形的分类", u"梯形"},
 };
 
 long long largestNumber(const QString &text)
