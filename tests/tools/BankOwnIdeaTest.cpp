@@ -61,6 +61,12 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         {"a pattern of circles", u"两个同样大的圆交叉在一起组成一个图案，这个图案有（　　）条对称轴。", u"2", u"欣赏与设计 用圆设计图案", false},
         {"垂直 in 平移与平行", u"长方形相邻的两条边互相（　　）。", u"垂直", u"平移与平行 平行 平行线", true},
         {"no decimal in 小数乘整数", u"判断：3×7＝21", u"√", u"买文具 小数乘整数", true},
+        {"a length in 比多少", u"一根跳绳和一支铅笔比，（　　）更长。", u"跳绳", u"过生日 比多少 同样多", true},
+        {"counts in 比多少", u"有5个杯子和3把勺子，（　　）多。", u"杯子", u"过生日 比多少 同样多", false},
+        {"左右 in 前后", u"从左数小明排第2，从右数他也排第2，这一排共有（　　）人。", u"3", u"前后", true},
+        {"前后 in 左右", u"判断：向后转以后，原来在你前面的东西就到了你的后面。", u"√", u"左右", true},
+        {"cubes in 观察的范围", u"用4个同样的小正方体摆成一排，从正面看到（　　）个正方形。", u"4", u"观察的范围", true},
+        {"a blind spot in 观察的范围", u"人走近一堵高墙，墙后面看不到的区域会变（　　）。", u"大", u"观察的范围", false},
     };
     for (const auto &c : cases) {
         BankRow row;

@@ -877,6 +877,8 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
          RE(QStringLiteral("东|南|西|北|偏|方向|路线|走|上|下|左|右")), u"no direction"},
         // Patterns drawn with circles and decimal products, wherever the idea names them.
         {RE(QStringLiteral("用圆设计|圆的图案")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("圆")), u"no circle"},
+        {RE(QStringLiteral("观察的范围")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("范围|盲区|视线|看不到|越近|越远|越高|越低")),
+         u"no range of sight"},
         {RE(QStringLiteral("小数乘整数|小数乘小数")), RE(QStringLiteral("复习|整理|练习|运算律|近似|解决问题|推广|小数点")),
          RE(QStringLiteral("\\d\\.\\d|小数")), u"no decimal multiplied"},
     };
@@ -890,6 +892,15 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     if (has(sectionName, u"交换律") && !has(sectionName, u"结合律")
         && (has(hint, u"结合律") || has(hint, u"看成") || (text.contains(threeTerms) && !has(hint, u"交换"))))
         faults << QStringLiteral("the associative law in ") + sectionName;
+    // A 比多少 section compares counts; lengths, heights and weights have sections of their own.
+    static const RE comparedSize(QStringLiteral("(更|最)(长|短|高|矮|轻|重)|比\\S{1,4}(高|矮|长|短|轻|重)"));
+    if (has(sectionName, u"比多少") && !sectionName.contains(compareThings) && row.text.contains(comparedSize))
+        faults << QStringLiteral("a comparison of sizes in ") + sectionName;
+    // A 前后 section asks no 左右, a 左右 section no 前后.
+    static const RE leftRight(QStringLiteral("[左右]")), frontBack(QStringLiteral("[前后]"));
+    if ((has(sectionName, u"前后") && !has(sectionName, u"左右") && row.text.contains(leftRight))
+        || (has(sectionName, u"左右") && !has(sectionName, u"前后") && row.text.contains(frontBack)))
+        faults << QStringLiteral("another pair of sides than ") + sectionName + QStringLiteral(" names");
     // A section of parallel lines asks about them, not about the perpendicular of the section before.
     static const RE parallelName(QStringLiteral("平行(?!四边形)"));
     if (sectionName.contains(parallelName) && !has(sectionName, u"垂") && !has(sectionName, u"四边形")) {
