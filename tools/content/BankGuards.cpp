@@ -893,7 +893,7 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         && (has(hint, u"结合律") || has(hint, u"看成") || (text.contains(threeTerms) && !has(hint, u"交换"))))
         faults << QStringLiteral("the associative law in ") + sectionName;
     // A 比多少 section compares counts; lengths, heights and weights have sections of their own.
-    static const RE comparedSize(QStringLiteral("(更|最)(长|短|高|矮|轻|重)|比\\S{1,4}(高|矮|长|短|轻|重)"));
+    static const RE comparedSize(QStringLiteral("(更|最)(长|短|高|矮|轻|重)|比\\S{1,4}(高|矮|长|短|轻|重)|（　+）(长|短|高|矮|轻|重)"));
     if (has(sectionName, u"比多少") && !sectionName.contains(compareThings) && row.text.contains(comparedSize))
         faults << QStringLiteral("a comparison of sizes in ") + sectionName;
     // A 前后 section asks no 左右, a 左右 section no 前后.
