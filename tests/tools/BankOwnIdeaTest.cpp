@@ -67,6 +67,9 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         {"前后 in 左右", u"判断：向后转以后，原来在你前面的东西就到了你的后面。", u"√", u"左右", true},
         {"cubes in 观察的范围", u"用4个同样的小正方体摆成一排，从正面看到（　　）个正方形。", u"4", u"观察的范围", true},
         {"a blind spot in 观察的范围", u"人走近一堵高墙，墙后面看不到的区域会变（　　）。", u"大", u"观察的范围", false},
+        {"a scale in 变化的量", u"在比例尺是1∶1000的平面图上，量得一段距离是8厘米，实际距离是（　　）米。", u"80", u"变化的量", true},
+        {"quantities changing together", u"从家到学校的路程一定，走得越快，用的时间越（　　）。", u"短", u"变化的量", false},
+        {"a clock without seconds in 认识秒", u"钟面上的时间是（　　）时。", u"3", u"1分有多长 认识秒 1分＝60秒", true},
     };
     for (const auto &c : cases) {
         BankRow row;

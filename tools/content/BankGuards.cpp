@@ -879,6 +879,8 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("用圆设计|圆的图案")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("圆")), u"no circle"},
         {RE(QStringLiteral("观察的范围")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("范围|盲区|视线|看不到|越近|越远|越高|越低")),
          u"no range of sight"},
+        {RE(QStringLiteral("变化的量")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("越|随|变化|相关联")), u"nothing changing together"},
+        {RE(QStringLiteral("认识秒|秒的认识")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("秒")), u"no second"},
         {RE(QStringLiteral("小数乘整数|小数乘小数")), RE(QStringLiteral("复习|整理|练习|运算律|近似|解决问题|推广|小数点")),
          RE(QStringLiteral("\\d\\.\\d|小数")), u"no decimal multiplied"},
     };
