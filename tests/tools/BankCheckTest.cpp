@@ -327,6 +327,8 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"平行 offered before its section", u"长方形相对的两条边互相（　　）。 A:平行 B:垂直", u"相交与垂直", u"线与角 线的认识 相交与垂直 ", u"平行 before"},
         {"an equation solved where it is first met", u"天平左边放一个x克的苹果和450克的砝码，右边放600克的砝码，天平平衡，x＝（　　）。", u"方程 方程的意义",
          u"认识方程 字母表示数 等量关系 方程 方程的意义 ", u"解方程 before"},
+        {"the property of equality before solving", u"等式两边同时乘或除以同一个（　　）的数，等式仍然成立。 A:不为0 B:任意", u"方程 方程的意义",
+         u"认识方程 字母表示数 等量关系 方程 方程的意义 ", u"解方程 before"},
         {"毫升 before its lesson", u"9升210毫升＝（　　）毫升", u"体积与容积", u"长方体（二） 体积与容积 ", u"毫升 before"},
         {"毫升 with the changes of units", u"9升210毫升＝（　　）毫升", u"体积单位的换算", u"生活中的大数 万以内 长方体（二） 体积与容积 体积单位 体积单位的换算 ", u""},
         {"a two-digit product before written multiplication", u"判断：17×（11－3）＝136", u"带小括号的混合运算", u"混合运算 先乘除后加减 带小括号的混合运算 ",

@@ -362,7 +362,7 @@ const ScopeRule scopeRules[] = {
     // "平行" as an answer or an option waits for parallel lines as "互相平行" does.
     {u"平行(?!四边形)", u"平行线|平行与|与平行|平行和|和平行|平行 ", u"平行"},
     // An equation is solved ("x＝（　　）") once solving is taught, not where it is first met.
-    {u"[xy]\\s*＝\\s*（|[，,]\\s*[xy]\\s*＝\\s*\\d", u"解方程|解简易方程|等式的性质|解比例|列方程解决|用方程解决|实际问题与方程", u"解方程"},
+    {u"[xy]\\s*＝\\s*（|[，,]\\s*[xy]\\s*＝\\s*\\d|等式两边同时", u"解方程|解简易方程|等式的性质|解比例|列方程解决|用方程解决|实际问题与方程", u"解方程"},
     // 毫升 comes with its own lesson or with changing units of volume.
     {u"[\\d）:]\\s*毫升|\\s毫升$", u"毫升|换算|进率|容积单位", u"毫升"},
     // A two-digit number times a one-digit one is written multiplication, after the tables.
