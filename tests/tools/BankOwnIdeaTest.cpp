@@ -57,6 +57,19 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         {"a difference in 小数加法", u"9.7－4.96＝（　　）", u"4.74", u"小数加法", true},
         {"亿 in 认识含有万级和个级的数", u"1亿里面有（　　）个十万。", u"1000", u"认识含有万级和个级的数", true},
         {"a parallelogram in 梯形", u"判断：平行四边形的两组对边分别平行且相等。", u"√", u"梯形", true},
+        {"no circle in a pattern of circles", u"图形平移后，它的形状和大小都（　　）。", u"不变", u"欣赏与设计 用圆设计图案", true},
+        {"a pattern of circles", u"两个同样大的圆交叉在一起组成一个图案，这个图案有（　　）条对称轴。", u"2", u"欣赏与设计 用圆设计图案", false},
+        {"垂直 in 平移与平行", u"长方形相邻的两条边互相（　　）。", u"垂直", u"平移与平行 平行 平行线", true},
+        {"no decimal in 小数乘整数", u"判断：3×7＝21", u"√", u"买文具 小数乘整数", true},
+        {"a length in 比多少", u"一根跳绳和一支铅笔比，（　　）更长。", u"跳绳", u"过生日 比多少 同样多", true},
+        {"counts in 比多少", u"有5个杯子和3把勺子，（　　）多。", u"杯子", u"过生日 比多少 同样多", false},
+        {"左右 in 前后", u"从左数小明排第2，从右数他也排第2，这一排共有（　　）人。", u"3", u"前后", true},
+        {"前后 in 左右", u"判断：向后转以后，原来在你前面的东西就到了你的后面。", u"√", u"左右", true},
+        {"cubes in 观察的范围", u"用4个同样的小正方体摆成一排，从正面看到（　　）个正方形。", u"4", u"观察的范围", true},
+        {"a blind spot in 观察的范围", u"人走近一堵高墙，墙后面看不到的区域会变（　　）。", u"大", u"观察的范围", false},
+        {"a scale in 变化的量", u"在比例尺是1∶1000的平面图上，量得一段距离是8厘米，实际距离是（　　）米。", u"80", u"变化的量", true},
+        {"quantities changing together", u"从家到学校的路程一定，走得越快，用的时间越（　　）。", u"短", u"变化的量", false},
+        {"a clock without seconds in 认识秒", u"钟面上的时间是（　　）时。", u"3", u"1分有多长 认识秒 1分＝60秒", true},
     };
     for (const auto &c : cases) {
         BankRow row;
@@ -67,6 +80,26 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         const QString taught = QStringLiteral("认识10以内的数 认识100以内 认识万以内的数 分数 小数 厘米和米 千克和克 分米和毫米 倒数 比例尺 百分数");
         const QStringList faults = scopeFaults(row, QString::fromUtf16(c.section), taught);
         EXPECT_EQ(!faults.isEmpty(), c.refused) << c.name << ": " << faults.join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+// A section of the commutative laws does not work by the associative ones; the hint tells which
+// law a question practises.
+TEST(BankOwnIdeas, CommutativeSectionsLeaveTheAssociativeLaws)
+{
+    const struct
+    {
+        const char16_t *hint;
+        bool refused;
+    } cases[] = {{u"用加法结合律，先算17＋83＝100。", true}, {u"交换加数的位置，和不变。", false}};
+    for (const auto &c : cases) {
+        BankRow row;
+        row.type = FillIn;
+        row.text = QStringLiteral("893＋17＋83＝（　　）");
+        row.answer = QStringLiteral("993");
+        row.note = QString::fromUtf16(c.hint);
+        const QStringList faults = scopeFaults(row, QStringLiteral("加法交换律和乘法交换律"), QStringLiteral("运算律 加法交换律和乘法交换律"));
+        EXPECT_EQ(faults.join(u' ').contains(QStringLiteral("associative")), c.refused) << faults.join(u' ').toStdString();
     }
 }
 

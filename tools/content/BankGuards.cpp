@@ -350,6 +350,29 @@ const ScopeRule scopeRules[] = {
     {u"圆锥的?体积|体积[^。，？]*圆锥|圆锥[^。，？]*体积|削成[^。，？]*圆锥", u"圆锥的体积|圆锥体积|圆锥的认识和体积| 圆锥 ", u"圆锥的体积"},
     // Whether two quantities are in proportion is asked once direct proportion is taught.
     {u"成正比例|成反比例|正比例关系|反比例关系", u"正比例|反比例|成正比|成反比", u"正比例和反比例", true},
+    // Meeting 0 as a number comes before adding and subtracting with it: "4＋（　　）＝4", "2－2",
+    // "5＋0" wait for the lesson on 0 in sums.
+    {u"(?<![\\d.])0\\s*[＋－]|[＋－]\\s*0(?![\\d.])|(?<![\\d.])(\\d+)\\s*－\\s*\\1(?![\\d.])"
+     u"|(?<![\\d.])(\\d+)\\s*[＋－]\\s*（　+）\\s*＝\\s*\\2(?![\\d.])|（　+）\\s*＋\\s*(\\d+)\\s*＝\\s*\\3(?![\\d.])"
+     u"|[＋－][^＝，。]*＝\\s*0(?![\\d.])",
+     u" 0 |有关0|0的加减|小猫吃鱼|认识0和10|认识10以内的数|10以内数的认识|得数是0", u"0的加减法"},
+    // A decimal is multiplied in its own unit, and by a decimal only after by a whole number.
+    {u"(?<![\\d.])\\d+\\.\\d+\\s*×|×\\s*\\d+\\.\\d", u"小数乘|乘小数|小数点|小数的乘", u"小数乘法"},
+    {u"(?<![\\d.])\\d+\\.\\d+\\s*×\\s*\\d+\\.\\d", u"乘小数|积的近似", u"小数乘小数"},
+    // "平行" as an answer or an option waits for parallel lines as "互相平行" does.
+    {u"平行(?!四边形)", u"平行线|平行与|与平行|平行和|和平行|平行 ", u"平行"},
+    // An equation is solved ("x＝（　　）") once solving is taught, not where it is first met.
+    {u"[xy]\\s*＝\\s*（|[，,]\\s*[xy]\\s*＝\\s*\\d|等式两边同时", u"解方程|解简易方程|等式的性质|解比例|列方程解决|用方程解决|实际问题与方程", u"解方程"},
+    // 毫升 comes with its own lesson or with changing units of volume.
+    {u"[\\d）:]\\s*毫升|\\s毫升$", u"毫升|换算|进率|容积单位", u"毫升"},
+    // A two-digit number times a one-digit one is written multiplication, after the tables.
+    {u"(?<![\\d.])[1-9][1-9]\\s*×\\s*[2-9](?![\\d.])|(?<![\\d.])[2-9]\\s*×\\s*[1-9][1-9](?![\\d.])|(?<![\\d.])[1-9][1-9]\\s*×\\s*（\\d+[＋－]",
+     u"两位数乘|三位数乘|多位数乘|乘一位数|乘两位数|口算乘法|笔算乘法|两、三位数乘|运算律|运算定律|结合律|交换律|分配律",
+     u"两位数乘一位数"},
+    // The kinds of triangle are met in their own section.
+    {u"等腰|等边|[锐钝直]角三角形|叫做（　+）三角形|按角分|按边分|三角形中(最多|至少)|三角形的高|条高", u"三角形分类|三角形的分类|三角形的认识| 三角形 |三角形的特性", u"三角形的分类"},
+    // The trapezoid is met with the kinds of quadrilateral.
+    {u"梯形", u"梯形|四边形分类|四边形的分类", u"梯形"},
 };
 
 long long largestNumber(const QString &text)
@@ -852,11 +875,41 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("解简易方程|解方程")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("[a-zA-Z]|方程")), u"no equation"},
         {RE(QStringLiteral("^位置与方向|路线图|^认识东|^认识方向")), RE(QStringLiteral("复习|整理|练习")),
          RE(QStringLiteral("东|南|西|北|偏|方向|路线|走|上|下|左|右")), u"no direction"},
+        // Patterns drawn with circles and decimal products, wherever the idea names them.
+        {RE(QStringLiteral("用圆设计|圆的图案")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("圆")), u"no circle"},
+        {RE(QStringLiteral("观察的范围")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("范围|盲区|视线|看不到|越近|越远|越高|越低")),
+         u"no range of sight"},
+        {RE(QStringLiteral("变化的量")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("越|随|变化|相关联")), u"nothing changing together"},
+        {RE(QStringLiteral("认识秒|秒的认识")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("秒")), u"no second"},
+        {RE(QStringLiteral("小数乘整数|小数乘小数")), RE(QStringLiteral("复习|整理|练习|运算律|近似|解决问题|推广|小数点")),
+         RE(QStringLiteral("\\d\\.\\d|小数")), u"no decimal multiplied"},
     };
     const QString asked = fullText(row) + QLatin1Char(' ') + row.answer + QLatin1Char(' ') + hint;
     for (const OwnWords &w : ownWords)
         if (sectionName.contains(w.section) && !sectionName.contains(w.unless) && !asked.contains(w.question))
             faults << QString::fromUtf16(w.what) + QStringLiteral(" in ") + sectionName;
+    // A section of the commutative laws leaves the associative ones to their sections: no grouping
+    // of three numbers, no factor seen as 8×29.
+    static const RE threeTerms(QStringLiteral("\\d\\s*[＋－×]\\s*\\d+\\s*[＋－×]\\s*\\d"));
+    if (has(sectionName, u"交换律") && !has(sectionName, u"结合律")
+        && (has(hint, u"结合律") || has(hint, u"看成") || (text.contains(threeTerms) && !has(hint, u"交换"))))
+        faults << QStringLiteral("the associative law in ") + sectionName;
+    // A 比多少 section compares counts; lengths, heights and weights have sections of their own.
+    static const RE comparedSize(QStringLiteral("(更|最)(长|短|高|矮|轻|重)|比\\S{1,4}(高|矮|长|短|轻|重)|（　+）(长|短|高|矮|轻|重)"));
+    if (has(sectionName, u"比多少") && !sectionName.contains(compareThings) && row.text.contains(comparedSize))
+        faults << QStringLiteral("a comparison of sizes in ") + sectionName;
+    // A 前后 section asks no 左右, a 左右 section no 前后.
+    static const RE leftRight(QStringLiteral("[左右]")), frontBack(QStringLiteral("[前后]"));
+    if ((has(sectionName, u"前后") && !has(sectionName, u"左右") && row.text.contains(leftRight))
+        || (has(sectionName, u"左右") && !has(sectionName, u"前后") && row.text.contains(frontBack)))
+        faults << QStringLiteral("another pair of sides than ") + sectionName + QStringLiteral(" names");
+    // A section of parallel lines asks about them, not about the perpendicular of the section before.
+    static const RE parallelName(QStringLiteral("平行(?!四边形)"));
+    if (sectionName.contains(parallelName) && !has(sectionName, u"垂") && !has(sectionName, u"四边形")) {
+        const QString said = text + QLatin1Char(' ') + givenValue(row);
+        if (said.contains(QStringLiteral("垂")) && !said.contains(QStringLiteral("平行")))
+            faults << QStringLiteral("the perpendicular in ") + sectionName;
+    }
     return faults;
 }
 

@@ -1669,6 +1669,31 @@ Fact proportionKind(Random &r, bool directOnly = false)
 
 Fact proportion(Random &r, const TopicContext &c)
 {
+    // 变化的量 meets two quantities that change together, before any proportion is named.
+    if (c.sectionAbout({u"变化的量"})) {
+        static const char16_t *const together[][3] = {
+            {u"汽车的速度不变，行驶的时间越长，行驶的路程越{}。", u"长", u"短|不变"},
+            {u"一本书的页数一定，每天看的页数越多，看完需要的天数越{}。", u"少", u"多|不变"},
+            {u"铅笔的单价一定，买的支数越多，总价越{}。", u"高", u"低|不变"},
+            {u"从家到学校的路程一定，走得越快，用的时间越{}。", u"短", u"长|不变"},
+            {u"一个正方形的边长增加，它的周长随着{}。", u"增加", u"减少|不变"},
+            {u"一杯水越喝越少，喝掉的水越多，杯里剩下的水越{}。", u"少", u"多|不变"},
+            {u"长方形的面积一定，长越长，宽就越{}。", u"短", u"长|不变"},
+            {u"圆的半径越大，圆的面积越{}。", u"大", u"小|不变"},
+            {u"用同样大的方砖铺地面，地面越大，需要的方砖越{}。", u"多", u"少|不变"},
+            {u"一辆汽车从甲地开往乙地，已经行驶的路程越多，离乙地就越{}。", u"近", u"远|不变"},
+            {u"小明长高了，他的年龄也随着{}。", u"增加", u"减少|不变"},
+            {u"一根蜡烛点燃后，燃烧的时间越长，剩下的蜡烛越{}。", u"短", u"长|不变"},
+        };
+        const auto &one = together[r.below(int(std::size(together)))];
+        Fact f;
+        f.stem = QString::fromUtf16(one[0]);
+        f.answer = QString::fromUtf16(one[1]);
+        f.wrong = QString::fromUtf16(one[2]).split(QLatin1Char('|'));
+        f.hint = QStringLiteral("想一想：一个量变化时，另一个量怎样随着变化。");
+        f.level = 2;
+        return f;
+    }
     if (c.sectionName.contains(QStringLiteral("反比例")) && r.below(3) > 0)
         return r.below(2) ? inverseProportion(r) : proportionKind(r);
     if (c.sectionName.contains(QStringLiteral("正比例")) && r.below(3) == 0)
@@ -1829,6 +1854,17 @@ Fact equationMeaning(Random &r, bool relations)
         f.wrong.removeAll(f.answer);
         f.hint = QStringLiteral("天平平衡，左右两边一样重：x＋") + num(weight) + QStringLiteral("＝") + num(fruit + weight) + QStringLiteral("。");
         f.level = 3;
+        if (relations) {
+            // Writing the balance down is the lesson here; solving it waits for 解方程.
+            f.stem = QStringLiteral("天平左边放一个x克的苹果和") + num(weight) + QStringLiteral("克的砝码，右边放") + num(fruit + weight)
+                     + QStringLiteral("克的砝码，天平平衡。列出的方程是{}。");
+            f.answer = QStringLiteral("x＋") + num(weight) + QStringLiteral("＝") + num(fruit + weight);
+            f.wrong = {QStringLiteral("x－") + num(weight) + QStringLiteral("＝") + num(fruit + weight),
+                       QStringLiteral("x＝") + num(weight) + QStringLiteral("＋") + num(fruit + weight),
+                       QStringLiteral("x＋") + num(fruit + weight) + QStringLiteral("＝") + num(weight)};
+            f.forms = FormChoice | FormJudge;
+            f.hint = QStringLiteral("天平平衡，左边的重量＝右边的重量。");
+        }
         break;
     }
     default: {

@@ -675,6 +675,21 @@ Fact linesFacts(Random &r)
 // Perpendicular and parallel lines in one plane.
 Fact parallelsFacts(Random &r, const TopicContext &c)
 {
+    // 相交与垂直 comes before parallel lines: its facts and its wrong answers leave them out.
+    if (c.sectionAbout({u"垂直"}) && !c.sectionAbout({u"平行"})) {
+        static const Known perpendicular[] = {{u"两条直线相交成直角时，就说这两条直线互相{}。", u"垂直", u"重合|不相交"},
+                                              {u"两条直线互相垂直，其中一条直线叫做另一条直线的{}。", u"垂线", u"射线|线段"},
+                                              {u"两条直线互相垂直，它们的交点叫做{}。", u"垂足", u"端点|顶点"},
+                                              {u"从直线外一点到这条直线所画的线段中，{}最短。", u"垂线段", u"斜着画的线段|最长的线段"},
+                                              {u"从直线外一点到这条直线的垂线段的长度，叫做这点到直线的{}。", u"距离", u"高度|周长"},
+                                              {u"互相垂直的两条直线相交成的角是{}。", u"直角", u"锐角|钝角"},
+                                              {u"经过直线上一点，可以画{}条已知直线的垂线。", u"1", u"2|无数|0"},
+                                              {u"经过直线外一点，可以画{}条已知直线的垂线。", u"1", u"2|无数|0"},
+                                              {u"长方形相邻的两条边互相{}。", u"垂直", u"重合|不相交"},
+                                              {u"黑板的上边和左边互相{}。", u"垂直", u"重合|不相交"},
+                                              {u"教室门框的竖边和地面互相{}。", u"垂直", u"重合|不相交"}};
+        return knownFact(r, perpendicular, int(std::size(perpendicular)), QStringLiteral("两条直线相交成直角，就说这两条直线互相垂直，其中一条是另一条的垂线。"), 2);
+    }
     static const Known known[] = {{u"在同一平面内，两条直线的位置关系有相交和{}两种。", u"平行", u"垂直|重合"},
                                   {u"两条直线互相垂直，其中一条直线叫做另一条直线的{}。", u"垂线", u"平行线|射线"},
                                   {u"两条直线互相垂直，它们的交点叫做{}。", u"垂足", u"端点|顶点"},

@@ -1031,6 +1031,50 @@ Fact volumeUnits(Random &r, const TopicContext &c)
     // Before cuboids, a unit about 升 practises litres with containers.
     if (c.volume < 9 && c.about({u"升"}))
         return litres(r, c);
+    // 体积与容积 compares before it measures: what takes up more room, what holds more; no units yet.
+    if (c.sectionAbout({u"体积与容积"})) {
+        static const char16_t *const ideas[][4] = {
+            {u"把一个土豆放进装满水的盆里，溢出的水的体积{}土豆的体积。", u"等于", u"大于|小于", u"土豆占了多大的地方，就挤出多少水。"},
+            {u"两个同样的杯子，甲杯装满水，乙杯装了半杯水，{}杯里水的体积大。", u"甲", u"乙", u"水占的地方越多，体积越大。"},
+            {u"一块橡皮泥先捏成小兔，再捏成小船，它的体积{}。", u"不变", u"变大|变小", u"形状变了，橡皮泥还是那么多。"},
+            {u"一个西瓜和一个苹果比，{}的体积大。", u"西瓜", u"苹果", u"想一想哪个占的地方大。"},
+            {u"一个水杯能装多少水，说的是这个水杯的{}。", u"容积", u"体积|面积", u"容器里面能装多少，叫做容积。"},
+            {u"一块砖占了多大的地方，说的是这块砖的{}。", u"体积", u"容积|面积", u"物体所占空间的大小叫做体积。"},
+            {u"往装了一半水的量杯里放进一块石头，水面会{}。", u"升高", u"降低|不变", u"石头占了一部分地方，水被挤上去了。"},
+            {u"同一个木盒，它的容积比它的体积{}。", u"小", u"大", u"盒壁也占地方，里面能装的比整个盒子小。"},
+            {u"一个冰箱和一个文具盒比，{}的容积大。", u"冰箱", u"文具盒", u"想一想哪个里面能装的东西多。"},
+        };
+        const auto &idea = ideas[r.below(int(std::size(ideas)))];
+        Fact f;
+        f.stem = QString::fromUtf16(idea[0]);
+        f.answer = QString::fromUtf16(idea[1]);
+        f.wrong = QString::fromUtf16(idea[2]).split(QLatin1Char('|'));
+        f.hint = QString::fromUtf16(idea[3]);
+        f.level = 2;
+        return f;
+    }
+    // 体积单位 meets the units by cubes with edges of 1: the room one takes, how many make a solid.
+    if (c.sectionAbout({u"体积单位"}) && !c.sectionAbout({u"换算"}) && r.below(2)) {
+        static const char16_t *const units[][2] = {{u"厘米", u"立方厘米"}, {u"分米", u"立方分米"}, {u"米", u"立方米"}};
+        const int k = r.below(3);
+        const QString edge = QString::fromUtf16(units[k][0]), unit = QString::fromUtf16(units[k][1]);
+        Fact f;
+        if (r.below(3) == 0) {
+            f.stem = QStringLiteral("棱长是1") + edge + QStringLiteral("的正方体，体积是1{}。");
+            f.answer = unit;
+            f.wrong = {QString::fromUtf16(units[(k + 1) % 3][1]), QString::fromUtf16(units[(k + 2) % 3][1]), QStringLiteral("平方") + edge};
+        } else {
+            const int n = r.rnd(3, 30);
+            f.stem = QStringLiteral("一个物体由") + QString::number(n) + QStringLiteral("个棱长1") + edge + QStringLiteral("的小正方体拼成，它的体积是{}") + unit
+                     + QStringLiteral("。");
+            f.answer = QString::number(n);
+            f.wrong = {QString::number(n + 1), QString::number(n - 1), QString::number(n * 6)};
+        }
+        f.hint = QStringLiteral("棱长1") + edge + QStringLiteral("的正方体，体积是1") + unit + QStringLiteral("；有几个这样的小正方体，体积就是几") + unit
+                 + QStringLiteral("。");
+        f.level = 2;
+        return f;
+    }
     if (r.below(3))
         return convert(r, {{u"立方米", u"立方分米", 1000}, {u"立方分米", u"立方厘米", 1000}, {u"升", u"毫升", 1000}}, 2, QStringLiteral(""));
     return chooseUnit(r, {{QStringLiteral("一瓶矿泉水约550"), QStringLiteral("毫升")}, {QStringLiteral("一个油桶能装油20"), QStringLiteral("升")},

@@ -727,8 +727,19 @@ Fact moreMixed(Random &r, const TopicContext &c)
     const bool sameLevel = c.sectionAbout({u"同级"});
     const bool upper = c.volume >= 7;
     // A section of brackets tells its stories with them.
-    if (c.sectionAbout({u"括号"}) && !c.sectionAbout({u"不含括号", u"没有括号", u"无括号", u"中括号"}))
+    if (c.sectionAbout({u"括号"}) && !c.sectionAbout({u"不含括号", u"没有括号", u"无括号", u"中括号"})) {
+        // Before written multiplication ("表内"), the bracket's value times or into a number stays
+        // inside the tables: (4＋3)×5, (27＋5)÷8, never (16＋6)×6.
+        static const QRegularExpression step(QStringLiteral("（(\\d+)＋(\\d+)）([×÷])(\\d+)"));
+        for (int tries = 0; c.sectionAbout({u"表内"}) && tries < 60; ++tries) {
+            Fact s = bracketStory(r, upper);
+            const auto m = step.match(s.hint);
+            const long long v = m.captured(1).toLongLong() + m.captured(2).toLongLong(), d = m.captured(4).toLongLong();
+            if (!m.hasMatch() || (m.captured(3) == QStringLiteral("×") ? v <= 9 && d <= 9 : d > 0 && (v + d - 1) / d <= 9))
+                return s;
+        }
         return bracketStory(r, upper);
+    }
     Fact f;
     f.level = upper ? 3 : 2;
     for (int tries = 0; tries < 100; ++tries) {

@@ -80,7 +80,8 @@ Fact timesTable(Random &r, const TopicContext &c)
     const auto [lo, hi] = tableRange(c);
     int a = r.rnd(lo, hi + 1);
     // A section of one row of the table ("5的乘法口诀") uses the rhymes learnt so far, up to 五五.
-    int b = c.sectionAbout({u"的乘法口诀"}) ? r.rnd(1, hi + 1) : r.rnd(1, 10);
+    // A first look at multiplication within 1～6 keeps both numbers there.
+    int b = c.sectionAbout({u"的乘法口诀"}) || (c.about({u"1～6"}) && c.sectionAbout({u"乘法的初步认识"})) ? r.rnd(1, hi + 1) : r.rnd(1, 10);
     if (r.below(2))
         std::swap(a, b);
     if (c.sectionAbout({u"乘加", u"乘减"}) && r.below(4))
@@ -663,6 +664,11 @@ Fact mixed(Random &r, const TopicContext &c)
         }
         }
         if (v < 0)
+            continue;
+        // Before written multiplication ("表内"), every product and quotient stays inside the tables.
+        if (c.sectionAbout({u"表内"})
+            && ((kind == 0 && (b > 9 || d > 9)) || (kind == 2 && (a + b > 9 || d > 9)) || (kind == 3 && (d > 9 || (a - b) / d > 9))
+                || (kind == 4 && (a > 9 || b > 9)) || (kind == 5 && (a > 9 || b > 9))))
             continue;
         Fact f;
         f.stem = text + QStringLiteral("＝{}");
