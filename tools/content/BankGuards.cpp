@@ -903,6 +903,19 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
          || sectionName.startsWith(QStringLiteral("加法结合律")))
         && (text.contains(QStringLiteral("×")) || has(hint, u"乘法分配律")))
         faults << QStringLiteral("multiplying in ") + sectionName;
+    // "判断：0.632＝0.672" tests nothing: two plainly different numbers are compared, not equated.
+    static const RE bareEquality(QStringLiteral("^判断：(\\d+\\.\\d+)＝(\\d+\\.\\d+)$"));
+    if (const auto m = bareEquality.match(text); m.hasMatch() && m.captured(1).toDouble() != m.captured(2).toDouble())
+        faults << QStringLiteral("two different numbers equated in ") + sectionName;
+    // Quotients found from the tables divide exactly: "24÷5" waits for division with a remainder.
+    if (has(sectionName, u"求商") && !has(sectionName, u"余数")) {
+        static const RE quotient(QStringLiteral("(?<![\\d.])(\\d+)÷(\\d+)(?![\\d.])"));
+        for (auto it = quotient.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(2).toLongLong() > 0 && m.captured(1).toLongLong() % m.captured(2).toLongLong() != 0)
+                faults << QStringLiteral("a remainder in ") + sectionName;
+        }
+    }
     // Terms told by name carry and borrow as the written sum does.
     if (has(sectionName, u"不进位") || has(sectionName, u"不退位")) {
         static const RE namedTerms(QStringLiteral("一个加数是(\\d+)，另一个加数是(\\d+)|被减数是(\\d+)，减数是(\\d+)"));
