@@ -82,7 +82,7 @@ Fact solids(Random &r, const TopicContext &c)
 
 // Making shapes by hand: tracing the faces of solids, folding and cutting paper, laying sticks,
 // putting pieces together and the seven pieces of a tangram.
-Fact planeMaking(Random &r, const TopicContext &)
+Fact planeMaking(Random &r, const TopicContext &c)
 {
     const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
     const QStringList shapes{L(u"三角形"), L(u"正方形"), L(u"长方形"), L(u"圆")};
@@ -158,7 +158,8 @@ Fact planeMaking(Random &r, const TopicContext &)
         f.answer = L(u"一样");
         f.wrong = {L(u"不一样")};
         f.forms = FormChoice | FormFill;
-        f.hint = L(u"用尺子量一量，或者对折比一比。");
+        // A ruler measures in 厘米, met in the second year; before that the sides are folded onto each other.
+        f.hint = c.volume <= 2 ? L(u"把纸片对折，比一比两条边能不能完全重合。") : L(u"用尺子量一量，或者对折比一比。");
         f.level = 2;
         break;
     }
