@@ -916,6 +916,12 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
                 faults << QStringLiteral("a remainder in ") + sectionName;
         }
     }
+    // Nothing is shared out among as many as there are things, nor put one to a plate: "把7个桃平均分给7只小猴",
+    // "有7盘苹果，每盘1个" practise no sharing and no times table.
+    static const RE shareOfOne(QStringLiteral("把(\\d+)个[^，。]{1,3}平均分给\\1(?!\\d)|(?<!\\d)(\\d+)个[^，。]{1,3}，每\\2个装|每(?:盘|排|组|袋|盒)1(?:个|把|人|支|块)"));
+    static const RE tableWork(QStringLiteral("求商|平均分|口诀|表内|除法的初步认识"));
+    if (sectionName.contains(tableWork) && !has(sectionName, u"分数") && text.contains(shareOfOne))
+        faults << QStringLiteral("a share of one in ") + sectionName;
     // Terms told by name carry and borrow as the written sum does.
     if (has(sectionName, u"不进位") || has(sectionName, u"不退位")) {
         static const RE namedTerms(QStringLiteral("一个加数是(\\d+)，另一个加数是(\\d+)|被减数是(\\d+)，减数是(\\d+)"));

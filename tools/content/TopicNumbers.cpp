@@ -652,6 +652,9 @@ Fact addition(Random &r, const TopicContext &c)
         f.answer = num(b);
         f.wrong = nearWrongs(r, b, 3, 0);
         f.hint = QStringLiteral("想：") + num(a) + QStringLiteral("加几等于") + num(a + b) + QStringLiteral("？也可以用") + num(a + b) + QStringLiteral("－") + num(a) + QStringLiteral("。");
+        // The first sums come before subtraction: the hint counts on instead.
+        if (c.sectionAbout({u"5以内的加法"}))
+            f.hint = QStringLiteral("想：") + num(a) + QStringLiteral("加几等于") + num(a + b) + QStringLiteral("？从") + num(a) + QStringLiteral("接着往后数。");
         f.level = sumLevel(a, b, limit) + 1;
         return f;
     } else {
