@@ -520,6 +520,8 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"one to a plate", u"有7盘苹果，每盘1个，一共有（　　）个。", u"", u"7的乘法口诀和求商", u"a share of one"},
         {"a real share", u"把28个桃平均分给7只小猴，每只小猴分到（　　）个。", u"", u"7的乘法口诀和求商", u""},
         {"a fraction of a whole share", u"把4个苹果平均分给4个小朋友，每人分到这些苹果的（　　）。", u"", u"分数的意义", u""},
+        {"a bare proportion in 比例尺", u"7∶8＝（　　）∶24", u"", u"比例尺", u"a bare proportion"},
+        {"a percentage changed in 百分数的意义", u"把0.6化成百分数是（　　）。", u"", u"百分数的意义和读写", u"a percentage changed"},
         {"a borrow told by its terms in 不退位", u"被减数是219，减数是157，差是（　　）。", u"", u"三位数减法（不退位）", u"a borrow in"},
         {"a whole-number quotient in 小数除以整数", u"231÷7＝（　　）", u"", u"小数除以整数", u"no decimal"},
         {"one decimal in 小数乘小数", u"一把尺子1.3元，买7把需要（　　）元。", u"", u"小数乘小数", u"fewer than two decimals"},

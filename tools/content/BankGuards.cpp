@@ -922,6 +922,14 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     static const RE tableWork(QStringLiteral("求商|平均分|口诀|表内|除法的初步认识"));
     if (sectionName.contains(tableWork) && !has(sectionName, u"分数") && text.contains(shareOfOne))
         faults << QStringLiteral("a share of one in ") + sectionName;
+    // A scale section works with scales, not with a bare proportion; meeting percentages comes
+    // before changing them into decimals and fractions.
+    static const RE bareProportion(QStringLiteral("^(?:判断：)?\\d+∶\\d+＝"));
+    if (sectionName.startsWith(QStringLiteral("比例尺")) && text.contains(bareProportion))
+        faults << QStringLiteral("a bare proportion in ") + sectionName;
+    static const RE percentChanged(QStringLiteral("化成百分数|化成小数|化成分数|化成最简分数|(?<![\\d.])\\d+\\.\\d+＝"));
+    if (sectionName.startsWith(QStringLiteral("百分数的意义")) && !has(sectionName, u"互化") && text.contains(percentChanged))
+        faults << QStringLiteral("a percentage changed in ") + sectionName;
     // Terms told by name carry and borrow as the written sum does.
     if (has(sectionName, u"不进位") || has(sectionName, u"不退位")) {
         static const RE namedTerms(QStringLiteral("一个加数是(\\d+)，另一个加数是(\\d+)|被减数是(\\d+)，减数是(\\d+)"));
