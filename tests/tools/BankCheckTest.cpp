@@ -338,9 +338,19 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
          u"认识三角形和四边形 图形分类 三角形和四边形 ", u"三角形的分类 before"},
         {"a trapezoid before the kinds of quadrilateral", u"只有一组对边平行的四边形叫做（　　）。 A:梯形 B:长方形", u"图形分类 三角形和四边形",
          u"认识三角形和四边形 图形分类 三角形和四边形 ", u"梯形 before"},
+        {"an equation before its section", u"下面的式子中，是方程的是（　　）。", u"用字母表示数", u"用字母表示数 用字母表示数 ", u"方程 before"},
+        {"an equation solved before its section", u"9x＋4＝328，x＝（　　）", u"等式与方程", u"简易方程 等式与方程 ", u"解方程 before"},
+        {"an isosceles triangle before triangles", u"腰和底不相等的等腰三角形有（　　）条对称轴。", u"轴对称图形", u"平移、旋转和轴对称 轴对称图形 ",
+         u"等腰三角形和等边三角形 before"},
     };
     for (const Case &c : cases)
         expectGuard(c.name, scopeOfFillIn(c.text, u"", QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
+    // A unit given as the answer is used as well.
+    BankRow blink;
+    blink.type = FillIn;
+    blink.text = QStringLiteral("眨一下眼睛大约用1（　　）。");
+    blink.answer = QStringLiteral("秒");
+    expectGuard("seconds answered before their section", scopeFaults(blink, QStringLiteral("认识时和分"), QStringLiteral("时、分、秒 认识时和分 ")), u"秒 before");
 }
 
 // A times-table section keeps to the rows taught so far; a unit's name teaches nothing that only
@@ -520,6 +530,30 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"equal fractions added in 分数乘整数", u"8个1/2相加，和是（　　）。", u"", u"分数乘整数", u""},
         {"an angle's kind in 角的度量", u"判断：135°的角是钝角。", u"", u"角的度量", u"a kind of angle"},
         {"the property of fractions in 通分", u"一个分数的分子乘5，要使分数的大小不变，分母应该（　　）。", u"", u"通分", u"no common denominator"},
+        {"左右 in a 前后 section", u"从左数小明排第2，从右数他也排第2，这一排共有（　　）人。", u"", u"前后", u"左右 asked"},
+        {"前后 in a 左右 section", u"排队时，小红前面有2人，她排在第（　　）个。", u"", u"认识左右", u"前后 asked"},
+        {"weighing in 数的顺序", u"判断：同样大的两个盒子，装满棉花的比装满沙子的重。", u"", u"数的顺序和大小比较 10以内", u"weighing"},
+        {"a whole ten in 两位数加两位数", u"36＋20＝（　　）", u"", u"两位数加两位数（不进位）", u"a whole ten"},
+        {"two two-digit numbers in 两位数加两位数", u"34＋23＝（　　）", u"", u"两位数加两位数（不进位）", u""},
+        {"a missing whole ten in 两位数加两位数", u"（　　）＋20＝38", u"", u"两位数加两位数（不进位）", u"a whole ten"},
+        {"a whole ten in a story of 两位数加两位数", u"图书角有20本故事书，又买来47本，现在有（　　）本。", u"", u"两位数加两位数（不进位）", u"a whole ten"},
+        {"a clock read in 认识秒", u"小明早上7时30分起床，这个时刻钟面上的分针指着（　　）。", u"", u"认识秒", u"no seconds"},
+        {"two different decimals equated", u"判断：0.632＝0.672", u"", u"小数的大小比较", u"two different numbers equated"},
+        {"a decimal and its equal written longer", u"判断：2.65＝2.650", u"", u"小数的性质", u""},
+        {"a remainder in 求商", u"判断：24÷5＝5", u"", u"用1～6的乘法口诀求商", u"a remainder in"},
+        {"as many shares as things", u"把7个桃平均分给7只小猴，每只小猴分到（　　）个。", u"", u"7的乘法口诀和求商", u"a share of one"},
+        {"one to a plate", u"有7盘苹果，每盘1个，一共有（　　）个。", u"", u"7的乘法口诀和求商", u"a share of one"},
+        {"a real share", u"把28个桃平均分给7只小猴，每只小猴分到（　　）个。", u"", u"7的乘法口诀和求商", u""},
+        {"a fraction of a whole share", u"把4个苹果平均分给4个小朋友，每人分到这些苹果的（　　）。", u"", u"分数的意义", u""},
+        {"a bare proportion in 比例尺", u"7∶8＝（　　）∶24", u"", u"比例尺", u"a bare proportion"},
+        {"a percentage changed in 百分数的意义", u"把0.6化成百分数是（　　）。", u"", u"百分数的意义和读写", u"a percentage changed"},
+        {"a borrow told by its terms in 不退位", u"被减数是219，减数是157，差是（　　）。", u"", u"三位数减法（不退位）", u"a borrow in"},
+        {"a whole-number quotient in 小数除以整数", u"231÷7＝（　　）", u"", u"小数除以整数", u"no decimal"},
+        {"one decimal in 小数乘小数", u"一把尺子1.3元，买7把需要（　　）元。", u"", u"小数乘小数", u"fewer than two decimals"},
+        {"two decimals in 小数乘小数", u"7.5×1.7＝（　　）", u"", u"小数乘小数", u""},
+        {"a part of a whole number in 分数乘分数", u"42的1/6是（　　）。", u"", u"分数乘分数", u"a part of a whole number"},
+        {"the distributive law in 加法运算律", u"每件上衣57元，每条裤子14元，买8套这样的衣服一共要（　　）元。", u"乘法分配律：（57＋14）×8＝57×8＋14×8。",
+         u"加法运算律", u"multiplying in"},
     };
     for (const Case &c : cases) {
         const QString section = QString::fromUtf16(c.section);

@@ -373,6 +373,13 @@ const ScopeRule scopeRules[] = {
     {u"等腰|等边|[锐钝直]角三角形|叫做（　+）三角形|按角分|按边分|三角形中(最多|至少)|三角形的高|条高", u"三角形分类|三角形的分类|三角形的认识| 三角形 |三角形的特性", u"三角形的分类"},
     // The trapezoid is met with the kinds of quadrilateral.
     {u"梯形", u"梯形|四边形分类|四边形的分类", u"梯形"},
+    // Seconds wait for the section that names them, even inside a unit called "时、分、秒"; a unit
+    // given as the answer counts too ("眨一下眼睛大约用1（　　）" → 秒).
+    {u"[\\d）:]\\s*秒|秒针|\\s秒$", u"认识秒|秒的认识", u"秒"},
+    // Equations come after letters stand for numbers; isosceles and equilateral figures with triangles.
+    {u"方程", u"方程", u"方程"},
+    {u"[，,]\\s*[a-z]＝", u"解方程|等式的性质|解简易方程|方程的解|等量关系", u"解方程"},
+    {u"等腰|等边", u"三角形|梯形", u"等腰三角形和等边三角形"},
 };
 
 long long largestNumber(const QString &text)
@@ -884,6 +891,89 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("小数乘整数|小数乘小数")), RE(QStringLiteral("复习|整理|练习|运算律|近似|解决问题|推广|小数点")),
          RE(QStringLiteral("\\d\\.\\d|小数")), u"no decimal multiplied"},
     };
+    // A 前后 section asks front and back, a 左右 section left and right: the other pair waits for
+    // its own section (or was met in its own).
+    static const RE frontOrBack(QStringLiteral("前|后"));
+    static const RE leftOrRight(QStringLiteral("左|右"));
+    if (has(sectionName, u"前后") && !has(sectionName, u"左右") && text.contains(leftOrRight))
+        faults << QStringLiteral("左右 asked in ") + sectionName;
+    if (has(sectionName, u"左右") && !has(sectionName, u"前后") && !has(sectionName, u"上下") && text.contains(frontOrBack))
+        faults << QStringLiteral("前后 asked in ") + sectionName;
+    // Ordering and comparing numbers weighs nothing.
+    static const RE orderOfNumbers(QStringLiteral("数的顺序|大小比较|比较大小"));
+    static const RE weighing(QStringLiteral("重|轻|沉|跷跷板"));
+    if (sectionName.contains(orderOfNumbers) && !has(sectionName, u"轻重") && text.contains(weighing))
+        faults << QStringLiteral("weighing in ") + sectionName;
+    // Two two-digit numbers added or subtracted are not a whole ten and a number: 34＋23, not 34＋20.
+    if (has(sectionName, u"两位数加两位数") || has(sectionName, u"两位数减两位数")) {
+        static const RE twoDigits(QStringLiteral("(?<![\\d.])(\\d\\d)\\s*[＋－]\\s*(\\d\\d)(?![\\d.])|比(\\d\\d)多(\\d\\d)的数"
+                                                 "|（　+）\\s*[＋－]\\s*(\\d\\d)(?![\\d.])|(?<![\\d.])(\\d\\d)\\s*[＋－]\\s*（　+）"
+                                                 "|从(\\d\\d)里去掉(\\d\\d)|(?<![\\d.])(\\d\\d)(?=[本只个朵人张字辆棵条支])"
+                                                 "|加数是(\\d\\d)，另一个加数是(\\d\\d)|被减数是(\\d\\d)，减数是(\\d\\d)"));
+        for (auto it = twoDigits.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            for (int k = 1; k <= m.lastCapturedIndex(); ++k)
+                if (!m.captured(k).isEmpty() && m.captured(k).endsWith(QLatin1Char('0')))
+                    faults << QStringLiteral("a whole ten in ") + sectionName;
+        }
+    }
+    // A decimal times or divided by a whole number has its decimal; a decimal times a decimal has two.
+    static const RE oneDecimal(QStringLiteral("(?<![\\d.])\\d+\\.\\d+"));
+    if ((sectionName.startsWith(QStringLiteral("小数乘整数")) || sectionName.startsWith(QStringLiteral("小数除以整数")))
+        && !(fullText(row) + QLatin1Char(' ') + row.answer).contains(oneDecimal))
+        faults << QStringLiteral("no decimal in ") + sectionName;
+    if (sectionName.startsWith(QStringLiteral("小数乘小数")) && text.count(oneDecimal) < 2)
+        faults << QStringLiteral("fewer than two decimals in ") + sectionName;
+    // A part of a whole number ("6的1/2") is a fraction times a whole number, not times a fraction.
+    static const RE partOfWhole(QStringLiteral("^(?:判断：)?\\d+的\\d+/\\d+是"));
+    if (sectionName.startsWith(QStringLiteral("分数乘分数")) && text.contains(partOfWhole))
+        faults << QStringLiteral("a part of a whole number in ") + sectionName;
+    // The laws of addition leave multiplying to the laws of multiplication.
+    if ((sectionName.startsWith(QStringLiteral("加法运算律")) || sectionName.startsWith(QStringLiteral("加法交换律"))
+         || sectionName.startsWith(QStringLiteral("加法结合律")))
+        && (text.contains(QStringLiteral("×")) || has(hint, u"乘法分配律")))
+        faults << QStringLiteral("multiplying in ") + sectionName;
+    // "判断：0.632＝0.672" tests nothing: two plainly different numbers are compared, not equated.
+    static const RE bareEquality(QStringLiteral("^判断：(\\d+\\.\\d+)＝(\\d+\\.\\d+)$"));
+    if (const auto m = bareEquality.match(text); m.hasMatch() && m.captured(1).toDouble() != m.captured(2).toDouble())
+        faults << QStringLiteral("two different numbers equated in ") + sectionName;
+    // Quotients found from the tables divide exactly: "24÷5" waits for division with a remainder.
+    if (has(sectionName, u"求商") && !has(sectionName, u"余数")) {
+        static const RE quotient(QStringLiteral("(?<![\\d.])(\\d+)÷(\\d+)(?![\\d.])"));
+        for (auto it = quotient.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(2).toLongLong() > 0 && m.captured(1).toLongLong() % m.captured(2).toLongLong() != 0)
+                faults << QStringLiteral("a remainder in ") + sectionName;
+        }
+    }
+    // Nothing is shared out among as many as there are things, nor put one to a plate: "把7个桃平均分给7只小猴",
+    // "有7盘苹果，每盘1个" practise no sharing and no times table.
+    static const RE shareOfOne(QStringLiteral("把(\\d+)个[^，。]{1,3}平均分给\\1(?!\\d)|(?<!\\d)(\\d+)个[^，。]{1,3}，每\\2个装|每(?:盘|排|组|袋|盒)1(?:个|把|人|支|块)"));
+    static const RE tableWork(QStringLiteral("求商|平均分|口诀|表内|除法的初步认识"));
+    if (sectionName.contains(tableWork) && !has(sectionName, u"分数") && text.contains(shareOfOne))
+        faults << QStringLiteral("a share of one in ") + sectionName;
+    // A scale section works with scales, not with a bare proportion; meeting percentages comes
+    // before changing them into decimals and fractions.
+    static const RE bareProportion(QStringLiteral("^(?:判断：)?\\d+∶\\d+＝"));
+    if (sectionName.startsWith(QStringLiteral("比例尺")) && text.contains(bareProportion))
+        faults << QStringLiteral("a bare proportion in ") + sectionName;
+    static const RE percentChanged(QStringLiteral("化成百分数|化成小数|化成分数|化成最简分数|(?<![\\d.])\\d+\\.\\d+＝"));
+    if (sectionName.startsWith(QStringLiteral("百分数的意义")) && !has(sectionName, u"互化") && text.contains(percentChanged))
+        faults << QStringLiteral("a percentage changed in ") + sectionName;
+    // Terms told by name carry and borrow as the written sum does.
+    if (has(sectionName, u"不进位") || has(sectionName, u"不退位")) {
+        static const RE namedTerms(QStringLiteral("一个加数是(\\d+)，另一个加数是(\\d+)|被减数是(\\d+)，减数是(\\d+)"));
+        for (auto it = namedTerms.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            const bool plus = !m.captured(1).isEmpty();
+            long long a = m.captured(plus ? 1 : 3).toLongLong(), b = m.captured(plus ? 2 : 4).toLongLong();
+            bool crosses = false;
+            for (; a > 0 || b > 0; a /= 10, b /= 10)
+                crosses = crosses || (plus ? a % 10 + b % 10 >= 10 : a % 10 < b % 10);
+            if (crosses && has(sectionName, plus ? u"不进位" : u"不退位"))
+                faults << (plus ? QStringLiteral("a carry in ") : QStringLiteral("a borrow in ")) + sectionName;
+        }
+    }
     const QString asked = fullText(row) + QLatin1Char(' ') + row.answer + QLatin1Char(' ') + hint;
     for (const OwnWords &w : ownWords)
         if (sectionName.contains(w.section) && !sectionName.contains(w.unless) && !asked.contains(w.question))

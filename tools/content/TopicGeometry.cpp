@@ -82,7 +82,7 @@ Fact solids(Random &r, const TopicContext &c)
 
 // Making shapes by hand: tracing the faces of solids, folding and cutting paper, laying sticks,
 // putting pieces together and the seven pieces of a tangram.
-Fact planeMaking(Random &r, const TopicContext &)
+Fact planeMaking(Random &r, const TopicContext &c)
 {
     const auto L = [](const char16_t *s) { return QString::fromUtf16(s); };
     const QStringList shapes{L(u"三角形"), L(u"正方形"), L(u"长方形"), L(u"圆")};
@@ -158,7 +158,8 @@ Fact planeMaking(Random &r, const TopicContext &)
         f.answer = L(u"一样");
         f.wrong = {L(u"不一样")};
         f.forms = FormChoice | FormFill;
-        f.hint = L(u"用尺子量一量，或者对折比一比。");
+        // A ruler measures in 厘米, met in the second year; before that the sides are folded onto each other.
+        f.hint = c.volume <= 2 ? L(u"把纸片对折，比一比两条边能不能完全重合。") : L(u"用尺子量一量，或者对折比一比。");
         f.level = 2;
         break;
     }
@@ -1328,11 +1329,13 @@ Fact polygonArea(Random &r, const TopicContext &c)
             break;
         }
         if (way == 0) {
-            const int th = r.rnd(2, 9) * 2;
-            f.stem = QStringLiteral("一面墙的下部是长") + num(l) + u + QStringLiteral("、宽") + num(w) + u + QStringLiteral("的长方形，上部是底") + num(l) + u
+            const int draw = r.rnd(2, 9) * 2;
+            // A house wall: a few metres high under a low gable, never a six-storey front.
+            const int wl = 6 + l % 7, wh = 3 + w % 3, th = draw <= 10 ? 2 : 4;
+            f.stem = QStringLiteral("一面墙的下部是长") + num(wl) + u + QStringLiteral("、高") + num(wh) + u + QStringLiteral("的长方形，上部是底") + num(wl) + u
                      + QStringLiteral("、高") + num(th) + u + QStringLiteral("的三角形，这面墙的面积是{}平方米。");
-            f.answer = num(l * w + l * th / 2);
-            f.wrong = {num(l * w + l * th), num(l * w), num(l * w - l * th / 2)};
+            f.answer = num(wl * wh + wl * th / 2);
+            f.wrong = {num(wl * wh + wl * th), num(wl * wh), num(wl * wh - wl * th / 2)};
             f.hint = QStringLiteral("把组合图形分成一个长方形和一个三角形，面积相加。");
         } else {
             const int cl = r.rnd(2, w - 2), cw = r.rnd(2, w - 2);

@@ -537,7 +537,8 @@ Fact seconds(Random &r)
         QString y = childName(r);
         if (y == x)
             y = QStringLiteral("同桌");
-        f.stem = QStringLiteral("跳绳比赛，") + x + QStringLiteral("跳100下用了") + num(a) + QStringLiteral("秒，") + y + QStringLiteral("用了") + num(b)
+        // Twenty skips in ten seconds or more: two a second is as fast as a child skips.
+        f.stem = QStringLiteral("跳绳比赛，") + x + QStringLiteral("跳20下用了") + num(a) + QStringLiteral("秒，") + y + QStringLiteral("用了") + num(b)
                  + QStringLiteral("秒，{}跳得快。");
         f.answer = x;
         f.wrong = {y};

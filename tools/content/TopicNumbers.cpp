@@ -652,6 +652,9 @@ Fact addition(Random &r, const TopicContext &c)
         f.answer = num(b);
         f.wrong = nearWrongs(r, b, 3, 0);
         f.hint = QStringLiteral("想：") + num(a) + QStringLiteral("加几等于") + num(a + b) + QStringLiteral("？也可以用") + num(a + b) + QStringLiteral("－") + num(a) + QStringLiteral("。");
+        // The first sums come before subtraction: the hint counts on instead.
+        if (c.sectionAbout({u"5以内的加法"}))
+            f.hint = QStringLiteral("想：") + num(a) + QStringLiteral("加几等于") + num(a + b) + QStringLiteral("？从") + num(a) + QStringLiteral("接着往后数。");
         f.level = sumLevel(a, b, limit) + 1;
         return f;
     } else {
@@ -754,6 +757,40 @@ Fact subtraction(Random &r, const TopicContext &c)
 
 Fact addSub(Random &r, const TopicContext &c)
 {
+    // Checking a sum by subtracting and a difference by adding, in three-digit numbers.
+    if (c.sectionAbout({u"验算"})) {
+        Fact f;
+        f.level = 3;
+        const int a = r.rnd(120, 580), b = r.rnd(110, 400), sum = a + b;
+        switch (r.below(4)) {
+        case 0:
+            f.stem = QStringLiteral("验算") + num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("＝") + num(sum) + QStringLiteral("时，可以用")
+                     + num(sum) + QStringLiteral("－{}，看结果是不是") + num(a) + QStringLiteral("。");
+            f.answer = num(b);
+            f.wrong = {num(a), num(sum), num(sum + a)};
+            f.hint = QStringLiteral("用和减去一个加数，应该得到另一个加数。");
+            break;
+        case 1:
+            f.stem = QStringLiteral("验算") + num(sum) + QStringLiteral("－") + num(b) + QStringLiteral("＝") + num(a) + QStringLiteral("时，可以用")
+                     + num(a) + QStringLiteral("＋{}，看结果是不是") + num(sum) + QStringLiteral("。");
+            f.answer = num(b);
+            f.wrong = {num(sum), num(a), num(sum - a + 10)};
+            f.hint = QStringLiteral("差加减数，应该等于被减数。");
+            break;
+        case 2:
+            f.stem = QStringLiteral("计算并验算：") + num(a) + QStringLiteral("＋") + num(b) + QStringLiteral("＝{}");
+            f.answer = num(sum);
+            f.wrong = nearWrongs(r, sum, 3, 100);
+            f.hint = QStringLiteral("算完后用和减去一个加数，看是否得到另一个加数。");
+            break;
+        default:
+            f.stem = QStringLiteral("计算并验算：") + num(sum) + QStringLiteral("－") + num(b) + QStringLiteral("＝{}");
+            f.answer = num(a);
+            f.wrong = nearWrongs(r, a, 3, 100);
+            f.hint = QStringLiteral("算完后用差加减数，看是否等于被减数。");
+        }
+        return f;
+    }
     return r.below(2) ? addition(r, c) : subtraction(r, c);
 }
 
@@ -763,6 +800,47 @@ Fact chain(Random &r, const TopicContext &c)
     const int limit = qMax(10, numberLimit(c));
     const int top = limit <= 20 ? limit : qMin(limit, c.sectionAbout({u"三位数"}) ? 1000 : 100);
     Fact f;
+    // A two-step story: what changes twice, or one amount found from another and then both together.
+    if (top > 20 && c.sectionAbout({u"两步"})) {
+        const QString who = childName(r);
+        const int a = r.rnd(25, 60), b = r.rnd(5, 19), d = r.rnd(5, 19);
+        long long v = 0, slip = 0;
+        switch (r.below(5)) {
+        case 0:
+            f.stem = QStringLiteral("车上原有") + num(a) + QStringLiteral("人，到站后下去") + num(b) + QStringLiteral("人，又上来") + num(d)
+                     + QStringLiteral("人，现在车上有{}人。");
+            v = a - b + d, slip = a - b;
+            f.hint = QStringLiteral("先算下去后还有多少人，再加上又上来的人。");
+            break;
+        case 1:
+            f.stem = who + QStringLiteral("有") + num(a) + QStringLiteral("张邮票，送给同学") + num(b) + QStringLiteral("张，又买来") + num(d)
+                     + QStringLiteral("张，现在有{}张。");
+            v = a - b + d, slip = a + d;
+            f.hint = QStringLiteral("先算送出后还剩多少张，再加上买来的。");
+            break;
+        case 2:
+            f.stem = QStringLiteral("合唱队有男生") + num(a - 10) + QStringLiteral("人，女生比男生多") + num(b)
+                     + QStringLiteral("人，合唱队一共有{}人。");
+            v = 2 * (a - 10) + b, slip = a - 10 + b;
+            f.hint = QStringLiteral("先算女生有多少人，再把男生和女生合起来。");
+            break;
+        case 3:
+            f.stem = QStringLiteral("一根绳子长") + num(a) + QStringLiteral("米，第一次剪去") + num(b) + QStringLiteral("米，第二次剪去") + num(d)
+                     + QStringLiteral("米，还剩{}米。");
+            v = a - b - d, slip = a - b;
+            f.hint = QStringLiteral("从绳子的长度里连着减去两次剪去的，也可以先算两次一共剪去多少米。");
+            break;
+        default:
+            f.stem = who + QStringLiteral("摘了") + num(a - 10) + QStringLiteral("个苹果，妹妹比") + who + QStringLiteral("少摘") + num(b)
+                     + QStringLiteral("个，两人一共摘了{}个。");
+            v = 2 * (a - 10) - b, slip = a - 10 - b;
+            f.hint = QStringLiteral("先算妹妹摘了多少个，再把两人摘的合起来。");
+        }
+        f.answer = num(v);
+        f.wrong = QStringList{num(slip)} + nearWrongs(r, v, 2, 1);
+        f.level = 3;
+        return f;
+    }
     for (int tries = 0; tries < 100; ++tries) {
         // "连加　连减" asks both; "加减混合" alone mixes the signs; a section naming all three asks all.
         const bool plus = c.sectionAbout({u"连加"}), minus = c.sectionAbout({u"连减"}), both = c.sectionAbout({u"加减混合"});

@@ -151,7 +151,10 @@ Fact sortThings(Random &r)
         for (int i = 1; i <= 3; ++i)
             items << QString::fromUtf16(kinds[k][i]);
         const QString odd = QString::fromUtf16(kinds[other][1 + r.below(4)]);
-        items.insert(r.below(4), odd);
+        // The odd one stands where its two kinds put it: the same four things always read alike,
+        // so a list merely reordered never comes back as another question.
+        (void)r.below(4);
+        items.insert((k + other) % 4, odd);
         f.stem = items.join(QStringLiteral("、")) + QStringLiteral("中，和其他三样不是同一类的是{}。");
         f.answer = odd;
         for (int i = 0; i < 3; ++i)
