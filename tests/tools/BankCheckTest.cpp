@@ -537,7 +537,7 @@ TEST(BankCheck, SectionsPractiseTheIdeaTheirNameNames)
         {"two two-digit numbers in 两位数加两位数", u"34＋23＝（　　）", u"", u"两位数加两位数（不进位）", u""},
         {"a missing whole ten in 两位数加两位数", u"（　　）＋20＝38", u"", u"两位数加两位数（不进位）", u"a whole ten"},
         {"a whole ten in a story of 两位数加两位数", u"图书角有20本故事书，又买来47本，现在有（　　）本。", u"", u"两位数加两位数（不进位）", u"a whole ten"},
-        {"a clock read in 认识秒", u"小明早上7时30分起床，这个时刻钟面上的分针指着（　　）。", u"", u"认识秒", u"no seconds"},
+        {"a clock read in 认识秒", u"小明早上7时30分起床，这个时刻钟面上的分针指着（　　）。", u"", u"认识秒", u"no second"},
         {"two different decimals equated", u"判断：0.632＝0.672", u"", u"小数的大小比较", u"two different numbers equated"},
         {"a decimal and its equal written longer", u"判断：2.65＝2.650", u"", u"小数的性质", u""},
         {"a remainder in 求商", u"判断：24÷5＝5", u"", u"用1～6的乘法口诀求商", u"a remainder in"},
