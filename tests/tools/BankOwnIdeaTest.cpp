@@ -57,6 +57,16 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         {"a difference in 小数加法", u"9.7－4.96＝（　　）", u"4.74", u"小数加法", true},
         {"亿 in 认识含有万级和个级的数", u"1亿里面有（　　）个十万。", u"1000", u"认识含有万级和个级的数", true},
         {"a parallelogram in 梯形", u"判断：平行四边形的两组对边分别平行且相等。", u"√", u"梯形", true},
+        {"a story of the next section in 余数和除数的关系", u"14个气球，每人分6个，最多可以分给（　　）人，还剩（　　）个。", u"2，2", u"余数和除数的关系", true},
+        {"a remainder against its divisor", u"除数是7，余数可能是（　　）。", u"6", u"余数和除数的关系", false},
+        {"one sum in 小数加减混合运算", u"84＋15.36＝（　　）", u"99.36", u"小数加减混合运算", true},
+        {"two steps in 小数加减混合运算", u"16.2－0.9＋6.3＝（　　）", u"21.6", u"小数加减混合运算", false},
+        {"one step in 分数混合运算", u"一块地的1/6种蔬菜，其中3/5种白菜，白菜占这块地的（　　）。", u"1/10", u"分数混合运算", true},
+        {"two steps in 分数混合运算", u"一桶油有56千克，用去了它的3/8，还剩（　　）千克。", u"35", u"分数混合运算", false},
+        {"weighing in 比多少", u"跷跷板上，小熊和小猴各坐一边，小熊那边沉了下去，（　　）重。", u"小熊", u"比多少", true},
+        {"how many in 比多少", u"苹果比小鱼少（　　）个。", u"1", u"比多少", false},
+        {"a map without angle or distance", u"书店在公园的（　　）面。", u"西", u"位置与方向 方向和距离", true},
+        {"a direction by its angle", u"北偏东20°也可以说成东偏北（　　）°。", u"70", u"位置与方向 方向和距离", false},
     };
     for (const auto &c : cases) {
         BankRow row;

@@ -350,6 +350,21 @@ const ScopeRule scopeRules[] = {
     {u"圆锥的?体积|体积[^。，？]*圆锥|圆锥[^。，？]*体积|削成[^。，？]*圆锥", u"圆锥的体积|圆锥体积|圆锥的认识和体积| 圆锥 ", u"圆锥的体积"},
     // Whether two quantities are in proportion is asked once direct proportion is taught.
     {u"成正比例|成反比例|正比例关系|反比例关系", u"正比例|反比例|成正比|成反比", u"正比例和反比例", true},
+    // Triangles sorted by their angles or sides come with the lesson that sorts them.
+    {u"(锐角|钝角|等腰|等边)三角形", u"三角形的分类|三角形分类| 三角形 ", u"三角形的分类"},
+    // A remainder ("＝7……5", the boat for the last few, the most that can be made) after its own unit.
+    {u"＝\\s*(\\d+|（　+）)\\s*……|至少需要(（　+）|\\d+)(条船|个盒子|辆)|最多(能|可以)[^。，？]{0,6}(（　+）|\\d+)(件|人|袋|盒|捆)", u"余数", u"有余数的除法"},
+    // A number less itself is 0 ("2－2（　　）1"), which waits for its section like any 0.
+    {u"(?<![\\d.])(\\d+)\\s*－\\s*\\1(?![\\d.])", u" 0 |0的认识|认识0|有关0|0的加减|小猫吃鱼|认识10以内的数|10以内数的认识", u"0"},
+    // The sides of rectangles and squares are compared when those shapes are studied, not when
+    // flat shapes are first named; so are figures of five sides and more.
+    {u"对边|相对的两条边|[4四]条边都|[4四]条边（　+）|[4四]条边一样", u"长方形和正方形|长方形与正方形|四边形|认识长方形|长方形的认识|正方形的认识|长方形的特征",
+     u"长方形和正方形的边"},
+    {u"[五六七八]边形", u"四边形|多边形|线段", u"几边形"},
+    // Equations, sectors and 成数, each after its own section.
+    {u"方程", u"方程", u"方程"},
+    {u"扇形(?!统计)", u"扇形", u"扇形"},
+    {u"(增产|减产|增收|减收|提高|降低|增加|减少)[一二三四五六七八九]成|[一二三四五六七八九]成是|成数", u"成数", u"成数"},
 };
 
 long long largestNumber(const QString &text)
@@ -852,11 +867,45 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("解简易方程|解方程")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("[a-zA-Z]|方程")), u"no equation"},
         {RE(QStringLiteral("^位置与方向|路线图|^认识东|^认识方向")), RE(QStringLiteral("复习|整理|练习")),
          RE(QStringLiteral("东|南|西|北|偏|方向|路线|走|上|下|左|右")), u"no direction"},
+        // Places told by direction and distance: an angle off north or south, or how far.
+        {RE(QStringLiteral("方向和距离")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("偏|°|距离|米处")), u"no angle or distance"},
     };
     const QString asked = fullText(row) + QLatin1Char(' ') + row.answer + QLatin1Char(' ') + hint;
     for (const OwnWords &w : ownWords)
         if (sectionName.contains(w.section) && !sectionName.contains(w.unless) && !asked.contains(w.question))
             faults << QString::fromUtf16(w.what) + QStringLiteral(" in ") + sectionName;
+    // A section about the remainder and the divisor asks about a remainder, not a story of the next section.
+    static const RE remainderAsked(QStringLiteral("余数|……"));
+    if ((has(sectionName, u"余数和除数") || has(sectionName, u"余数比除数")) && !fullText(row).contains(remainderAsked))
+        faults << QStringLiteral("no remainder asked in ") + sectionName;
+    // A story in a mental-division section tells its division in the hint ("1989÷51").
+    if (has(sectionName, u"口算") && has(sectionName, u"除") && !text.contains(QStringLiteral("÷")))
+        if (const auto m = dividend.match(hint); m.hasMatch()) {
+            QString digits = m.captured(1);
+            while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+                digits.chop(1);
+            if (digits.size() > 2)
+                faults << QStringLiteral("a written division in a story in ") + sectionName;
+        }
+    // 加减混合 mixes two steps: one sum or difference, or bringing to a common denominator alone,
+    // is the section before it.
+    static const RE plusMinus(QStringLiteral("[＋－]"));
+    if (has(sectionName, u"加减混合") && (text.count(plusMinus) == 1 || has(text, u"通分")))
+        faults << QStringLiteral("a single step in ") + sectionName;
+    // 比多少 compares how many, not how heavy, long or tall.
+    static const RE otherMeasure(QStringLiteral("轻|重(?!复)|更长|最长|更短|最短|长短|高|矮"));
+    if (has(sectionName, u"比多少") && text.contains(otherMeasure))
+        faults << QStringLiteral("another comparison than ") + sectionName;
+    // 认识平面图形 names the flat shapes; putting them together is the next section's.
+    if (has(sectionName, u"认识平面图形") && has(text, u"拼"))
+        faults << QStringLiteral("putting shapes together in ") + sectionName;
+    // 分数混合运算 (after 分数乘分数) takes two steps: one product or one part of a whole is the section before.
+    if (has(sectionName, u"分数混合运算")) {
+        static const RE sign(QStringLiteral("[＋－×÷]")), twoSteps(QStringLiteral("还剩|剩下|一共|两天|第二|比[^。，]{0,8}[多少]"));
+        const qsizetype signs = text.count(sign);
+        if (signs == 1 || (signs == 0 && !text.contains(twoSteps)))
+            faults << QStringLiteral("a single step in ") + sectionName;
+    }
     return faults;
 }
 
@@ -1006,6 +1055,25 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
     // A chart read by its points is a line chart.
     if (has(row.note, u"对应的点") && !taughtBy(taught, u"折线"))
         faults << QStringLiteral("折线统计图 before it is taught");
+    // 乘加 and 乘减 use the rows taught so far: no 6×8 where the rows reach 5.
+    if (has(sectionName, u"乘加") || has(sectionName, u"乘减")) {
+        static const RE rows(QStringLiteral("([\\d、～]+)的乘法口诀"));
+        int top = 0;
+        for (auto it = rows.globalMatch(taught); it.hasNext();)
+            for (QChar c : it.next().captured(1))
+                if (c.isDigit())
+                    top = qMax(top, c.digitValue());
+        // A product written out ("6×8") or told in the hint ("先算9个6是多少").
+        static const RE product(QStringLiteral("(?<![\\d.])([1-9])\\s*×\\s*([1-9])(?![\\d.])|(?<![\\d.])([1-9])个([1-9])(?![\\d.])"));
+        bool outside = false;
+        for (auto it = product.globalMatch(row.text + QLatin1Char(' ') + row.note); it.hasNext();) {
+            const auto m = it.next();
+            const int a = (m.captured(1) + m.captured(3)).toInt(), b = (m.captured(2) + m.captured(4)).toInt();
+            outside = outside || qMax(a, b) > top;
+        }
+        if (top >= 2 && top < 9 && outside)
+            faults << QStringLiteral("a product beyond the rows up to ") + QString::number(top) + QStringLiteral(" in ") + sectionName;
+    }
     const long long most = largestNumber(text);
     struct Range
     {

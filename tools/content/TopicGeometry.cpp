@@ -1313,11 +1313,12 @@ Fact polygonArea(Random &r, const TopicContext &c)
             break;
         }
         if (way == 0) {
-            const int th = r.rnd(2, 9) * 2;
-            f.stem = QStringLiteral("一面墙的下部是长") + num(l) + u + QStringLiteral("、宽") + num(w) + u + QStringLiteral("的长方形，上部是底") + num(l) + u
+            // A wall stands a storey high, its gable lower still.
+            const int th = r.rnd(1, 3) * 2, wh = r.rnd(3, 6);
+            f.stem = QStringLiteral("一面墙的下部是长") + num(l) + u + QStringLiteral("、高") + num(wh) + u + QStringLiteral("的长方形，上部是底") + num(l) + u
                      + QStringLiteral("、高") + num(th) + u + QStringLiteral("的三角形，这面墙的面积是{}平方米。");
-            f.answer = num(l * w + l * th / 2);
-            f.wrong = {num(l * w + l * th), num(l * w), num(l * w - l * th / 2)};
+            f.answer = num(l * wh + l * th / 2);
+            f.wrong = {num(l * wh + l * th), num(l * wh), num(l * wh - l * th / 2)};
             f.hint = QStringLiteral("把组合图形分成一个长方形和一个三角形，面积相加。");
         } else {
             const int cl = r.rnd(2, w - 2), cw = r.rnd(2, w - 2);

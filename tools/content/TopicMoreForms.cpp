@@ -824,12 +824,15 @@ Fact moreMixed(Random &r, const TopicContext &c)
 }
 
 // Division with a remainder in stories: boxes filled, the most that can be made, the fewest needed.
-Fact moreRemainder(Random &r, const TopicContext &)
+Fact moreRemainder(Random &r, const TopicContext &c)
 {
     const int b = r.rnd(3, 10), q = r.rnd(2, 10), rest = r.rnd(1, b);
     const int a = b * q + rest;
     Fact f;
     f.level = 4;
+    // The remainder against the divisor: what it can be, and the largest it can be.
+    if (c.sectionAbout({u"余数和除数", u"余数比除数"}) && r.below(2))
+        return remainderAgainstDivisor(r);
     switch (r.below(5)) {
     case 0:
         f.stem = num(a) + L(u"本书，每") + num(b) + L(u"本捆成一捆，可以捆成{}捆，还剩{}本。");
@@ -1262,7 +1265,8 @@ Fact repeatingDecimal(Random &r)
         f.stem = shown + L(u"和") + stopped + L(u"比，{}更大。");
         f.answer = repeatingLarger ? shown : stopped;
         f.wrong = {repeatingLarger ? stopped : shown, L(u"一样大")};
-        f.forms = FormChoice | FormJudge;
+        // Judged, the option "一样大" would read "一样大更大".
+        f.forms = FormChoice;
         f.hint = L(u"循环小数的小数部分没有尽头，后面还有数字。");
         break;
     }
@@ -1544,6 +1548,25 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
     const bool same = c.sectionAbout({u"同分母"}) || c.volume <= 6;
     const Fr x = properFraction(r, 2, 9), y = properFraction(r, 2, 9);
     const int k = r.below(reciprocal ? 6 : 4);
+    // 加减混合 of fractions: three fractions, left to right, over a small common denominator.
+    if (c.sectionAbout({u"加减混合"}) && r.below(2)) {
+        const Fr z = properFraction(r, 2, 9);
+        const long long d = lcm(lcm(x.d, y.d), z.d);
+        const bool minusLast = r.below(2);
+        const long long nx = x.n * (d / x.d), ny = y.n * (d / y.d), nz = z.n * (d / z.d);
+        const long long middle = minusLast ? nx + ny : nx - ny, n = minusLast ? middle - nz : middle + nz;
+        if (d > 24 || (x.d == y.d && y.d == z.d) || middle <= 0 || n <= 0)
+            return moreFractionArithmetic(r, c);
+        const QString first = minusLast ? L(u"＋") : L(u"－"), second = minusLast ? L(u"－") : L(u"＋");
+        f.stem = fi(x) + first + fi(y) + second + fi(z) + L(u"＝{}");
+        const Fr v = reduced(n, d), swapped = reduced(minusLast ? nx - ny + nz : nx + ny - nz, d);
+        f.answer = fa(v);
+        f.wrong = {frac(x.n + y.n + z.n, x.d + y.d + z.d), fa(reduced(nx + ny + nz, d)), swapped.n > 0 ? fa(swapped) : QString()};
+        f.hint = L(u"没有括号，从左往右依次计算；分母不同的，先通分。");
+        f.level = 4;
+        dropRepeatedWrongs(f);
+        return f;
+    }
     if (reciprocal) {
         switch (k) {
         case 0:
@@ -2207,9 +2230,9 @@ Fact moreOptimise(Random &r, const TopicContext &c)
 {
     Fact f;
     f.level = 4;
-    // Frying fish goes with 烙饼; queueing at a tap and making tea go with 沏茶.
+    // Frying fish goes with 烙饼, making tea with 沏茶; queueing at a tap goes with neither alone.
     const bool cakes = c.sectionAbout({u"烙饼"}), tea = c.sectionAbout({u"沏茶"});
-    switch (cakes && !tea ? 0 : tea && !cakes ? 1 + r.below(2) : r.below(3)) {
+    switch (cakes && !tea ? 0 : tea && !cakes ? 2 : r.below(3)) {
     case 0: {
         const int side = r.rnd(2, 6);
         f.stem = L(u"平底锅每次最多能煎2条鱼，每条鱼两面各要煎") + num(side) + L(u"分钟，煎3条鱼至少要{}分钟。");
