@@ -332,6 +332,8 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"a product beyond the rows in 乘加", u"6×8－9＝（　　）", u"乘加　乘减", u"表内乘法（一） 5的乘法口诀 2、3、4的乘法口诀 乘加　乘减 ",
          u"beyond the rows up to 5"},
         {"a product within the rows in 乘加", u"4×5－9＝（　　）", u"乘加　乘减", u"表内乘法（一） 5的乘法口诀 2、3、4的乘法口诀 乘加　乘减 ", u""},
+        {"how far one sees before its section", u"站在路边看前方的一排大楼，离大楼越近，看到后面的楼房就（　　）。", u"观察物体",
+         u"观察物体（二） 观察物体 ", u"观察的范围 before"},
     };
     for (const Case &c : cases)
         expectGuard(c.name, scopeOfFillIn(c.text, u"", QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);

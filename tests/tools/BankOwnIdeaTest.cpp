@@ -67,6 +67,10 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         {"how many in 比多少", u"苹果比小鱼少（　　）个。", u"1", u"比多少", false},
         {"a map without angle or distance", u"书店在公园的（　　）面。", u"西", u"位置与方向 方向和距离", true},
         {"a direction by its angle", u"北偏东20°也可以说成东偏北（　　）°。", u"70", u"位置与方向 方向和距离", false},
+        {"a map without a route in 简单的路线图", u"公园在少年宫的（　　）面。", u"北", u"简单的路线图", true},
+        {"a route in 简单的路线图", u"小明从家出发，先向东走200米到学校，再向北走300米到公园。公园在小明家的（　　）面。", u"东北", u"简单的路线图", false},
+        {"degrees worked out in 角的分类", u"∠1和∠2合起来是一个平角，∠1＝65°，∠2＝（　　）°。", u"115", u"角的分类", true},
+        {"a kind of angle in 角的分类", u"30°的角是（　　）。", u"锐角", u"角的分类", false},
     };
     for (const auto &c : cases) {
         BankRow row;

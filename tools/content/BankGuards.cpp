@@ -365,6 +365,8 @@ const ScopeRule scopeRules[] = {
     {u"方程", u"方程", u"方程"},
     {u"扇形(?!统计)", u"扇形", u"扇形"},
     {u"(增产|减产|增收|减收|提高|降低|增加|减少)[一二三四五六七八九]成|[一二三四五六七八九]成是|成数", u"成数", u"成数"},
+    // How far one sees past what stands in front (a row of buildings) is a lesson of its own.
+    {u"离大楼越近|看到后面的楼|观察的范围|盲区", u"观察的范围|观察范围", u"观察的范围"},
 };
 
 long long largestNumber(const QString &text)
@@ -867,6 +869,8 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("解简易方程|解方程")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("[a-zA-Z]|方程")), u"no equation"},
         {RE(QStringLiteral("^位置与方向|路线图|^认识东|^认识方向")), RE(QStringLiteral("复习|整理|练习")),
          RE(QStringLiteral("东|南|西|北|偏|方向|路线|走|上|下|左|右")), u"no direction"},
+        // A route map follows a route: from where, which way first, then which way.
+        {RE(QStringLiteral("路线图")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("出发|走|路线")), u"no route"},
         // Places told by direction and distance: an angle off north or south, or how far.
         {RE(QStringLiteral("方向和距离")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("偏|°|距离|米处")), u"no angle or distance"},
     };
@@ -896,6 +900,10 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     static const RE otherMeasure(QStringLiteral("轻|重(?!复)|更长|最长|更短|最短|长短|高|矮"));
     if (has(sectionName, u"比多少") && text.contains(otherMeasure))
         faults << QStringLiteral("another comparison than ") + sectionName;
+    // 角的分类 names kinds of angle; working out an angle's degrees is 角的度量's.
+    static const RE angleWorkedOut(QStringLiteral("∠\\d＝(（　+）|\\d+)°"));
+    if (has(sectionName, u"角的分类") && !has(sectionName, u"度量") && text.contains(angleWorkedOut))
+        faults << QStringLiteral("an angle worked out in ") + sectionName;
     // 认识平面图形 names the flat shapes; putting them together is the next section's.
     if (has(sectionName, u"认识平面图形") && has(text, u"拼"))
         faults << QStringLiteral("putting shapes together in ") + sectionName;
