@@ -351,7 +351,7 @@ const ScopeRule scopeRules[] = {
     // Whether two quantities are in proportion is asked once direct proportion is taught.
     {u"成正比例|成反比例|正比例关系|反比例关系", u"正比例|反比例|成正比|成反比", u"正比例和反比例", true},
     // Triangles sorted by their angles or sides come with the lesson that sorts them.
-    {u"(锐角|钝角|等腰|等边)三角形", u"三角形的分类|三角形分类| 三角形 ", u"三角形的分类"},
+    {u"(锐角|钝角|等腰|等边)三角形|是（　+）三角形", u"三角形的分类|三角形分类|三角形、", u"三角形的分类"},
     // A remainder ("＝7……5", the boat for the last few, the most that can be made) after its own unit.
     {u"＝\\s*(\\d+|（　+）)\\s*……|至少需要(（　+）|\\d+)(条船|个盒子|辆)|最多(能|可以)[^。，？]{0,6}(（　+）|\\d+)(件|人|袋|盒|捆)", u"余数", u"有余数的除法"},
     // A number less itself is 0 ("2－2（　　）1"), which waits for its section like any 0.
@@ -362,7 +362,7 @@ const ScopeRule scopeRules[] = {
      u"长方形和正方形的边"},
     {u"[五六七八]边形", u"四边形|多边形|线段", u"几边形"},
     // Equations, sectors and 成数, each after its own section.
-    {u"方程", u"方程", u"方程"},
+    {u"方程", u"方程", u"方程", true},
     {u"扇形(?!统计)", u"扇形", u"扇形"},
     {u"(增产|减产|增收|减收|提高|降低|增加|减少)[一二三四五六七八九]成|[一二三四五六七八九]成是|成数", u"成数", u"成数"},
     // How far one sees past what stands in front (a row of buildings) is a lesson of its own.
