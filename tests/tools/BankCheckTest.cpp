@@ -356,7 +356,7 @@ TEST(BankCheck, StoriesAreJudgedByTheSumTheirHintTells)
     };
     const Case cases[] = {
         {"a written division told in a 口算 story", u"学校买来1989本练习本，平均分给51个班，每班分到（　　）本。", u"平均分，用除法：1989÷51。", u"口算除法",
-         u"大数的认识 除数是两位数的除法 口算除法 ", u"written division in a story"},
+         u"大数的认识 除数是两位数的除法 口算除法 ", u"a written division in"},
         {"a mental division told in a 口算 story", u"学校买来420本练习本，平均分给60个班，每班分到（　　）本。", u"平均分，用除法：420÷60。", u"口算除法",
          u"大数的认识 除数是两位数的除法 口算除法 ", u""},
         {"a 6 row product told in a 乘加 story", u"有9盘苹果，每盘6个，吃了4个，现在有（　　）个苹果。", u"先算9个6是多少，再减去4。", u"乘加　乘减",

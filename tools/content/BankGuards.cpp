@@ -608,9 +608,10 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
                 faults << QStringLiteral("a times-table fact in ") + sectionName;
         }
     }
-    // Mental division divides numbers of one or two digits before their trailing zeros (420, 3500).
+    // Mental division divides numbers of one or two digits before their trailing zeros (420, 3500);
+    // a story tells its division in the hint ("1989÷51").
     if (has(sectionName, u"口算") && has(sectionName, u"除")) {
-        if (const auto m = dividend.match(text); m.hasMatch()) {
+        if (const auto m = dividend.match(text.contains(QStringLiteral("÷")) ? text : hint); m.hasMatch()) {
             QString digits = m.captured(1);
             while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
                 digits.chop(1);
@@ -882,15 +883,6 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     static const RE remainderAsked(QStringLiteral("余数|……"));
     if ((has(sectionName, u"余数和除数") || has(sectionName, u"余数比除数")) && !fullText(row).contains(remainderAsked))
         faults << QStringLiteral("no remainder asked in ") + sectionName;
-    // A story in a mental-division section tells its division in the hint ("1989÷51").
-    if (has(sectionName, u"口算") && has(sectionName, u"除") && !text.contains(QStringLiteral("÷")))
-        if (const auto m = dividend.match(hint); m.hasMatch()) {
-            QString digits = m.captured(1);
-            while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
-                digits.chop(1);
-            if (digits.size() > 2)
-                faults << QStringLiteral("a written division in a story in ") + sectionName;
-        }
     // 加减混合 mixes two steps: one sum or difference, or bringing to a common denominator alone,
     // is the section before it.
     static const RE plusMinus(QStringLiteral("[＋－]"));

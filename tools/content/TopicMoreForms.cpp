@@ -1963,6 +1963,28 @@ Fact moreFractionMeaning(Random &r, const TopicContext &c)
     // Sections of the meaning, of fractions as quotients and of the conversions keep to the topic's own forms.
     if (c.sectionAbout({u"分数单位", u"分数与除法", u"分数和小数的互化"}))
         return {};
+    // Mixed numbers come with improper fractions: one written as the other, and what it holds.
+    if (c.sectionAbout({u"真分数", u"假分数", u"分饼"}) && r.below(4) == 0) {
+        const int dd = r.rnd(3, 10), w = r.rnd(1, 5), n = r.rnd(1, dd);
+        if (gcd(n, dd) != 1)
+            return moreFractionMeaning(r, c);
+        const QString mixed = num(w) + L(u"又") + num(n) + L(u"/") + num(dd);
+        f.level = 3;
+        if (r.below(2)) {
+            f.stem = L(u"把带分数") + mixed + L(u"化成假分数是{}。");
+            f.answer = frac(w * dd + n, dd);
+            f.wrong = {frac(w + n, dd), frac(w * n + dd, dd), frac(w * dd + n, dd + 1)};
+            f.fraction = true;
+            f.hint = L(u"整数部分乘分母，再加上原来的分子，作假分数的分子，分母不变。");
+        } else {
+            f.stem = L(u"假分数") + num(w * dd + n) + L(u"/") + num(dd) + L(u"里面有{}个1和{}个1/") + num(dd) + L(u"。");
+            f.answer = num(w) + L(u"，") + num(n);
+            f.forms = FormFill;
+            f.hint = L(u"用分子除以分母：商是几就有几个1，余数是几就还有几个1/") + num(dd) + L(u"。两个空用逗号隔开。");
+        }
+        dropRepeatedWrongs(f);
+        return f;
+    }
     if (c.sectionAbout({u"真分数", u"假分数", u"分饼"}) && r.below(4))
         kind = r.below(4);
     else if (c.sectionAbout({u"基本性质"}) && r.below(4))
