@@ -709,7 +709,13 @@ Fact bracketStory(Random &r, bool upper)
     }
     default: {
         // Pairs bought together: one of each first, then times the pairs.
-        const int ball = r.rnd(upper ? 20 : 8, upper ? 60 : 30), rope = r.rnd(3, 15), pairs = r.rnd(2, 9);
+        int ball = r.rnd(upper ? 20 : 8, upper ? 60 : 30), rope = r.rnd(3, 15);
+        const int pairs = r.rnd(2, 9);
+        // In the lower grades one pair costs a one-digit sum, so the product stays in the times tables.
+        if (!upper && ball + rope > 9) {
+            ball = r.rnd(3, 7);
+            rope = r.rnd(1, 10 - ball);
+        }
         f.stem = L(u"一个皮球") + num(ball) + L(u"元，一根跳绳") + num(rope) + L(u"元。学校买") + num(pairs) + L(u"个皮球和") + num(pairs)
                  + L(u"根跳绳，一共要{}元。");
         f.answer = num((ball + rope) * pairs);
