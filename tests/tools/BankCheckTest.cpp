@@ -233,6 +233,7 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         const char16_t *section;
         const char16_t *taught;
         const char16_t *reason;
+        const char16_t *hint = u"";  // a story may tell its sum only in the hint
     };
     const Case cases[] = {
         {"毫米 before it is taught", u"铅笔长15（　　）。 A:毫米 5毫米", u"认识厘米", u"长度单位 认识厘米", u"毫米 before"},
@@ -337,32 +338,14 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         {"a product within the rows in 乘加", u"4×5－9＝（　　）", u"乘加　乘减", u"表内乘法（一） 5的乘法口诀 2、3、4的乘法口诀 乘加　乘减 ", u""},
         {"how far one sees before its section", u"站在路边看前方的一排大楼，离大楼越近，看到后面的楼房就（　　）。", u"观察物体",
          u"观察物体（二） 观察物体 ", u"观察的范围 before"},
-    };
-    for (const Case &c : cases)
-        expectGuard(c.name, scopeOfFillIn(c.text, u"", QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
-}
-
-// Some stories tell their sum only in the hint: the division of a 口算 story, the product of a 乘加 one.
-TEST(BankCheck, StoriesAreJudgedByTheSumTheirHintTells)
-{
-    struct Case
-    {
-        const char *name;
-        const char16_t *text;
-        const char16_t *hint;
-        const char16_t *section;
-        const char16_t *taught;
-        const char16_t *reason;
-    };
-    const Case cases[] = {
-        {"a written division told in a 口算 story", u"学校买来1989本练习本，平均分给51个班，每班分到（　　）本。", u"平均分，用除法：1989÷51。", u"口算除法",
-         u"大数的认识 除数是两位数的除法 口算除法 ", u"a written division in"},
-        {"a mental division told in a 口算 story", u"学校买来420本练习本，平均分给60个班，每班分到（　　）本。", u"平均分，用除法：420÷60。", u"口算除法",
-         u"大数的认识 除数是两位数的除法 口算除法 ", u""},
-        {"a 6 row product told in a 乘加 story", u"有9盘苹果，每盘6个，吃了4个，现在有（　　）个苹果。", u"先算9个6是多少，再减去4。", u"乘加　乘减",
-         u"表内乘法（一） 5的乘法口诀 2、3、4的乘法口诀 乘加　乘减 ", u"beyond the rows up to 5"},
-        {"a 5 row product told in a 乘加 story", u"有3盘苹果，每盘5个，吃了4个，现在有（　　）个苹果。", u"先算3个5是多少，再减去4。", u"乘加　乘减",
-         u"表内乘法（一） 5的乘法口诀 2、3、4的乘法口诀 乘加　乘减 ", u""},
+        {"a written division told in a 口算 story", u"学校买来1989本练习本，平均分给51个班，每班分到（　　）本。", u"口算除法",
+         u"大数的认识 除数是两位数的除法 口算除法 ", u"a written division in", u"平均分，用除法：1989÷51。"},
+        {"a mental division told in a 口算 story", u"学校买来420本练习本，平均分给60个班，每班分到（　　）本。", u"口算除法",
+         u"大数的认识 除数是两位数的除法 口算除法 ", u"", u"平均分，用除法：420÷60。"},
+        {"a 6 row product told in a 乘加 story", u"有9盘苹果，每盘6个，吃了4个，现在有（　　）个苹果。", u"乘加　乘减",
+         u"表内乘法（一） 5的乘法口诀 2、3、4的乘法口诀 乘加　乘减 ", u"beyond the rows up to 5", u"先算9个6是多少，再减去4。"},
+        {"a 5 row product told in a 乘加 story", u"有3盘苹果，每盘5个，吃了4个，现在有（　　）个苹果。", u"乘加　乘减",
+         u"表内乘法（一） 5的乘法口诀 2、3、4的乘法口诀 乘加　乘减 ", u"", u"先算3个5是多少，再减去4。"},
     };
     for (const Case &c : cases)
         expectGuard(c.name, scopeOfFillIn(c.text, c.hint, QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
