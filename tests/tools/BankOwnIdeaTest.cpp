@@ -71,6 +71,10 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         {"a route in 简单的路线图", u"小明从家出发，先向东走200米到学校，再向北走300米到公园。公园在小明家的（　　）面。", u"东北", u"简单的路线图", false},
         {"degrees worked out in 角的分类", u"∠1和∠2合起来是一个平角，∠1＝65°，∠2＝（　　）°。", u"115", u"角的分类", true},
         {"a kind of angle in 角的分类", u"30°的角是（　　）。", u"锐角", u"角的分类", false},
+        {"a circle fact in 扇形", u"在同一个圆里，直径是半径的（　　）倍。", u"2", u"扇形", true},
+        {"a sector's angle", u"把一个圆平均分成8份，每份的圆心角是（　　）°。", u"45", u"扇形", false},
+        {"the point moved alone in 小数乘小数", u"把4.1的小数点向右移动两位，得到（　　）。", u"410", u"小数乘小数", true},
+        {"a decimal times a decimal", u"1.2×0.5＝（　　）", u"0.6", u"小数乘小数", false},
     };
     for (const auto &c : cases) {
         BankRow row;

@@ -870,6 +870,8 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("解简易方程|解方程")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("[a-zA-Z]|方程")), u"no equation"},
         {RE(QStringLiteral("^位置与方向|路线图|^认识东|^认识方向")), RE(QStringLiteral("复习|整理|练习")),
          RE(QStringLiteral("东|南|西|北|偏|方向|路线|走|上|下|左|右")), u"no direction"},
+        // A sector section asks about sectors: their angle, their arc, their share of the circle.
+        {RE(QStringLiteral("^扇形(?!统计)")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("扇形|圆心角|弧")), u"no sector"},
         // A route map follows a route: from where, which way first, then which way.
         {RE(QStringLiteral("路线图")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("出发|走|路线")), u"no route"},
         // Places told by direction and distance: an angle off north or south, or how far.
@@ -892,6 +894,10 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     static const RE otherMeasure(QStringLiteral("轻|重(?!复)|更长|最长|更短|最短|长短|高|矮"));
     if (has(sectionName, u"比多少") && text.contains(otherMeasure))
         faults << QStringLiteral("another comparison than ") + sectionName;
+    // 小数乘小数 multiplies; moving the point alone is the fourth year's lesson.
+    static const RE pointMoved(QStringLiteral("小数点向[左右]移动"));
+    if (has(sectionName, u"小数乘小数") && text.contains(pointMoved) && !text.contains(QStringLiteral("×")))
+        faults << QStringLiteral("the point moved alone in ") + sectionName;
     // 角的分类 names kinds of angle; working out an angle's degrees is 角的度量's.
     static const RE angleWorkedOut(QStringLiteral("∠\\d＝(（　+）|\\d+)°"));
     if (has(sectionName, u"角的分类") && !has(sectionName, u"度量") && text.contains(angleWorkedOut))
