@@ -233,6 +233,7 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
         const char16_t *section;
         const char16_t *taught;
         const char16_t *reason;
+        const char16_t *hint = u"";  // a story may tell its sum only in the hint
     };
     const Case cases[] = {
         {"毫米 before it is taught", u"铅笔长15（　　）。 A:毫米 5毫米", u"认识厘米", u"长度单位 认识厘米", u"毫米 before"},
@@ -313,6 +314,38 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
          u"三角形的稳定性 before"},
         {"the terms of a proportion before its property", u"在比例3∶4＝9∶12中，两个内项的积是（　　）。", u"变化的量",
          u"正比例与反比例 变化的量 ", u"比例的基本性质 before"},
+        {"kinds of triangle before their section", u"判断：等边三角形一定是等腰三角形。", u"平行四边形和梯形", u"角的度量 平行四边形和梯形 ",
+         u"三角形的分类 before"},
+        {"kinds of triangle in their section", u"判断：等边三角形一定是等腰三角形。", u"三角形的分类", u"三角形 三角形的特性 三角形的分类 ", u""},
+        {"kinds of triangle in the section before them", u"一个三角形的三个内角分别是50°、60°、70°，它是（　　）三角形。", u"三角形的特性",
+         u"三角形 三角形的特性 ", u"三角形的分类 before"},
+        {"kinds of triangle in a section named 三角形", u"判断：等边三角形一定是等腰三角形。", u"三角形", u"三角形、平行四边形和梯形 三角形 ", u""},
+        {"a remainder before its unit", u"有20名男生和39名女生要过河，每条船最多坐9人，至少需要（　　）条船。", u"含有小括号的混合运算",
+         u"表内除法（二） 混合运算 含有小括号的混合运算 ", u"有余数的除法 before"},
+        {"a remainder in its unit", u"17÷5＝3……（　　）", u"余数和除数的关系", u"有余数的除法 有余数的除法的认识 余数和除数的关系 ", u""},
+        {"a remainder judged before its unit", u"判断：有23名男生和24名女生要过河，每条船最多坐7人，至少需要7条船。", u"含有小括号的混合运算",
+         u"表内除法（二） 混合运算 含有小括号的混合运算 ", u"有余数的除法 before"},
+        {"a number less itself before 0", u"判断：3－3＝3", u"减法", u"1～5的认识和加减法 减法 ", u"0 before"},
+        {"a rectangle's sides when flat shapes are first named", u"长方形相对的两条边（　　）长。", u"认识平面图形", u"认识图形（二） 认识平面图形 ",
+         u"长方形和正方形的边 before"},
+        {"a rectangle's sides in 四边形", u"长方形相对的两条边（　　）长。", u"四边形", u"长方形和正方形 四边形 ", u""},
+        {"a hexagon before polygons", u"这个图形是（　　）。 A:五边形 B:六边形", u"认识平面图形", u"认识图形（二） 认识平面图形 ", u"几边形 before"},
+        {"an equation before its section", u"判断：x＋5＞12是方程。", u"用字母表示数", u"简易·· 用字母表示数 ", u"方程 before"},
+        {"a sector before its section", u"判断：扇形是圆的一部分。", u"圆的认识", u"圆 圆的认识 ", u"扇形 before"},
+        {"成数 before its section", u"判断：今年比去年增产二成，就是增长了20%。", u"用百分数解决问题", u"百分数（一） 用百分数解决问题 ", u"成数 before"},
+        {"a product beyond the rows in 乘加", u"6×8－9＝（　　）", u"乘加　乘减", u"表内乘法（一） 5的乘法口诀 2、3、4的乘法口诀 乘加　乘减 ",
+         u"beyond the rows up to 5"},
+        {"a product within the rows in 乘加", u"4×5－9＝（　　）", u"乘加　乘减", u"表内乘法（一） 5的乘法口诀 2、3、4的乘法口诀 乘加　乘减 ", u""},
+        {"how far one sees before its section", u"站在路边看前方的一排大楼，离大楼越近，看到后面的楼房就（　　）。", u"观察物体",
+         u"观察物体（二） 观察物体 ", u"观察的范围 before"},
+        {"a written division told in a 口算 story", u"学校买来1989本练习本，平均分给51个班，每班分到（　　）本。", u"口算除法",
+         u"大数的认识 除数是两位数的除法 口算除法 ", u"a written division in", u"平均分，用除法：1989÷51。"},
+        {"a mental division told in a 口算 story", u"学校买来420本练习本，平均分给60个班，每班分到（　　）本。", u"口算除法",
+         u"大数的认识 除数是两位数的除法 口算除法 ", u"", u"平均分，用除法：420÷60。"},
+        {"a 6 row product told in a 乘加 story", u"有9盘苹果，每盘6个，吃了4个，现在有（　　）个苹果。", u"乘加　乘减",
+         u"表内乘法（一） 5的乘法口诀 2、3、4的乘法口诀 乘加　乘减 ", u"beyond the rows up to 5", u"先算9个6是多少，再减去4。"},
+        {"a 5 row product told in a 乘加 story", u"有3盘苹果，每盘5个，吃了4个，现在有（　　）个苹果。", u"乘加　乘减",
+         u"表内乘法（一） 5的乘法口诀 2、3、4的乘法口诀 乘加　乘减 ", u"", u"先算3个5是多少，再减去4。"},
         // Sums with 0, decimal products, 平行, solving, 毫升, written products and kinds of triangle.
         {"0 added before its lesson", u"4＋（　　）＝4", u"一共有多少 5以内 加法", u"生活中的数 小猫钓鱼 0的认识 加与减（一） 一共有多少 5以内 加法 ",
          u"0的加减法 before"},
@@ -344,7 +377,7 @@ TEST(BankCheck, QuestionsStayWithinTheirSectionAndGrade)
          u"等腰三角形和等边三角形 before"},
     };
     for (const Case &c : cases)
-        expectGuard(c.name, scopeOfFillIn(c.text, u"", QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
+        expectGuard(c.name, scopeOfFillIn(c.text, c.hint, QString::fromUtf16(c.section), QString::fromUtf16(c.taught)), c.reason);
     // A unit given as the answer is used as well.
     BankRow blink;
     blink.type = FillIn;

@@ -70,14 +70,34 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         {"a scale in 变化的量", u"在比例尺是1∶1000的平面图上，量得一段距离是8厘米，实际距离是（　　）米。", u"80", u"变化的量", true},
         {"quantities changing together", u"从家到学校的路程一定，走得越快，用的时间越（　　）。", u"短", u"变化的量", false},
         {"a clock without seconds in 认识秒", u"钟面上的时间是（　　）时。", u"3", u"1分有多长 认识秒 1分＝60秒", true},
+        {"a story of the next section in 余数和除数的关系", u"14个气球，每人分6个，最多可以分给（　　）人，还剩（　　）个。", u"2，2", u"余数和除数的关系", true},
+        {"a remainder against its divisor", u"除数是7，余数可能是（　　）。", u"6", u"余数和除数的关系", false},
+        {"one sum in 小数加减混合运算", u"84＋15.36＝（　　）", u"99.36", u"小数加减混合运算", true},
+        {"two steps in 小数加减混合运算", u"16.2－0.9＋6.3＝（　　）", u"21.6", u"小数加减混合运算", false},
+        {"one step in 分数混合运算", u"一块地的1/6种蔬菜，其中3/5种白菜，白菜占这块地的（　　）。", u"1/10", u"分数混合运算", true},
+        {"two steps in 分数混合运算", u"一桶油有56千克，用去了它的3/8，还剩（　　）千克。", u"35", u"分数混合运算", false},
+        {"weighing in 比多少", u"跷跷板上，小熊和小猴各坐一边，小熊那边沉了下去，（　　）重。", u"小熊", u"比多少", true},
+        {"how many in 比多少", u"苹果比小鱼少（　　）个。", u"1", u"比多少", false},
+        {"a map without angle or distance", u"书店在公园的（　　）面。", u"西", u"位置与方向 方向和距离", true},
+        {"a direction by its angle", u"北偏东20°也可以说成东偏北（　　）°。", u"70", u"位置与方向 方向和距离", false},
+        {"a map without a route in 简单的路线图", u"公园在少年宫的（　　）面。", u"北", u"简单的路线图", true},
+        {"a route in 简单的路线图", u"小明从家出发，先向东走200米到学校，再向北走300米到公园。公园在小明家的（　　）面。", u"东北", u"简单的路线图", false},
+        {"degrees worked out in 角的分类", u"∠1和∠2合起来是一个平角，∠1＝65°，∠2＝（　　）°。", u"115", u"角的分类", true},
+        {"a kind of angle in 角的分类", u"30°的角是（　　）。", u"锐角", u"角的分类", false},
+        {"a circle fact in 扇形", u"在同一个圆里，直径是半径的（　　）倍。", u"2", u"扇形", true},
+        {"a sector's angle", u"把一个圆平均分成8份，每份的圆心角是（　　）°。", u"45", u"扇形", false},
+        {"the point moved alone in 小数乘小数", u"把4.1的小数点向右移动两位，得到（　　）。", u"410", u"小数乘小数", true},
+        {"a decimal times a decimal", u"1.2×0.5＝（　　）", u"0.6", u"小数乘小数", false},
     };
     for (const auto &c : cases) {
         BankRow row;
         row.type = QString::fromUtf16(c.text).startsWith(QStringLiteral("判断")) ? TrueFalse : FillIn;
         row.text = QString::fromUtf16(c.text);
         row.answer = QString::fromUtf16(c.answer);
-        // Everything the catalogue could have taught by then, so only the section's own limits speak.
-        const QString taught = QStringLiteral("认识10以内的数 认识100以内 认识万以内的数 分数 小数 厘米和米 千克和克 分米和毫米 倒数 比例尺 百分数");
+        // Everything the catalogue could have taught by then, the section itself included, so only
+        // the section's own limits speak.
+        const QString taught = QStringLiteral("认识10以内的数 认识100以内 认识万以内的数 分数 小数 厘米和米 千克和克 分米和毫米 倒数 比例尺 百分数 ")
+                               + QString::fromUtf16(c.section);
         const QStringList faults = scopeFaults(row, QString::fromUtf16(c.section), taught);
         EXPECT_EQ(!faults.isEmpty(), c.refused) << c.name << ": " << faults.join(QStringLiteral("; ")).toStdString();
     }

@@ -377,9 +377,25 @@ const ScopeRule scopeRules[] = {
     // given as the answer counts too ("眨一下眼睛大约用1（　　）" → 秒).
     {u"[\\d）:]\\s*秒|秒针|\\s秒$", u"认识秒|秒的认识", u"秒"},
     // Equations come after letters stand for numbers; isosceles and equilateral figures with triangles.
-    {u"方程", u"方程", u"方程"},
     {u"[，,]\\s*[a-z]＝", u"解方程|等式的性质|解简易方程|方程的解|等量关系", u"解方程"},
     {u"等腰|等边", u"三角形|梯形", u"等腰三角形和等边三角形"},
+    // Triangles sorted by their angles or sides come with the lesson that sorts them.
+    {u"(锐角|钝角|等腰|等边)三角形|是（　+）三角形", u"三角形的分类|三角形分类|三角形、", u"三角形的分类"},
+    // A remainder ("＝7……5", the boat for the last few, the most that can be made) after its own unit.
+    {u"＝\\s*(\\d+|（　+）)\\s*……|至少需要(（　+）|\\d+)(条船|个盒子|辆)|最多(能|可以)[^。，？]{0,6}(（　+）|\\d+)(件|人|袋|盒|捆)", u"余数", u"有余数的除法"},
+    // A number less itself is 0 ("2－2（　　）1"), which waits for its section like any 0.
+    {u"(?<![\\d.])(\\d+)\\s*－\\s*\\1(?![\\d.])", u" 0 |0的认识|认识0|有关0|0的加减|小猫吃鱼|认识10以内的数|10以内数的认识", u"0"},
+    // The sides of rectangles and squares are compared when those shapes are studied, not when
+    // flat shapes are first named; so are figures of five sides and more.
+    {u"对边|相对的两条边|[4四]条边都|[4四]条边（　+）|[4四]条边一样", u"长方形和正方形|长方形与正方形|四边形|认识长方形|长方形的认识|正方形的认识|长方形的特征",
+     u"长方形和正方形的边"},
+    {u"[五六七八]边形", u"四边形|多边形|线段", u"几边形"},
+    // Equations, sectors and 成数, each after its own section.
+    {u"方程", u"方程", u"方程", true},
+    {u"扇形(?!统计)", u"扇形", u"扇形"},
+    {u"(增产|减产|增收|减收|提高|降低|增加|减少)[一二三四五六七八九]成|[一二三四五六七八九]成是|成数", u"成数", u"成数"},
+    // How far one sees past what stands in front (a row of buildings) is a lesson of its own.
+    {u"离大楼越近|看到后面的楼|观察的范围|盲区", u"观察的范围|观察范围", u"观察的范围"},
 };
 
 long long largestNumber(const QString &text)
@@ -621,9 +637,10 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
                 faults << QStringLiteral("a times-table fact in ") + sectionName;
         }
     }
-    // Mental division divides numbers of one or two digits before their trailing zeros (420, 3500).
+    // Mental division divides numbers of one or two digits before their trailing zeros (420, 3500);
+    // a story tells its division in the hint ("1989÷51").
     if (has(sectionName, u"口算") && has(sectionName, u"除")) {
-        if (const auto m = dividend.match(text); m.hasMatch()) {
+        if (const auto m = dividend.match(text.contains(QStringLiteral("÷")) ? text : hint); m.hasMatch()) {
             QString digits = m.captured(1);
             while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
                 digits.chop(1);
@@ -890,6 +907,12 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("认识秒|秒的认识")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("秒")), u"no second"},
         {RE(QStringLiteral("小数乘整数|小数乘小数")), RE(QStringLiteral("复习|整理|练习|运算律|近似|解决问题|推广|小数点")),
          RE(QStringLiteral("\\d\\.\\d|小数")), u"no decimal multiplied"},
+        // A sector section asks about sectors: their angle, their arc, their share of the circle.
+        {RE(QStringLiteral("^扇形(?!统计)")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("扇形|圆心角|弧")), u"no sector"},
+        // A route map follows a route: from where, which way first, then which way.
+        {RE(QStringLiteral("路线图")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("出发|走|路线")), u"no route"},
+        // Places told by direction and distance: an angle off north or south, or how far.
+        {RE(QStringLiteral("方向和距离")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("偏|°|距离|米处")), u"no angle or distance"},
     };
     // A 前后 section asks front and back, a 左右 section left and right: the other pair waits for
     // its own section (or was met in its own).
@@ -984,10 +1007,6 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     if (has(sectionName, u"交换律") && !has(sectionName, u"结合律")
         && (has(hint, u"结合律") || has(hint, u"看成") || (text.contains(threeTerms) && !has(hint, u"交换"))))
         faults << QStringLiteral("the associative law in ") + sectionName;
-    // A 比多少 section compares counts; lengths, heights and weights have sections of their own.
-    static const RE comparedSize(QStringLiteral("(更|最)(长|短|高|矮|轻|重)|比\\S{1,4}(高|矮|长|短|轻|重)|（　+）(长|短|高|矮|轻|重)"));
-    if (has(sectionName, u"比多少") && !sectionName.contains(compareThings) && row.text.contains(comparedSize))
-        faults << QStringLiteral("a comparison of sizes in ") + sectionName;
     // A 前后 section asks no 左右, a 左右 section no 前后.
     static const RE leftRight(QStringLiteral("[左右]")), frontBack(QStringLiteral("[前后]"));
     if ((has(sectionName, u"前后") && !has(sectionName, u"左右") && row.text.contains(leftRight))
@@ -999,6 +1018,37 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         const QString said = text + QLatin1Char(' ') + givenValue(row);
         if (said.contains(QStringLiteral("垂")) && !said.contains(QStringLiteral("平行")))
             faults << QStringLiteral("the perpendicular in ") + sectionName;
+    }
+    // A section about the remainder and the divisor asks about a remainder, not a story of the next section.
+    static const RE remainderAsked(QStringLiteral("余数|……"));
+    if ((has(sectionName, u"余数和除数") || has(sectionName, u"余数比除数")) && !fullText(row).contains(remainderAsked))
+        faults << QStringLiteral("no remainder asked in ") + sectionName;
+    // 加减混合 mixes two steps: one sum or difference, or bringing to a common denominator alone,
+    // is the section before it.
+    static const RE plusMinus(QStringLiteral("[＋－]"));
+    if (has(sectionName, u"加减混合") && (text.count(plusMinus) == 1 || has(text, u"通分")))
+        faults << QStringLiteral("a single step in ") + sectionName;
+    // 比多少 compares how many; lengths, heights and weights have sections of their own.
+    static const RE otherMeasure(QStringLiteral("轻|重(?!复)|更长|最长|更短|最短|长短|高|矮"));
+    if (has(sectionName, u"比多少") && !sectionName.contains(compareThings) && text.contains(otherMeasure))
+        faults << QStringLiteral("another comparison than ") + sectionName;
+    // 小数乘小数 multiplies; moving the point alone is the fourth year's lesson.
+    static const RE pointMoved(QStringLiteral("小数点向[左右]移动"));
+    if (has(sectionName, u"小数乘小数") && text.contains(pointMoved) && !text.contains(QStringLiteral("×")))
+        faults << QStringLiteral("the point moved alone in ") + sectionName;
+    // 角的分类 names kinds of angle; working out an angle's degrees is 角的度量's.
+    static const RE angleWorkedOut(QStringLiteral("∠\\d＝(（　+）|\\d+)°"));
+    if (has(sectionName, u"角的分类") && !has(sectionName, u"度量") && text.contains(angleWorkedOut))
+        faults << QStringLiteral("an angle worked out in ") + sectionName;
+    // 认识平面图形 names the flat shapes; putting them together is the next section's.
+    if (has(sectionName, u"认识平面图形") && has(text, u"拼"))
+        faults << QStringLiteral("putting shapes together in ") + sectionName;
+    // 分数混合运算 (after 分数乘分数) takes two steps: one product or one part of a whole is the section before.
+    if (has(sectionName, u"分数混合运算")) {
+        static const RE sign(QStringLiteral("[＋－×÷]")), twoSteps(QStringLiteral("还剩|剩下|一共|两天|第二|比[^。，]{0,8}[多少]"));
+        const qsizetype signs = text.count(sign);
+        if (signs == 1 || (signs == 0 && !text.contains(twoSteps)))
+            faults << QStringLiteral("a single step in ") + sectionName;
     }
     return faults;
 }
@@ -1149,6 +1199,25 @@ QStringList scopeFaults(const BankRow &row, const QString &sectionName, const QS
     // A chart read by its points is a line chart.
     if (has(row.note, u"对应的点") && !taughtBy(taught, u"折线"))
         faults << QStringLiteral("折线统计图 before it is taught");
+    // 乘加 and 乘减 use the rows taught so far: no 6×8 where the rows reach 5.
+    if (has(sectionName, u"乘加") || has(sectionName, u"乘减")) {
+        static const RE rows(QStringLiteral("([\\d、～]+)的乘法口诀"));
+        int top = 0;
+        for (auto it = rows.globalMatch(taught); it.hasNext();)
+            for (QChar c : it.next().captured(1))
+                if (c.isDigit())
+                    top = qMax(top, c.digitValue());
+        // A product written out ("6×8") or told in the hint ("先算9个6是多少").
+        static const RE product(QStringLiteral("(?<![\\d.])([1-9])\\s*×\\s*([1-9])(?![\\d.])|(?<![\\d.])([1-9])个([1-9])(?![\\d.])"));
+        bool outside = false;
+        for (auto it = product.globalMatch(row.text + QLatin1Char(' ') + row.note); it.hasNext();) {
+            const auto m = it.next();
+            const int a = (m.captured(1) + m.captured(3)).toInt(), b = (m.captured(2) + m.captured(4)).toInt();
+            outside = outside || qMax(a, b) > top;
+        }
+        if (top >= 2 && top < 9 && outside)
+            faults << QStringLiteral("a product beyond the rows up to ") + QString::number(top) + QStringLiteral(" in ") + sectionName;
+    }
     const long long most = largestNumber(text);
     struct Range
     {

@@ -419,6 +419,9 @@ Fact decimalMultiply(Random &r, const TopicContext &c)
     } else {
         a = r.rnd(11, 100); sa = 1; b = r.rnd(2, 100); sb = r.below(2) ? 1 : 2;
     }
+    // 1.00 and 2.00 would be shown as 1 and 2: no decimal left to multiply.
+    if (kind == 1 && a % 100 == 0)
+        return decimalMultiply(r, c);
     const long long v = a * b;
     const QString left = dec(a, sa), right = dec(b, sb);
     if (kind == 4 && b > 10) {

@@ -1934,10 +1934,56 @@ Fact position(Random &r, const TopicContext &c)
     return f;
 }
 
+// A route of two legs, one east or west and one north or south: where it ends, the way back, how far.
+Fact routeStory(Random &r)
+{
+    static const QStringList across{QStringLiteral("东"), QStringLiteral("西")}, along{QStringLiteral("北"), QStringLiteral("南")};
+    static const QStringList places{QStringLiteral("学校"), QStringLiteral("公园"), QStringLiteral("书店"), QStringLiteral("邮局"), QStringLiteral("少年宫")};
+    const QString we = pickText(r, across), ns = pickText(r, along);
+    const bool acrossFirst = r.below(2);
+    const QString first = acrossFirst ? we : ns, second = acrossFirst ? ns : we;
+    const int a = r.rnd(1, 10) * 100, b = r.rnd(1, 10) * 100;
+    QStringList pool = places;
+    const QString p1 = pool.takeAt(r.below(int(pool.size()))), p2 = pool.takeAt(r.below(int(pool.size())));
+    const auto opposite = [](const QString &d) {
+        return d == QStringLiteral("东") ? QStringLiteral("西") : d == QStringLiteral("西") ? QStringLiteral("东") : d == QStringLiteral("南") ? QStringLiteral("北") : QStringLiteral("南");
+    };
+    const QString route = QStringLiteral("小明从家出发，先向") + first + QStringLiteral("走") + num(a) + QStringLiteral("米到") + p1 + QStringLiteral("，再向") + second
+                          + QStringLiteral("走") + num(b) + QStringLiteral("米到") + p2 + QStringLiteral("。");
+    Fact f;
+    f.level = 3;
+    switch (r.below(3)) {
+    case 0:
+        f.stem = route + p2 + QStringLiteral("在小明家的{}面。");
+        f.answer = we + ns;
+        f.wrong = {opposite(we) + ns, we + opposite(ns), opposite(we) + opposite(ns)};
+        f.hint = QStringLiteral("一段路向东或向西，一段路向南或向北：把两个方向合起来说。");
+        break;
+    case 1:
+        f.stem = route + QStringLiteral("从") + p2 + QStringLiteral("回家，要先向{}走") + num(b) + QStringLiteral("米，再向{}走") + num(a) + QStringLiteral("米。");
+        f.answer = opposite(second) + QStringLiteral("，") + opposite(first);
+        f.forms = FormFill;
+        f.hint = QStringLiteral("回去的路线和来时相反：每段的方向相反，先后顺序也倒过来。两个空用逗号隔开。");
+        f.level = 4;
+        break;
+    default:
+        f.stem = route + QStringLiteral("小明从家到") + p2 + QStringLiteral("一共走了{}米。");
+        f.answer = num(a + b);
+        f.wrong = {num(a > b ? a - b : b - a), num(a + b + 100), num(2 * (a + b))};
+        f.hint = QStringLiteral("把两段路的米数加起来。");
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact directions(Random &r, const TopicContext &c)
 {
     if (c.volume >= 10 && r.below(4))
         return bearings(r);
+    // A route map section follows routes, not only the directions of places.
+    if (c.volume < 10 && c.sectionAbout({u"路线"}) && r.below(4) != 0)
+        return routeStory(r);
     static const QStringList names{QStringLiteral("北"), QStringLiteral("东北"), QStringLiteral("东"), QStringLiteral("东南"),
                                    QStringLiteral("南"), QStringLiteral("西南"), QStringLiteral("西"), QStringLiteral("西北")};
     static const QStringList places{QStringLiteral("学校"), QStringLiteral("公园"), QStringLiteral("医院"), QStringLiteral("书店"),

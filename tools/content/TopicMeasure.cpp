@@ -266,6 +266,9 @@ Fact firstLengths(Random &r, const TopicContext &c)
     case 3: {
         const int a = r.rnd(5, 60), b = r.rnd(3, 40);
         const bool plus = r.below(2);
+        // Before the second year's sums, one of the lengths is a one-digit number or whole tens.
+        if (c.volume <= 3 && a >= 10 && b >= 10 && a % 10 && b % 10)
+            return firstLengths(r, c);
         f.stem = plus ? QStringLiteral("一根绳子长") + num(a) + QStringLiteral("厘米，又接上") + num(b) + QStringLiteral("厘米，现在长{}厘米。")
                       : QStringLiteral("一根彩带长") + num(a + b) + QStringLiteral("厘米，剪去") + num(b) + QStringLiteral("厘米，还剩{}厘米。");
         f.answer = num(a + (plus ? b : 0));
@@ -647,6 +650,19 @@ Fact timeUnits(Random &r, const TopicContext &c)
         f.level = 4;
         if (end % 60 == 0)
             return timeUnits(r, c);
+        // Crossing noon would end at "13时", the 24-hour clock of a later section.
+        if (h <= 12 && end / 60 > 12)
+            return timeUnits(r, c);
+        // Or back from the end to the start.
+        if (r.below(3) == 0) {
+            static const char16_t *const lasted[] = {u"一节课上了", u"小明做作业用了", u"一集动画片播放了"};
+            static const char16_t *const ended[] = {u"分，下课时间是", u"分，做完时是", u"分，播完时是"};
+            static const char16_t *const began[] = {u"，上课时间是{}时{}分。", u"，开始做作业时是{}时{}分。", u"，开始播放时是{}时{}分。"};
+            f.stem = QString::fromUtf16(lasted[what]) + num(dur) + QString::fromUtf16(ended[what]) + num(end / 60) + QStringLiteral("时") + num(end % 60)
+                     + QStringLiteral("分") + QString::fromUtf16(began[what]);
+            f.answer = num(h) + QStringLiteral("，") + num(m);
+            f.hint = QStringLiteral("结束时刻－经过时间＝开始时刻，分不够减时，从时里借1时当60分。两个空用逗号隔开。");
+        }
         return f;
     }
     case 2: {

@@ -709,7 +709,13 @@ Fact bracketStory(Random &r, bool upper)
     }
     default: {
         // Pairs bought together: one of each first, then times the pairs.
-        const int ball = r.rnd(upper ? 20 : 8, upper ? 60 : 30), rope = r.rnd(3, 15), pairs = r.rnd(2, 9);
+        int ball = r.rnd(upper ? 20 : 8, upper ? 60 : 30), rope = r.rnd(3, 15);
+        const int pairs = r.rnd(2, 9);
+        // In the lower grades one pair costs a one-digit sum, so the product stays in the times tables.
+        if (!upper && ball + rope > 9) {
+            ball = r.rnd(3, 7);
+            rope = r.rnd(1, 10 - ball);
+        }
         f.stem = L(u"一个皮球") + num(ball) + L(u"元，一根跳绳") + num(rope) + L(u"元。学校买") + num(pairs) + L(u"个皮球和") + num(pairs)
                  + L(u"根跳绳，一共要{}元。");
         f.answer = num((ball + rope) * pairs);
@@ -835,12 +841,15 @@ Fact moreMixed(Random &r, const TopicContext &c)
 }
 
 // Division with a remainder in stories: boxes filled, the most that can be made, the fewest needed.
-Fact moreRemainder(Random &r, const TopicContext &)
+Fact moreRemainder(Random &r, const TopicContext &c)
 {
     const int b = r.rnd(3, 10), q = r.rnd(2, 10), rest = r.rnd(1, b);
     const int a = b * q + rest;
     Fact f;
     f.level = 4;
+    // The remainder against the divisor: what it can be, and the largest it can be.
+    if (c.sectionAbout({u"余数和除数", u"余数比除数"}) && r.below(2))
+        return remainderAgainstDivisor(r);
     switch (r.below(5)) {
     case 0:
         f.stem = num(a) + L(u"本书，每") + num(b) + L(u"本捆成一捆，可以捆成{}捆，还剩{}本。");
@@ -950,9 +959,61 @@ Fact decimalLaws(Random &r)
     return f;
 }
 
+// The laws of addition with decimals, where decimals are added and subtracted in mixed sums:
+// tenths that make whole numbers are put together first.
+Fact decimalAdditionLaws(Random &r)
+{
+    Fact f;
+    f.level = 3;
+    const long long a = r.rnd(11, 99), b = r.rnd(11, 99);  // tenths
+    const long long c = (a / 10 + 1) * 10 - a + 10 * r.rnd(0, 5);  // a + c is whole
+    if (a % 10 == 0 || b % 10 == 0)
+        return decimalAdditionLaws(r);
+    switch (r.below(4)) {
+    case 0:
+        f.stem = dec(a, 1) + L(u"＋") + dec(b, 1) + L(u"＋") + dec(c, 1) + L(u"＝{}");
+        f.answer = dec(a + b + c, 1);
+        f.wrong = {dec(a + b + c + 10, 1), dec(a + b + c - 1, 1), dec(a + c, 1)};
+        f.hint = L(u"先把能凑成整数的两个小数相加（加法交换律、结合律），再加另一个数。");
+        break;
+    case 1: {
+        const long long whole = a + c + 10 * r.rnd(2, 6);  // minuend in tenths, larger than a + c
+        f.stem = dec(whole + b, 1) + L(u"－") + dec(a, 1) + L(u"－") + dec(c, 1) + L(u"＝{}");
+        f.answer = dec(whole + b - a - c, 1);
+        f.wrong = {dec(whole + b - a + c, 1), dec(whole + b - a - c + 10, 1), dec(a + c, 1)};
+        f.hint = L(u"连续减去两个数，可以先把这两个数加起来，再一次减去。");
+        break;
+    }
+    case 2:
+        f.stem = L(u"（") + dec(b, 1) + L(u"＋") + dec(a, 1) + L(u"）＋") + dec(c, 1) + L(u"＝{}＋（") + dec(a, 1) + L(u"＋") + dec(c, 1) + L(u"）");
+        f.answer = dec(b, 1);
+        f.wrong = {dec(a, 1), dec(c, 1), dec(a + c, 1)};
+        f.forms = FormFill | FormChoice;
+        f.hint = L(u"加法结合律对小数同样适用：先加后两个数，和不变。");
+        break;
+    default: {
+        const bool swap = r.below(2);
+        f.stem = swap ? dec(a, 1) + L(u"＋") + dec(b, 1) + L(u"＝") + dec(b, 1) + L(u"＋") + dec(a, 1) + L(u"，运用了{}。")
+                      : L(u"（") + dec(b, 1) + L(u"＋") + dec(a, 1) + L(u"）＋") + dec(c, 1) + L(u"＝") + dec(b, 1) + L(u"＋（") + dec(a, 1) + L(u"＋") + dec(c, 1)
+                            + L(u"），运用了{}。");
+        f.answer = swap ? L(u"加法交换律") : L(u"加法结合律");
+        f.wrong = {swap ? L(u"加法结合律") : L(u"加法交换律"), L(u"乘法分配律")};
+        f.forms = FormChoice | FormJudge;
+        f.hint = L(u"交换律换加数的位置，结合律换先加哪两个数。");
+        f.level = 2;
+    }
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact moreLaws(Random &r, const TopicContext &c)
 {
-    // A section that carries the laws over to decimals asks them with decimals.
+    // A section that carries the laws over to decimals asks them with decimals; where decimals
+    // are only added and subtracted so far, the laws of addition.
+    if (c.sectionAbout({u"小数加减混合"}))
+        return decimalAdditionLaws(r);
     if (c.sectionAbout({u"小数"}))
         return decimalLaws(r);
     const int a = r.rnd(12, 99), b = r.rnd(12, 99), d = r.rnd(2, 9);
@@ -1273,7 +1334,8 @@ Fact repeatingDecimal(Random &r)
         f.stem = shown + L(u"和") + stopped + L(u"比，{}更大。");
         f.answer = repeatingLarger ? shown : stopped;
         f.wrong = {repeatingLarger ? stopped : shown, L(u"一样大")};
-        f.forms = FormChoice | FormJudge;
+        // Judged, the option "一样大" would read "一样大更大".
+        f.forms = FormChoice;
         f.hint = L(u"循环小数的小数部分没有尽头，后面还有数字。");
         break;
     }
@@ -1555,6 +1617,25 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
     const bool same = c.sectionAbout({u"同分母"}) || c.volume <= 6;
     const Fr x = properFraction(r, 2, 9), y = properFraction(r, 2, 9);
     const int k = r.below(reciprocal ? 6 : 4);
+    // 加减混合 of fractions: three fractions, left to right, over a small common denominator.
+    if (c.sectionAbout({u"加减混合"}) && r.below(2)) {
+        const Fr z = properFraction(r, 2, 9);
+        const long long d = lcm(lcm(x.d, y.d), z.d);
+        const bool minusLast = r.below(2);
+        const long long nx = x.n * (d / x.d), ny = y.n * (d / y.d), nz = z.n * (d / z.d);
+        const long long middle = minusLast ? nx + ny : nx - ny, n = minusLast ? middle - nz : middle + nz;
+        if (d > 24 || (x.d == y.d && y.d == z.d) || middle <= 0 || n <= 0)
+            return moreFractionArithmetic(r, c);
+        const QString first = minusLast ? L(u"＋") : L(u"－"), second = minusLast ? L(u"－") : L(u"＋");
+        f.stem = fi(x) + first + fi(y) + second + fi(z) + L(u"＝{}");
+        const Fr v = reduced(n, d), swapped = reduced(minusLast ? nx - ny + nz : nx + ny - nz, d);
+        f.answer = fa(v);
+        f.wrong = {frac(x.n + y.n + z.n, x.d + y.d + z.d), fa(reduced(nx + ny + nz, d)), swapped.n > 0 ? fa(swapped) : QString()};
+        f.hint = L(u"没有括号，从左往右依次计算；分母不同的，先通分。");
+        f.level = 4;
+        dropRepeatedWrongs(f);
+        return f;
+    }
     if (reciprocal) {
         switch (k) {
         case 0:
@@ -1951,6 +2032,28 @@ Fact moreFractionMeaning(Random &r, const TopicContext &c)
     // Sections of the meaning, of fractions as quotients and of the conversions keep to the topic's own forms.
     if (c.sectionAbout({u"分数单位", u"分数与除法", u"分数和小数的互化"}))
         return {};
+    // Mixed numbers come with improper fractions: one written as the other, and what it holds.
+    if (c.sectionAbout({u"真分数", u"假分数", u"分饼"}) && r.below(4) == 0) {
+        const int dd = r.rnd(3, 10), w = r.rnd(1, 5), n = r.rnd(1, dd);
+        if (gcd(n, dd) != 1)
+            return moreFractionMeaning(r, c);
+        const QString mixed = num(w) + L(u"又") + num(n) + L(u"/") + num(dd);
+        f.level = 3;
+        if (r.below(2)) {
+            f.stem = L(u"把带分数") + mixed + L(u"化成假分数是{}。");
+            f.answer = frac(w * dd + n, dd);
+            f.wrong = {frac(w + n, dd), frac(w * n + dd, dd), frac(w * dd + n, dd + 1)};
+            f.fraction = true;
+            f.hint = L(u"整数部分乘分母，再加上原来的分子，作假分数的分子，分母不变。");
+        } else {
+            f.stem = L(u"假分数") + num(w * dd + n) + L(u"/") + num(dd) + L(u"里面有{}个1和{}个1/") + num(dd) + L(u"。");
+            f.answer = num(w) + L(u"，") + num(n);
+            f.forms = FormFill;
+            f.hint = L(u"用分子除以分母：商是几就有几个1，余数是几就还有几个1/") + num(dd) + L(u"。两个空用逗号隔开。");
+        }
+        dropRepeatedWrongs(f);
+        return f;
+    }
     if (c.sectionAbout({u"真分数", u"假分数", u"分饼"}) && r.below(4))
         kind = r.below(4);
     else if (c.sectionAbout({u"基本性质"}) && r.below(4))
@@ -2218,9 +2321,9 @@ Fact moreOptimise(Random &r, const TopicContext &c)
 {
     Fact f;
     f.level = 4;
-    // Frying fish goes with 烙饼; queueing at a tap and making tea go with 沏茶.
+    // Frying fish goes with 烙饼, making tea with 沏茶; queueing at a tap goes with neither alone.
     const bool cakes = c.sectionAbout({u"烙饼"}), tea = c.sectionAbout({u"沏茶"});
-    switch (cakes && !tea ? 0 : tea && !cakes ? 1 + r.below(2) : r.below(3)) {
+    switch (cakes && !tea ? 0 : tea && !cakes ? 2 : r.below(3)) {
     case 0: {
         const int side = r.rnd(2, 6);
         f.stem = L(u"平底锅每次最多能煎2条鱼，每条鱼两面各要煎") + num(side) + L(u"分钟，煎3条鱼至少要{}分钟。");

@@ -243,8 +243,10 @@ Fact divideTable(Random &r, const TopicContext &c)
     return f;
 }
 
-Fact remainder(Random &r, const TopicContext &)
+Fact remainder(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"余数和除数", u"余数比除数"}) && r.below(3) == 0)
+        return remainderAgainstDivisor(r);
     const int b = r.rnd(2, 10), q = r.rnd(1, 10), rest = r.rnd(1, b);
     const int a = b * q + rest;
     Fact f;

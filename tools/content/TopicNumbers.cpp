@@ -28,7 +28,10 @@ int numberLimit(const TopicContext &c)
     if (c.about({u"100以内", u"两位数"}))
         return 100;
     // Sums of three-digit numbers stay below 1000; four digits come with 万以内.
+    // A section naming three-digit numbers keeps to them even in a unit named 万以内.
     if (c.about({u"三位数", u"1000以内", u"千以内"}) && !c.about({u"万以内", u"四位数", u"多位数"}))
+        return 1000;
+    if (c.sectionAbout({u"三位数加三位数", u"三位数减三位数"}) && !c.sectionAbout({u"四位数", u"多位数"}))
         return 1000;
     if (c.about({u"万以内", u"千以内", u"三位数", u"1000以内"}))
         return 10000;
@@ -736,6 +739,8 @@ Fact subtraction(Random &r, const TopicContext &c)
         f.stem = num(a) + QStringLiteral("－{}＝") + num(a - b);
         f.answer = num(b);
         f.wrong = nearWrongs(r, b, 3, 0);
+        // No subtrahend larger than the number taken from ("265－570＝208" judged).
+        f.wrong.removeIf([a](const QString &w) { return w.toLongLong() > a; });
         f.hint = limit <= 20 ? QStringLiteral("想：") + num(a) + QStringLiteral("减几等于") + num(a - b) + QStringLiteral("？")
                              : QStringLiteral("减数＝被减数－差。");
         f.level = qMin(5, level + 1);

@@ -29,6 +29,8 @@ Fact reasoning(Random &r)
         f.wrong = {askB ? items[1] : items[2], items[0]};
         f.hint = QStringLiteral("先排除") + a + QStringLiteral("拿的") + items[0] + QStringLiteral("，再看") + b + QStringLiteral("不拿什么。");
         f.level = 3;
+        // As a sentence to judge, the claim would read as one more given fact.
+        f.forms = FormFill | FormChoice;
         return f;
     }
     const bool taller = r.below(2);
@@ -45,8 +47,62 @@ Fact reasoning(Random &r)
     return f;
 }
 
+// 数与形: a sum read from a figure (odd numbers make a square of dots, a staircase of dots a
+// triangle), sticks in a row of squares, halves of a square.
+Fact figureNumbers(Random &r)
+{
+    Fact f;
+    const int n = r.rnd(5, 10);
+    f.level = 3;
+    switch (r.below(5)) {
+    case 0: {
+        f.stem = QStringLiteral("把从1开始的连续奇数1、3、5、7……一直加到") + num(2 * n - 1) + QStringLiteral("，和是{}。");
+        f.answer = num(n * n);
+        f.wrong = {num(n * (n + 1)), num((2 * n - 1) * 2), num(n * n + 1)};
+        f.hint = QStringLiteral("摆一摆正方形点阵：从1开始的连续奇数相加，和等于加数个数乘加数个数。");
+        break;
+    }
+    case 1:
+        f.stem = QStringLiteral("从1、2、3……一直加到") + num(n) + QStringLiteral("，再从") + num(n - 1) + QStringLiteral("倒着加回到1，这些数的和是{}。");
+        f.answer = num(n * n);
+        f.wrong = {num(n * (n + 1)), num(n * (n - 1)), num(2 * n)};
+        f.hint = QStringLiteral("把这些点斜着排一排，正好是一个正方形点阵：每边有几个点？");
+        break;
+    case 2:
+        f.stem = QStringLiteral("用小棒摆正方形，摆1个要4根，摆2个（排成一排）要7根，照这样摆") + num(n) + QStringLiteral("个要{}根。");
+        f.answer = num(3 * n + 1);
+        f.wrong = {num(4 * n), num(3 * n), num(3 * n + 4)};
+        f.hint = QStringLiteral("第1个正方形用4根，以后每多摆1个，只要再添3根。");
+        break;
+    case 3: {
+        const int k = r.rnd(3, 6);
+        QStringList parts;
+        for (int i = 1; i <= k; ++i)
+            parts << QStringLiteral("1/") + num(1LL << i);
+        f.stem = parts.join(QStringLiteral("＋")) + QStringLiteral("＝{}");
+        f.answer = frac((1LL << k) - 1, 1LL << k);
+        f.wrong = {frac(1, 1LL << k), frac(k, 1LL << k), frac((1LL << k) + 1, 1LL << k)};
+        f.fraction = true;
+        f.hint = QStringLiteral("画一个正方形表示1：先涂它的一半，再涂剩下的一半……看一看最后还空着多少。");
+        f.level = 4;
+        break;
+    }
+    default:
+        f.stem = QStringLiteral("用圆点摆三角形：第1个图有1个点，第2个图有3个点，第3个图有6个点，照这样摆，第") + num(n) + QStringLiteral("个图有{}个点。");
+        f.answer = num(n * (n + 1) / 2);
+        f.wrong = {num(n * n), num(n * (n - 1) / 2), num(n * (n + 1))};
+        f.hint = QStringLiteral("每个图比前一个图多一行，新添的一行的点数依次是2、3、4……");
+        f.level = 4;
+    }
+    f.wrong.removeDuplicates();
+    f.wrong.removeAll(f.answer);
+    return f;
+}
+
 Fact pattern(Random &r, const TopicContext &c)
 {
+    if (c.sectionAbout({u"数与形"}))
+        return figureNumbers(r);
     // A reasoning section reasons from clues; it does not continue number patterns.
     if (c.sectionAbout({u"推理"}))
         return reasoning(r);
@@ -101,9 +157,12 @@ Fact combos(Random &r, const TopicContext &c)
     // Arranging (order counts) and choosing (order does not) each keep their own section.
     const bool arrange = c.sectionAbout({u"排列"}) && !c.sectionAbout({u"组合"});
     const bool choose = c.sectionAbout({u"组合"}) && !c.sectionAbout({u"排列"});
-    switch (arrange ? QList<int>{2, 4, 5, 6, 7}.at(r.below(5)) : choose ? QList<int>{0, 1, 3}.at(r.below(3)) : r.below(6)) {
+    // The second year chooses among three or four (handshakes, matches); clothes and trousers wait for the third.
+    const bool firstLook = c.grade() <= 2;
+    const int most = firstLook ? 5 : 8;  // drawn below it
+    switch (arrange ? QList<int>{2, 4, 5, 6, 7}.at(r.below(5)) : choose ? (firstLook ? QList<int>{1, 3, 8, 8} : QList<int>{0, 1, 3}).at(r.below(firstLook ? 4 : 3)) : r.below(6)) {
     case 6: {
-        const int n = r.rnd(3, 6);
+        const int n = r.rnd(3, qMin(6, most));
         f.stem = L16(u"从") + num(n) + L16(u"名同学中选出2名，分别当班长和副班长，一共有{}种不同的选法。");
         f.answer = num(n * (n - 1));
         f.wrong = {num(n * (n - 1) / 2), num(2 * n), num(n * (n - 1) + 1)};
@@ -112,7 +171,7 @@ Fact combos(Random &r, const TopicContext &c)
         break;
     }
     case 7: {
-        const int n = r.rnd(3, 6);
+        const int n = r.rnd(3, qMin(6, most));
         f.stem = num(n) + L16(u"个好朋友过新年，每人都给其他人各寄一张贺卡，一共要寄{}张贺卡。");
         f.answer = num(n * (n - 1));
         f.wrong = {num(n * (n - 1) / 2), num(n), num(n * (n - 1) + 2)};
@@ -127,6 +186,21 @@ Fact combos(Random &r, const TopicContext &c)
         f.answer = num(ways);
         f.wrong = {num(n), num(n * 2 + 1), num(ways + 2)};
         f.hint = QStringLiteral("先排第一个位置，再排第二个位置……按顺序一个一个地列出来。");
+        f.level = 3;
+        break;
+    }
+    case 8: {
+        // Choosing two of three or four things: the same pair in either order is one choice.
+        static const QStringList sets[] = {QStringLiteral("苹果 梨 桃 香蕉").split(u' '), QStringLiteral("红花 黄花 白花 紫花").split(u' '),
+                                           QStringLiteral("故事书 科技书 连环画 字典").split(u' '), QStringLiteral("足球 篮球 排球 跳绳").split(u' ')};
+        QStringList things = sets[r.below(4)];
+        for (int i = int(things.size()) - 1; i > 0; --i)
+            things.swapItemsAt(i, r.below(i + 1));
+        const int n = r.rnd(3, 5);
+        f.stem = L16(u"从") + things.mid(0, n).join(L16(u"、")) + L16(u"中任意选两样，一共有{}种不同的选法。");
+        f.answer = num(n * (n - 1) / 2);
+        f.wrong = {num(n * (n - 1)), num(n), num(n * (n - 1) / 2 + 1)};
+        f.hint = L16(u"选了甲和乙，与选了乙和甲是同一种选法：一样一样地连线数一数。");
         f.level = 3;
         break;
     }
@@ -151,7 +225,7 @@ Fact combos(Random &r, const TopicContext &c)
         break;
     }
     case 1: {
-        const int n = r.rnd(3, 8);
+        const int n = r.rnd(3, most);
         f.stem = num(n) + QStringLiteral("个小朋友见面，每两人握一次手，一共要握{}次手。");
         f.answer = num(n * (n - 1) / 2);
         f.wrong = {num(n * (n - 1)), num(n), num(n * (n - 1) / 2 + 1)};
@@ -174,7 +248,7 @@ Fact combos(Random &r, const TopicContext &c)
         break;
     }
     default: {
-        const int teams = r.rnd(3, 7);
+        const int teams = r.rnd(3, qMin(7, most));
         f.stem = num(teams) + QStringLiteral("支球队进行比赛，每两支球队之间都要比赛一场，一共要比赛{}场。");
         f.answer = num(teams * (teams - 1) / 2);
         f.wrong = {num(teams * (teams - 1)), num(teams * 2), num(teams * (teams - 1) / 2 - 1)};

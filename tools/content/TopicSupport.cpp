@@ -217,4 +217,24 @@ QString childName(Random &r)
     return pickText(r, names);
 }
 
+Fact remainderAgainstDivisor(Random &r)
+{
+    const int b = r.rnd(3, 10), q = r.rnd(2, 10), rest = r.rnd(1, b);
+    Fact f;
+    f.level = 3;
+    if (r.below(2)) {
+        f.stem = QStringLiteral("除数是") + num(b) + QStringLiteral("，余数可能是{}。");
+        f.answer = num(rest);
+        f.wrong = {num(b), num(b + 1), num(b + 2)};
+        f.forms = FormChoice | FormJudge;  // a blank to fill has more than one right answer
+        f.hint = QStringLiteral("余数一定比除数小。");
+    } else {
+        f.stem = QStringLiteral("在□÷") + num(b) + QStringLiteral("＝") + num(q) + QStringLiteral("……△中，△最大是{}，这时□是{}。");
+        f.answer = num(b - 1) + QStringLiteral("，") + num(b * q + b - 1);
+        f.forms = FormFill;
+        f.hint = QStringLiteral("余数最大比除数小1；被除数＝商×除数＋余数。两个空用逗号隔开。");
+    }
+    return f;
+}
+
 }

@@ -111,5 +111,7 @@ QString chineseNumber(long long n);
 QString readNumber(long long n);
 // A name for a child in a word problem.
 QString childName(Random &r);
+// The remainder against the divisor: what it can be, and the largest it can be.
+Fact remainderAgainstDivisor(Random &r);
 
 }
