@@ -260,3 +260,25 @@ TEST(BankGenerators, CoinsAndNotesAreWorthWhatTheyShow)
     for (const auto &c : cases)
         EXPECT_EQ(picture::moneyInFen(QString::fromUtf16(c.item)), c.fen) << QString::fromUtf16(c.item).toStdString();
 }
+
+// A false true/false claim about two different values turns the sign round ("135＞927"); nobody
+// is asked whether 135＝927. When the values are equal, any other sign may be claimed.
+TEST(BankGenerators, FalseComparisonClaimsTurnTheSignRound)
+{
+    Random r(11);
+    for (int i = 0; i < 40; ++i) {
+        const Fact different = relationFact(QStringLiteral("135"), QStringLiteral("927"), 135, 927, 2, QStringLiteral("比较"));
+        BankRow row;
+        ASSERT_TRUE(renderFact(different, TrueFalse, false, r, row));
+        EXPECT_EQ(row.text, QStringLiteral("判断：135＞927"));
+        EXPECT_EQ(row.answer, QStringLiteral("×"));
+    }
+    QSet<QString> claimed;
+    for (int i = 0; i < 40; ++i) {
+        const Fact same = relationFact(QStringLiteral("3×4"), QStringLiteral("12"), 12, 12, 2, QStringLiteral("比较"));
+        BankRow row;
+        ASSERT_TRUE(renderFact(same, TrueFalse, false, r, row));
+        claimed << row.text;
+    }
+    EXPECT_EQ(claimed, (QSet<QString>{QStringLiteral("判断：3×4＞12"), QStringLiteral("判断：3×4＜12")}));
+}

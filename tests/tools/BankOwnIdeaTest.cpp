@@ -88,6 +88,16 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         {"a sector's angle", u"把一个圆平均分成8份，每份的圆心角是（　　）°。", u"45", u"扇形", false},
         {"the point moved alone in 小数乘小数", u"把4.1的小数点向右移动两位，得到（　　）。", u"410", u"小数乘小数", true},
         {"a decimal times a decimal", u"1.2×0.5＝（　　）", u"0.6", u"小数乘小数", false},
+        {"a circle fact in 扇形统计图", u"在同一个圆里，直径是半径的（　　）倍。", u"2", u"扇形统计图", true},
+        {"a pie chart read", u"从扇形统计图看，伙食占总数的（　　）%。", u"35", u"扇形统计图", false},
+        {"a plain division in 商不变的规律", u"有194个零件，每11个装一盒，最多能装满（　　）盒。", u"17", u"商不变的规律", true},
+        {"dividend and divisor changed together", u"已知902÷82＝11，那么1804÷164＝（　　）。", u"11", u"商不变的规律", false},
+        {"a whole number's part in 分数乘分数", u"一根绳子长32米，用去了它的3/4，用去了（　　）米。", u"24", u"分数乘分数", true},
+        {"a fraction of a fraction", u"一根绳子长5/8米，用去了它的4/5，用去了（　　）米。", u"1/2", u"分数乘分数", false},
+        {"a comparison in 数一数", u"在（　　）里填上“＞”“＜”或“＝”：108（　　）136", u"＜", u"数一数", true},
+        {"counting in 数一数", u"5个百、7个十组成的数是（　　）。", u"570", u"数一数", false},
+        {"a likelihood compared in 不确定性", u"盒子里有3个红球、5个白球，任意摸出一个，摸到（　　）球的可能性大。", u"白", u"不确定性", true},
+        {"might or might not in 不确定性", u"盒子里有3个红球和1个白球，任意摸出一个，（　　）是红球。", u"可能", u"不确定性", false},
     };
     for (const auto &c : cases) {
         BankRow row;

@@ -108,7 +108,8 @@ bool renderFact(const Fact &fact, int type, bool truth, Random &r, BankRow &row)
     }
     if (!(fact.forms & FormJudge))
         return false;
-    const QString value = truth ? fact.answer : wrong.at(r.below(int(wrong.size())));
+    const QStringList &claims = fact.judgeWrong.isEmpty() ? wrong : fact.judgeWrong;
+    const QString value = truth ? fact.answer : claims.at(r.below(int(claims.size())));
     QString sentence = fact.judgeStem.isEmpty() ? fact.stem : fact.judgeStem;
     sentence.replace(QStringLiteral("{}"), inlineValue(value, fact.fraction));
     row.text = QStringLiteral("判断：") + sentence;

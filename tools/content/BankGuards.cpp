@@ -913,6 +913,10 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         {RE(QStringLiteral("路线图")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("出发|走|路线")), u"no route"},
         // Places told by direction and distance: an angle off north or south, or how far.
         {RE(QStringLiteral("方向和距离")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("偏|°|距离|米处")), u"no angle or distance"},
+        // A pie chart section reads pie charts; the circle's own facts were asked in their unit.
+        {RE(QStringLiteral("扇形统计图")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("统计图|%|扇形")), u"no pie chart"},
+        // 商不变的规律: the dividend and the divisor changed together, not a plain division.
+        {RE(QStringLiteral("商不变")), RE(QStringLiteral("复习|整理|练习")), RE(QStringLiteral("已知|不变|同时|扩大|缩小")), u"no quotient kept"},
     };
     // A 前后 section asks front and back, a 左右 section left and right: the other pair waits for
     // its own section (or was met in its own).
@@ -1050,6 +1054,16 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
         if (signs == 1 || (signs == 0 && !text.contains(twoSteps)))
             faults << QStringLiteral("a single step in ") + sectionName;
     }
+    // 分数乘分数 multiplies two fractions; a whole number's part is the story section after it.
+    static const RE fractionTerm(QStringLiteral("(?<![\\d.])\\d+/\\d+"));
+    if (has(sectionName, u"分数乘分数") && !has(sectionName, u"复习") && text.count(fractionTerm) < 2)
+        faults << QStringLiteral("one fraction in ") + sectionName;
+    // Counting sections count, read and write numbers; comparing them is the lesson after.
+    if (has(sectionName, u"数一数") && !has(sectionName, u"比") && (has(text, u"＞") || has(text, u"＜")))
+        faults << QStringLiteral("a comparison in ") + sectionName;
+    // 不确定性 tells 一定, 可能 and 不可能 apart; how likely, more or less, is the lesson after.
+    if (has(sectionName, u"不确定性") && has(text, u"可能性"))
+        faults << QStringLiteral("a likelihood compared in ") + sectionName;
     return faults;
 }
 

@@ -1695,6 +1695,8 @@ Fact proportion(Random &r, const TopicContext &c)
         f.wrong = QString::fromUtf16(one[2]).split(QLatin1Char('|'));
         f.hint = QStringLiteral("想一想：一个量变化时，另一个量怎样随着变化。");
         f.level = 2;
+        // Picked or judged, not typed: 路程越长 or 越远, 总价越高 or 越贵 are all right.
+        f.forms = FormChoice | FormJudge;
         return f;
     }
     if (c.sectionName.contains(QStringLiteral("反比例")) && r.below(3) > 0)

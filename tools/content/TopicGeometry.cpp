@@ -1178,7 +1178,7 @@ Fact areaBeforeFormulas(Random &r, const TopicContext &c)
             f.wrong = {num(2 * h), num(h + 1), num(h > 2 ? h / 2 : h + 2)};
             f.wrong.removeDuplicates();
             f.wrong.removeAll(f.answer);
-            f.hint = L(u"这个图形的高就是两条平行线之间的距离。");
+            f.hint = L(u"从顶点向对边画垂线段，比一比它和两条平行线之间的垂线段。");
             f.level = 3;
             return f;
         }

@@ -125,7 +125,8 @@ Fact money(Random &r, const TopicContext &c)
         break;
     }
     case 3: {
-        const int price1 = r.rnd(2, 10), price2 = small ? r.rnd(5, 11) : r.rnd(5, 40);
+        // Prices told in 角 stay under 1元: a notebook at 25角 is written 2元5角.
+        const int price1 = r.rnd(2, 9), price2 = r.rnd(5, 9);
         const QString a = pickText(r, {QStringLiteral("一支铅笔"), QStringLiteral("一块橡皮"), QStringLiteral("一把尺子")});
         f.stem = a + num(price1) + QStringLiteral("角，一个笔记本") + num(price2) + QStringLiteral("角，买这两样一共要{}角。");
         f.answer = num(price1 + price2);

@@ -563,7 +563,9 @@ Fact moreDivide(Random &r, const TopicContext &c)
     // A section on how a quotient changes asks nothing else.
     if (c.sectionAbout({u"商的变化规律"}))
         kind = QList<int>{6, 7, 9}.at(r.below(3));
-    else if (c.sectionAbout({u"商的变化规律", u"商不变"}) && r.below(3))
+    else if (c.sectionAbout({u"商不变"}))
+        kind = QList<int>{6, 7, 9, 10}.at(r.below(4));
+    else if (c.sectionAbout({u"商的变化规律"}) && r.below(3))
         kind = 6 + r.below(2);
     else if (c.about({u"试商"}) && r.below(2))
         kind = 8;
@@ -629,6 +631,15 @@ Fact moreDivide(Random &r, const TopicContext &c)
         f.level = 4;
         break;
     }
+    case 10:
+        // Both divided by 10: the zeros at the ends are struck out together.
+        f.stem = over(a * 10, b * 10) + L(u"＝") + num(a) + L(u"÷{}");
+        f.answer = num(b);
+        f.wrong = {num(b * 10), num(b * 100), num(q)};
+        f.forms = FormFill | FormChoice;
+        f.hint = L(u"被除数和除数同时除以10，商不变。");
+        f.level = 3;
+        break;
     case 9: {
         const int k = pick(r, QList<int>{2, 5, 10});
         f.stem = L(u"两个数相除的商是") + num(q) + L(u"，被除数和除数都除以") + num(k) + L(u"，商是{}。");
@@ -1730,6 +1741,19 @@ Fact moreFractionArithmetic(Random &r, const TopicContext &c)
             f.hint = L(u"求几个相同分数的和，可以用乘法：") + fi(x) + L(u"×") + num(n) + L(u"。");
             break;
         case 1: {
+            // Where two fractions are multiplied, the rope itself is a fraction of a metre long.
+            if (c.sectionAbout({u"分数乘分数"})) {
+                const Fr used = reduced(y.n * x.n, y.d * x.d);
+                f.stem = L(u"一根绳子长") + fi(y) + L(u"米，用去了它的") + fi(x) + L(u"，用去了{}米。");
+                f.answer = fa(used);
+                f.wrong = {fa(reduced(y.n * (x.d - x.n), y.d * x.d)), fa(reduced(y.n * x.d, y.d * x.n)), fa(reduced(y.n + x.n, y.d + x.d))};
+                f.wrong.removeDuplicates();
+                f.wrong.removeAll(f.answer);
+                f.fraction = true;
+                f.hint = L(u"求一个数的几分之几是多少，用乘法：分子乘分子，分母乘分母。");
+                f.level = 4;
+                break;
+            }
             const long long len = x.d * r.rnd(2, 10);
             f.stem = L(u"一根绳子长") + num(len) + L(u"米，用去了它的") + fi(x) + L(u"，用去了{}米。");
             f.answer = num(len / x.d * x.n);

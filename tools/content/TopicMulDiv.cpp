@@ -188,7 +188,7 @@ Fact timesTable(Random &r, const TopicContext &c)
         f.hint = firstLook ? times(a, b) + QStringLiteral("表示") + num(a) + QStringLiteral("个") + num(b) + QStringLiteral("相加")
                                  + (a == b ? QString() : QStringLiteral("，也可以看成") + num(b) + QStringLiteral("个") + num(a) + QStringLiteral("相加"))
                                  + QStringLiteral("。")
-                           : QStringLiteral("想口诀：") + rhyme(a, b) + QStringLiteral("。");
+                           : QStringLiteral("想“") + rhyme(a, b).left(2) + QStringLiteral("”开头的那句乘法口诀。");  // the whole line would tell the product
         f.level = 1 + (a * b > 20);
     }
     return f;

@@ -63,6 +63,9 @@ Fact compareFact(const QString &left, const QString &right, long long a, long lo
     for (const QString &s : {QStringLiteral("＞"), QStringLiteral("＜"), QStringLiteral("＝")})
         if (s != f.answer)
             f.wrong << s;
+    // Nobody asks whether 135＝927: a false claim between two different values turns the sign round.
+    if (a != b)
+        f.judgeWrong = {cmpSymbol(b, a)};
     static const QRegularExpression operation(QStringLiteral("[＋－×÷]"));
     f.hint = left.contains(operation) || right.contains(operation) ? QStringLiteral("先算出结果，再比较大小。开口朝大数，尖角朝小数。")
                                                                    : QStringLiteral("先比位数，位数相同再从高位比起。开口朝大数，尖角朝小数。");
@@ -1242,12 +1245,34 @@ Fact bigNumber(Random &r, const TopicContext &c)
         if (c.sectionAbout({u"近似数", u"估"}))
             kind = 5;
         else if (c.sectionAbout({u"比较"}))
-            kind = r.below(3) ? 2 : 6;
+            kind = QList<int>{2, 2, 6, 7}.at(r.below(4));
         else if (c.sectionAbout({u"加减", u"加、减", u"加法", u"减法"}))
             kind = 4;
         else if (c.sectionAbout({u"认识", u"读", u"写", u"组成"}) && (kind >= 4 || kind == 2))
             kind = r.below(2);
         switch (kind) {
+        case 7: {
+            // The largest or smallest of three numbers: one with the same digits in another order, one
+            // with the same thousands and hundreds.
+            QList<int> three{n, n % 1000 ? (n % 1000) * 10 + th : n + 100, n / 100 * 100 + r.rnd(0, 100)};
+            for (int i = 1; i < 3; ++i)
+                if (three.indexOf(three[i]) != i)
+                    three[i] += 10;
+            const bool largest = r.below(2);
+            const int answer = largest ? *std::max_element(three.begin(), three.end()) : *std::min_element(three.begin(), three.end());
+            QStringList shown;
+            for (int x : three)
+                shown << num(x);
+            f.stem = QStringLiteral("在") + shown.join(QStringLiteral("、")) + (largest ? QStringLiteral("中，最大的数是{}。") : QStringLiteral("中，最小的数是{}。"));
+            f.answer = num(answer);
+            for (int x : three)
+                if (x != answer)
+                    f.wrong << num(x);
+            f.forms = FormFill | FormChoice;
+            f.hint = QStringLiteral("先比位数，位数多的数大；位数相同，从最高位比起。");
+            f.level = 2;
+            break;
+        }
         case 6: {
             // The largest or smallest four-digit number four different digits make.
             QList<int> digits;

@@ -152,6 +152,9 @@ Fact relationFact(const QString &left, const QString &right, long long l, long l
     for (const QString &s : signs)
         if (s != f.answer)
             f.wrong << s;
+    // A false claim between two different values turns the sign round ("63÷2.2＜63"), never "＝".
+    if (l != r)
+        f.judgeWrong = {l > r ? signs[1] : signs[0]};
     f.level = level;
     f.hint = hint;
     return f;

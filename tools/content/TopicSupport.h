@@ -37,6 +37,9 @@ struct Fact
     QString choiceStem;
     // Only for the true/false form: the sentence with "{}" where the value goes.
     QString judgeStem;
+    // The wrong values a true/false sentence may state, when not every wrong choice reads naturally
+    // as a claim ("135＝927"); empty: any of `wrong`.
+    QStringList judgeWrong;
     bool valid() const { return !stem.isEmpty() && !answer.isEmpty(); }
 };
 
