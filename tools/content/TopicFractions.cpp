@@ -1862,7 +1862,7 @@ Fact equationMeaning(Random &r, bool relations)
         if (relations) {
             // Writing the balance down is the lesson here; solving it waits for 解方程.
             f.stem = QStringLiteral("天平左边放一个x克的苹果和") + num(weight) + QStringLiteral("克的砝码，右边放") + num(fruit + weight)
-                     + QStringLiteral("克的砝码，天平平衡。列出的方程是{}。");
+                     + QStringLiteral("克的砝码，天平平衡。用等式表示是{}。");  // the word 方程 comes with the next lesson
             f.answer = QStringLiteral("x＋") + num(weight) + QStringLiteral("＝") + num(fruit + weight);
             f.wrong = {QStringLiteral("x－") + num(weight) + QStringLiteral("＝") + num(fruit + weight),
                        QStringLiteral("x＝") + num(weight) + QStringLiteral("＋") + num(fruit + weight),
@@ -1874,7 +1874,8 @@ Fact equationMeaning(Random &r, bool relations)
     }
     default: {
         const int have = r.rnd(5, 30), total = have + r.rnd(5, 30);
-        f.stem = QStringLiteral("小明有x本书，小红有") + num(have) + QStringLiteral("本，两人一共有") + num(total) + QStringLiteral("本。列出的方程是{}。");
+        f.stem = QStringLiteral("小明有x本书，小红有") + num(have) + QStringLiteral("本，两人一共有") + num(total)
+                 + (relations ? QStringLiteral("本。用等式表示是{}。") : QStringLiteral("本。列出的方程是{}。"));
         f.answer = QStringLiteral("x＋") + num(have) + QStringLiteral("＝") + num(total);
         f.wrong = {QStringLiteral("x－") + num(have) + QStringLiteral("＝") + num(total), num(have) + QStringLiteral("－x＝") + num(total),
                    QStringLiteral("x＝") + num(total) + QStringLiteral("＋") + num(have)};
