@@ -97,6 +97,8 @@ TEST(BankOwnIdeas, GuardsKeepEachSectionToItsOwnIdea)
         {"a comparison in 数一数", u"在（　　）里填上“＞”“＜”或“＝”：108（　　）136", u"＜", u"数一数", true},
         {"counting in 数一数", u"5个百、7个十组成的数是（　　）。", u"570", u"数一数", false},
         {"a likelihood compared in 不确定性", u"盒子里有3个红球、5个白球，任意摸出一个，摸到（　　）球的可能性大。", u"白", u"不确定性", true},
+        {"a one-step story in 分数加减混合运算", u"一桶水，上午用去3/8，下午用去2/7，一天一共用去这桶水的（　　）。", u"37/56", u"分数加减混合运算", true},
+        {"a two-step story in 分数加减混合运算", u"一桶水，上午用去3/8，下午用去2/7，还剩这桶水的（　　）。", u"19/56", u"分数加减混合运算", false},
         {"might or might not in 不确定性", u"盒子里有3个红球和1个白球，任意摸出一个，（　　）是红球。", u"可能", u"不确定性", false},
     };
     for (const auto &c : cases) {

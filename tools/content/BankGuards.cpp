@@ -1030,7 +1030,14 @@ QStringList ideaFaults(const BankRow &row, const QString &sectionName)
     // 加减混合 mixes two steps: one sum or difference, or bringing to a common denominator alone,
     // is the section before it.
     static const RE plusMinus(QStringLiteral("[＋－]"));
-    if (has(sectionName, u"加减混合") && (text.count(plusMinus) == 1 || has(text, u"通分")))
+    // A story without signs takes two steps when it gives at least three numbers, or asks what is
+    // left of the whole or how much more one part is.
+    static const RE storyNumber(QStringLiteral("\\d+(/\\d+|\\.\\d+)?")), leftOrMore(QStringLiteral("还剩|剩下|剩余|比[^。，]{0,8}[多少]"));
+    qsizetype storyNumbers = 0;
+    for (auto it = storyNumber.globalMatch(text); it.hasNext(); it.next())
+        ++storyNumbers;
+    if (has(sectionName, u"加减混合")
+        && (text.count(plusMinus) == 1 || has(text, u"通分") || (text.count(plusMinus) == 0 && storyNumbers < 3 && !text.contains(leftOrMore))))
         faults << QStringLiteral("a single step in ") + sectionName;
     // 比多少 compares how many; lengths, heights and weights have sections of their own.
     static const RE otherMeasure(QStringLiteral("轻|重(?!复)|更长|最长|更短|最短|长短|高|矮"));
