@@ -14,8 +14,6 @@ namespace {
 
 using picture::Thing;
 
-const QString cmpStem = QStringLiteral("在（　　）里填上“＞”“＜”或“＝”：");
-
 // The largest number the section works with.
 int numberLimit(const TopicContext &c)
 {
@@ -49,28 +47,12 @@ Thing randomThing(Random &r)
     return Thing(r.below(picture::thingCount));
 }
 
-QString cmpSymbol(long long a, long long b)
-{
-    return a > b ? QStringLiteral("＞") : (a < b ? QStringLiteral("＜") : QStringLiteral("＝"));
-}
-
 Fact compareFact(const QString &left, const QString &right, long long a, long long b, int level)
 {
-    Fact f;
-    f.stem = cmpStem + left + QStringLiteral("{}") + right;
-    f.judgeStem = left + QStringLiteral("{}") + right;
-    f.answer = cmpSymbol(a, b);
-    for (const QString &s : {QStringLiteral("＞"), QStringLiteral("＜"), QStringLiteral("＝")})
-        if (s != f.answer)
-            f.wrong << s;
-    // Nobody asks whether 135＝927: a false claim between two different values turns the sign round.
-    if (a != b)
-        f.judgeWrong = {cmpSymbol(b, a)};
     static const QRegularExpression operation(QStringLiteral("[＋－×÷]"));
-    f.hint = left.contains(operation) || right.contains(operation) ? QStringLiteral("先算出结果，再比较大小。开口朝大数，尖角朝小数。")
-                                                                   : QStringLiteral("先比位数，位数相同再从高位比起。开口朝大数，尖角朝小数。");
-    f.level = level;
-    return f;
+    return relationFact(left, right, a, b, level,
+                        left.contains(operation) || right.contains(operation) ? QStringLiteral("先算出结果，再比较大小。开口朝大数，尖角朝小数。")
+                                                                              : QStringLiteral("先比位数，位数相同再从高位比起。开口朝大数，尖角朝小数。"));
 }
 
 QList<int> namedNumbers(const TopicContext &c);
